@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "protocol/call.h"
+
+namespace server {
+
+/// Milliseconds since 1970-01-01 UTC.
+using Time = std::int64_t;
+
+/// Takes one line about something that the operator should mend.
+using Log = std::function<void(const std::string& line)>;
+
+struct Options {
+  /// Holds server.db and the operator's settings.json. Created, owner-only, when missing.
+  std::string dataDir;
+  /// Holds the default settings.json and the catalogues: share/plumvale/server.
+  std::string defaultsDir;
+  /// The wall clock; the system's when empty. Only ever read on the thread that makes or posts a call.
+  std::function<Time()> clock;
+  /// Fixes the chance that a player can see (ids, names, draws). Tickets never depend on it.
+  std::optional<std::uint64_t> seed;
+  /// False skips the wait for the disk, so a power cut may lose answered calls. For headless play and tests.
+  bool durable = true;
+  /// Called on whichever thread applies calls; standard error when empty.
+  Log log;
+};
+
+/// A request and the time at which it was made.
+struct TimedRequest {
+  protocol::Request request;
+  Time time = 0;
+};
+
+/// The backend: accounts, currencies, catalogues and server functions over one database.
+/// Any thread may use it. `CallQueue` runs it in the background, and `HttpFront` serves it to other games.
+class Server {
+ public:
+  /// Throws `std::runtime_error`, with a message for the user, when a folder or the database is unusable.
+  explicit Server(Options options);
+  ~Server();
+
+  /// Applies one call, wholly or not at all, and answers once it is on disk. Never throws.
+  protocol::Answer Handle(const protocol::Request& request);
+
+  /// Like `Handle` for each request in turn, but they share one wait for the disk.
+  std::vector<protocol::Answer> HandleAll(std::span<const TimedRequest> requests);
+
+  /// Puts the JSON text `value` at the JSON pointer in the settings document ("null" removes the key), and
+  /// keeps the change in the data folder's settings.json. Throws `std::runtime_error` for a bad argument.
+  void SetSetting(std::string_view pointer, std::string_view value);
+
+  Time Now() const;
+
+ private:
+  class Core;
+  std::unique_ptr<Core> core;
+};
+
+}  // namespace server
