@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/core/call.h"
+
+namespace server {
+
+/// What a caller must show.
+enum class Access {
+  /// The ticket of an existing account.
+  Player,
+  /// A ticket, even one whose account has been erased; `Call::player` is then empty.
+  Ticket,
+  Anyone,
+};
+
+/// A call's handler. It returns the answer (null for an empty one) or throws a `Failure`.
+struct Function {
+  std::function<Json(Call&)> handler;
+  Access access = Access::Player;
+};
+
+/// Writes a feature's keys into the "data" of the account details.
+using AccountSection = std::function<void(Call&, Json& data)>;
+
+/// A catalogue item that a currency buys.
+struct Offer {
+  std::string currency;
+  int price = 0;
+  /// Hands the item over, once it is paid, and returns the list of items that this added.
+  std::function<Json(Call&)> grant;
+};
+
+/// Finds an item in one catalogue.
+using Catalog = std::function<std::optional<Offer>(Call&, const std::string& itemId)>;
+
+/// Everything that the features plug into the server.
+struct FunctionTable {
+  std::map<std::string, Function, std::less<>> functions;
+  std::vector<AccountSection> accountSections;
+  /// The catalogues that "PurchaseItem" sells from, by name.
+  std::map<std::string, Catalog, std::less<>> catalogs;
+};
+
+}  // namespace server

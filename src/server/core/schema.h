@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+
+namespace server {
+
+/// Step N takes the database from version N to N + 1. Released steps never change: append a new one.
+inline constexpr std::array kSchemaSteps = {
+    R"sql(
+      CREATE TABLE players (
+        id TEXT PRIMARY KEY,
+        display_name TEXT NOT NULL DEFAULT '',
+        avatar_url TEXT NOT NULL DEFAULT '',
+        level INTEGER NOT NULL DEFAULT 1,
+        xp INTEGER NOT NULL DEFAULT 0,
+        created_at INTEGER NOT NULL,
+        login_at INTEGER NOT NULL
+      ) WITHOUT ROWID;
+
+      CREATE TABLE balances (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        currency TEXT NOT NULL,
+        amount INTEGER NOT NULL CHECK (amount >= 0),
+        PRIMARY KEY (player, currency)
+      ) WITHOUT ROWID;
+
+      -- A feature's state for one player, as JSON text.
+      CREATE TABLE documents (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        name TEXT NOT NULL,
+        json TEXT NOT NULL,
+        PRIMARY KEY (player, name)
+      ) WITHOUT ROWID;
+
+      CREATE TABLE inventory (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        catalog TEXT NOT NULL,
+        item TEXT NOT NULL,
+        UNIQUE (player, catalog, item)
+      );
+
+      CREATE TABLE events (
+        id INTEGER PRIMARY KEY,
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        time INTEGER NOT NULL,
+        name TEXT NOT NULL,
+        json TEXT NOT NULL
+      );
+      CREATE INDEX events_by_player ON events (player, id);
+
+      -- The ways into an account. The subject is an identity's id, or the digest of a device id.
+      CREATE TABLE links (
+        provider TEXT NOT NULL,
+        subject TEXT NOT NULL,
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        greeted INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (provider, subject),
+        UNIQUE (player, provider)
+      ) WITHOUT ROWID;
+
+      -- A ticket outlives its account, so that the remaining unlinks of a deletion can be answered.
+      CREATE TABLE tickets (
+        digest TEXT PRIMARY KEY,
+        player TEXT REFERENCES players ON DELETE SET NULL,
+        expires_at INTEGER NOT NULL
+      ) WITHOUT ROWID;
+      CREATE INDEX tickets_by_player ON tickets (player);
+      CREATE INDEX tickets_by_expiry ON tickets (expires_at);
+
+      CREATE TABLE identities (
+        id TEXT PRIMARY KEY,
+        provider TEXT NOT NULL,
+        name TEXT NOT NULL COLLATE NOCASE,
+        password_hash TEXT NOT NULL,
+        UNIQUE (provider, name)
+      ) WITHOUT ROWID;
+
+      CREATE TABLE identity_tokens (
+        digest TEXT PRIMARY KEY,
+        identity TEXT NOT NULL REFERENCES identities ON DELETE CASCADE,
+        expires_at INTEGER NOT NULL
+      ) WITHOUT ROWID;
+    )sql",
+};
+
+}  // namespace server

@@ -1,0 +1,54 @@
+#include "server/core/secrets.h"
+
+#include <sodium.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+using Bytes = std::array<unsigned char, 32>;
+
+// Argon2id runs inside the game too, so it trades memory for passes.
+constexpr std::size_t kPasswordMemoryBytes = std::size_t{9} * 1024 * 1024;
+constexpr unsigned kPasswordPasses = 4;
+
+std::string Hex(const Bytes& bytes) {
+  std::array<char, 2 * sizeof(Bytes) + 1> text{};
+  return sodium_bin2hex(text.data(), text.size(), bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+void InitializeSecrets() {
+  if (sodium_init() < 0) throw std::runtime_error("Cannot start the secure random source.");
+}
+
+std::string NewSecret() {
+  Bytes bytes;
+  randombytes_buf(bytes.data(), bytes.size());
+  return Hex(bytes);
+}
+
+std::string DigestOf(std::string_view secret) {
+  Bytes digest;
+  crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(secret.data()),
+                     secret.size(), nullptr, 0);
+  return Hex(digest);
+}
+
+std::string HashPassword(std::string_view password) {
+  std::array<char, crypto_pwhash_STRBYTES> hash{};
+  if (crypto_pwhash_str(hash.data(), password.data(), password.size(), kPasswordPasses,
+                        kPasswordMemoryBytes) != 0) {
+    throw std::runtime_error("Out of memory while hashing a password.");
+  }
+  return hash.data();
+}
+
+bool PasswordMatches(const std::string& hash, std::string_view password) {
+  return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+}  // namespace server

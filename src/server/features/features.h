@@ -1,0 +1,36 @@
+#pragma once
+
+#include "server/core/function_table.h"
+
+/// One file a feature. To add one, declare its function here and list it in `AllFeatures`.
+namespace server {
+
+void AddAccount(FunctionTable& table);
+void AddCosmetics(FunctionTable& table);
+void AddCurrencies(FunctionTable& table);
+void AddFriends(FunctionTable& table);
+void AddIdentities(FunctionTable& table);
+void AddInventory(FunctionTable& table);
+void AddLogins(FunctionTable& table);
+void AddPlayerEvents(FunctionTable& table);
+void AddPowerups(FunctionTable& table);
+void AddProgress(FunctionTable& table);
+void AddSettings(FunctionTable& table);
+
+inline FunctionTable AllFeatures() {
+  FunctionTable table;
+  AddAccount(table);
+  AddCosmetics(table);
+  AddCurrencies(table);
+  AddFriends(table);
+  AddIdentities(table);
+  AddInventory(table);
+  AddLogins(table);
+  AddPlayerEvents(table);
+  AddPowerups(table);
+  AddProgress(table);
+  AddSettings(table);
+  return table;
+}
+
+}  // namespace server

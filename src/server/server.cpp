@@ -1,0 +1,139 @@
+#include "server/server.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <mutex>
+
+#include "server/core/files.h"
+#include "server/core/function_table.h"
+#include "server/core/secrets.h"
+#include "server/core/tickets.h"
+#include "server/features/features.h"
+
+namespace server {
+namespace {
+
+using protocol::Answer;
+using protocol::Error;
+
+Time SystemTime() {
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
+}
+
+/// Fills in the defaults, and makes ready what the rest of the server stands on.
+Options Prepare(Options options) {
+  if (!options.clock) options.clock = SystemTime;
+  if (!options.log) options.log = [](const std::string& line) { fmt::print(stderr, "{}\n", line); };
+  InitializeSecrets();
+  CreatePrivateFolder(options.dataDir);
+  return options;
+}
+
+Answer InternalError() { return {Error::Internal, "The server could not complete the call."}; }
+
+}  // namespace
+
+class Server::Core {
+ public:
+  explicit Core(Options given)
+      : options(Prepare(std::move(given))),
+        settings(options.defaultsDir, options.dataDir, options.log),
+        db(options.dataDir + "/server.db", options.durable),
+        chance(options.seed) {}
+
+  Time Now() const { return options.clock(); }
+
+  std::vector<Answer> HandleAll(std::span<const TimedRequest> requests) {
+    const std::scoped_lock lock(mutex);
+    settings.Refresh();
+    try {
+      return Transact(requests);
+    } catch (const std::exception& error) {
+      options.log(fmt::format("The database failed: {}", error.what()));
+      return std::vector<Answer>(requests.size(), InternalError());
+    }
+  }
+
+  void SetSetting(std::string_view pointer, std::string_view value) {
+    const std::scoped_lock lock(mutex);
+    settings.Set(pointer, value);
+  }
+
+ private:
+  std::vector<Answer> Transact(std::span<const TimedRequest> requests) {
+    db.Run("BEGIN IMMEDIATE");
+    try {
+      std::vector<Answer> answers;
+      answers.reserve(requests.size());
+      for (const TimedRequest& timed : requests) {
+        db.Run("SAVEPOINT call");
+        answers.push_back(Apply(timed));
+        // Should SQLite have given up the whole transaction, this throws, and every call in it fails.
+        if (!answers.back().Ok()) db.Run("ROLLBACK TO call");
+        db.Run("RELEASE call");
+      }
+      db.Run("COMMIT");
+      return answers;
+    } catch (...) {
+      if (db.InTransaction()) db.Run("ROLLBACK");
+      throw;
+    }
+  }
+
+  Answer Apply(const TimedRequest& timed) {
+    const auto found = table.functions.find(timed.request.call);
+    if (found == table.functions.end()) return {Error::UnknownCall, "The server has no call of that name."};
+    try {
+      const Json result = Run(found->second, timed.request, timed.time);
+      return {.body = result.is_null() ? "{}" : protocol::WriteJson(result)};
+    } catch (const Failure& failure) {
+      return {failure.error, failure.what()};
+    } catch (const std::exception& error) {
+      options.log(fmt::format("{} failed: {}", found->first, error.what()));
+      return InternalError();
+    }
+  }
+
+  Json Run(const Function& function, const protocol::Request& request, Time now) {
+    if (request.body.size() > protocol::kMaxBodyBytes)
+      throw Failure(Error::TooLarge, "The request is too large.");
+    std::string player = function.access == Access::Anyone ? "" : PlayerOfTicket(db, request.ticket, now);
+    if (player.empty() && function.access == Access::Player) {
+      throw Failure(Error::AccountNotFound, "The account has been deleted.");
+    }
+    const Json body = request.body.empty() ? Json::object() : protocol::ParseJson(request.body);
+    Call call{Fields(body), std::move(player), now, db, settings, chance, table};
+    call.RequireSelf(call.params, "PlayFabId");
+    return function.handler(call);
+  }
+
+  const Options options;
+  const FunctionTable table = AllFeatures();
+  std::mutex mutex;
+  Settings settings;
+  Database db;
+  Chance chance;
+};
+
+Server::Server(Options options) : core(std::make_unique<Core>(std::move(options))) {}
+
+Server::~Server() = default;
+
+Answer Server::Handle(const protocol::Request& request) {
+  const TimedRequest timed{request, Now()};
+  return std::move(HandleAll({&timed, 1}).front());
+}
+
+std::vector<Answer> Server::HandleAll(std::span<const TimedRequest> requests) {
+  return core->HandleAll(requests);
+}
+
+void Server::SetSetting(std::string_view pointer, std::string_view value) {
+  core->SetSetting(pointer, value);
+}
+
+Time Server::Now() const { return core->Now(); }
+
+}  // namespace server
