@@ -1,4 +1,5 @@
 """The garden behind the lobby, and its softened twin for behind play."""
+import buildings
 import plants
 import skies
 import terrain
@@ -10,7 +11,7 @@ def distance(p):
     terrain.hills(p, (430, 385, 425, 445, 400, 375, 420), ("#A5DCC0", "#7CC79A"))
     terrain.hills(p, (455, 480, 450, 478, 462, 440, 470), ("#B5E47E", "#6CC23A"))
     for x, height, palette in ((250, 130, plants.GREEN), (420, 105, plants.GREEN), (560, 150, plants.BLOSSOM),
-                               (670, 85, plants.GREEN), (950, 95, plants.BLOSSOM), (1070, 150, plants.GREEN),
+                               (655, 85, plants.GREEN), (955, 95, plants.BLOSSOM), (1070, 150, plants.GREEN),
                                (1220, 110, plants.BLOSSOM), (1380, 135, plants.GREEN)):
         plants.tree(p, x, 455 + height * 0.4, height, palette)
 
@@ -19,6 +20,9 @@ def middle(p):
     terrain.hills(p, (535, 520, 530, 522, 535), terrain.LAWN)
     plants.grass(p, 1000, 0, 545, 1600, 900)
     terrain.footpath(p, 800, 526, 800, 640, 44, 20)
+    buildings.cottage(p, 800, 532, 0.62)
+    for x in (715, 885):
+        plants.bush(p, x, 540, 58, blooms=plants.WILDFLOWERS)
     plants.tree(p, 50, 650, 640, plants.BLOSSOM, leaf=13)
     plants.tree(p, 1555, 650, 650, plants.GREEN, leaf=14)
     for left, right in ((-10, 660), (950, 1610)):
@@ -49,7 +53,7 @@ def garden(p):
 def pictures():
     sharp = Painter(1600, 900, "garden", scale=1.2, opaque=True)
     garden(sharp)
-    sharp.vignette(0.2)
+    sharp.vignette(0.15)
     yield "garden", sharp.svg()
 
     soft = Painter(1600, 900, "garden", scale=0.6, opaque=True)

@@ -150,7 +150,7 @@ class Painter(Picture):
     def wash(self, paint, opacity=None):
         self.fill(rectangle(0, 0, self.width, self.height), paint, opacity)
 
-    def vignette(self, opacity=0.25, colour="#1C1430"):
+    def vignette(self, opacity=0.25, colour="#14247A"):
         self.wash(self.radial((0.55, colour, 0), (1, colour, opacity), r=0.75))
 
 

@@ -61,7 +61,14 @@ def tree(p, x, y, height, palette=GREEN, leaf=None, fruit=None, bark=BARK):
         crown(p, 0, -200, 122, 102, palette, (leaf or 3 + height / 60) / scale)
         for index in range(17 if fruit else 0):
             reach, turn = math.sqrt((index + 0.5) / 17), index * 2.4 + x
-            p.oval(104 * reach * math.cos(turn), -196 + 82 * reach * math.sin(turn), 7.5, 7, fruit, 0.9)
+            p.stamp(apple, 104 * reach * math.cos(turn), -196 + 82 * reach * math.sin(turn), 0.62, p.between(-20, 20), fruit)
+
+
+def apple(p, colour):
+    p.line("M0-8Q0-14 3-17", "#5C3314", 2)
+    p.shape("M0-9C14-18 19 6 6 13Q0 11-6 13C-19 6-14-18 0-9Z", colour, 1.3)
+    p.shape("M2-13Q7-22 15-17Q10-9 2-13Z", "#62B82E", 0.9)
+    p.line("M-9-1Q-9-6-5-7", "#FFFFFF", 2.2, 0.6)
 
 
 def bush(p, x, y, width, palette=HEDGE, blooms=(), leaf=None):
