@@ -2,6 +2,10 @@
 
 namespace Networking {
 
+NetworkMap::NetworkMap(std::initializer_list<Entry> entries) {
+  for (const auto& [key, value] : entries) Set(key, value);
+}
+
 const NetworkValue* NetworkMap::Find(std::string_view key) const {
   for (const auto& [name, value] : _entries) {
     if (name == key) return &value;

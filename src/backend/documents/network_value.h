@@ -55,6 +55,10 @@ class NetworkMap {
  public:
   using Entry = std::pair<std::string, NetworkValue>;
 
+  NetworkMap() = default;
+  /// For literals: `{{"ID", id}, {"Amount", 3}}`.
+  NetworkMap(std::initializer_list<Entry> entries);
+
   const NetworkValue* Find(std::string_view key) const;
   void Set(std::string_view key, NetworkValue value);
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+/// A purchase that the store has completed.
+struct StorePurchase {
+  static constexpr std::int64_t kMicrosPerUnit = 1'000'000;
+
+  std::string productId;
+  /// The store's receipt, which store/receipts/ takes apart.
+  std::string receipt;
+  std::string isoCurrencyCode;
+  /// The local price in millionths, which keeps 4.99 exact.
+  std::int64_t priceMicros = 0;
+};
+
+}  // namespace platform
