@@ -30,7 +30,8 @@ def hand(p):
              "Q-22 28-38 7C-45-3-33-9-27-1Z")
     return (path(glove, p.linear(WHITE, WHITE, "#E4DDF2"), CREAM.outline, 3)
             + line("M-3-13V1M12-10V3M26-6V5", CREAM.outline, 2.2)
-            + solid(p, "M-12 33H31q4 0 4 4v7q0 4-4 4H-12q-4 0-4-4v-7q0-4 4-4Z", HUES["pink"], 3) + shine("M-10 37H29", 2))
+            + solid(p, "M-12 33H31q4 0 4 4v7q0 4-4 4H-12q-4 0-4-4v-7q0-4 4-4Z", HUES["pink"], 3)
+            + shine("M-10 37H29", 2))
 
 
 def pictures():

@@ -85,4 +85,5 @@ def plum(p):
                    clip_path=p.clip(path(PLUM_BODY, WHITE)))
     return (cord("M0-35Q-1-43-6-47", HUES["wood"], 3) + path(PLUM_BODY, dome(p, PLUM)) + bounce
             + line(PLUM_BODY, PLUM.outline, 2.2) + line("M0-36Q5-31 5-24", PLUM.outline, 1.6, opacity=0.45)
-            + place(-26, -25, oval(0, 0, 11, 5, gloss(p, 0.9, 0.35)), turn=-42) + disc(-37, -10, 2.2, WHITE, opacity=0.6))
+            + place(-26, -25, oval(0, 0, 11, 5, gloss(p, 0.9, 0.35)), turn=-42)
+            + disc(-37, -10, 2.2, WHITE, opacity=0.6))
