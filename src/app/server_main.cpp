@@ -1,0 +1,63 @@
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+
+#include "server/call_queue.h"
+#include "server/http_front.h"
+#include "server/server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DefaultDataDir() {
+  constexpr const char* kFolder = "plumvale-server";
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / kFolder;
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / kFolder;
+  return kFolder;
+}
+
+fs::path DefaultsDir() { return fs::canonical("/proc/self/exe").parent_path() / "../share/plumvale/server"; }
+
+/// Each game holds two sockets, and the usual soft limit is a mere 1024.
+void AllowManyConnections() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+void Serve(const std::string& dataDir, const server::FrontOptions& options) {
+  AllowManyConnections();
+  server::Server backend({.dataDir = dataDir, .defaultsDir = DefaultsDir()});
+  server::CallQueue queue(backend);
+  server::HttpFront front(queue, options);
+  front.StopOnSignals();
+  fmt::print("Listening on {}\n", front.Url());
+  std::fflush(stdout);
+  front.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  server::FrontOptions options;
+  std::string dataDir = DefaultDataDir();
+  CLI::App app("Serves accounts and online rooms to Plumvale games started with --server.", "plumvale-server");
+  app.add_option("--listen", options.listen, "Address to serve on; port 0 picks a free one")
+      ->type_name("HOST:PORT")
+      ->capture_default_str();
+  app.add_option("--data-dir", dataDir, "Folder of server.db and of your own settings.json")
+      ->type_name("DIR")
+      ->capture_default_str();
+  app.set_version_flag("--version", "plumvale-server " PLUMVALE_VERSION);
+  CLI11_PARSE(app, argc, argv);
+  Serve(dataDir, options);
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "plumvale-server: {}\n", error.what());
+  return EXIT_FAILURE;
+}

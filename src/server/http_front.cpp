@@ -1,0 +1,290 @@
+// Beast is slow to compile, so everything that uses it stands in this one file.
+#include "server/http_front.h"
+
+#include <fmt/core.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <charconv>
+#include <deque>
+#include <optional>
+
+#include "protocol/rooms.h"
+#include "server/call_queue.h"
+#include "server/rooms/relay.h"
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+using beast::error_code;
+using protocol::Answer;
+using protocol::Error;
+using HttpRequest = http::request<http::string_body>;
+
+constexpr std::chrono::seconds kIdleTimeout{120};
+constexpr std::chrono::seconds kLingerTimeout{2};
+constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
+constexpr std::size_t kDiscardChunkBytes = 16 * 1024;
+
+/// What the connections share. All of them run on the one thread that runs `io`.
+struct Shared {
+  CallQueue& queue;
+  std::chrono::milliseconds keepAlive;
+  bool stopping = false;
+  Relay relay;
+  // Last, since destroying it destroys the connections.
+  asio::io_context io{1};
+};
+
+/// One client of the realtime rooms.
+class RoomsConnection : public std::enable_shared_from_this<RoomsConnection> {
+ public:
+  RoomsConnection(Shared& shared, tcp::socket socket) : shared(shared), stream(std::move(socket)) {}
+
+  void Start(const HttpRequest& upgrade) {
+    stream.set_option(websocket::stream_base::timeout{
+        .handshake_timeout = shared.keepAlive, .idle_timeout = shared.keepAlive, .keep_alive_pings = true});
+    stream.read_message_max(protocol::rooms::kMaxMessageBytes);
+    stream.auto_fragment(false);
+    stream.async_accept(upgrade, beast::bind_front_handler(&RoomsConnection::OnAccepted, shared_from_this()));
+  }
+
+ private:
+  void OnAccepted(error_code error) {
+    if (error) return;
+    // A read is pending for as long as the relay knows this client, and keeps it alive.
+    client = shared.relay.Connect([this](const std::string& message) { Send(message); });
+    Read();
+  }
+
+  void Read() { stream.async_read(buffer, beast::bind_front_handler(&RoomsConnection::OnRead, shared_from_this())); }
+
+  void OnRead(error_code error, std::size_t /*bytes*/) {
+    if (error) {
+      shared.relay.Disconnect(client);
+      Drop();
+      return;
+    }
+    shared.relay.Receive(client, {static_cast<const char*>(buffer.data().data()), buffer.size()});
+    buffer.clear();
+    Read();
+  }
+
+  void Send(const std::string& message) {
+    if (!stream.next_layer().is_open()) return;
+    if (backlogBytes + message.size() > protocol::rooms::kMaxBacklogBytes) return Drop();
+    backlogBytes += message.size();
+    backlog.push_back(message);
+    if (backlog.size() == 1) Write();
+  }
+
+  void Write() {
+    stream.async_write(asio::buffer(backlog.front()),
+                       beast::bind_front_handler(&RoomsConnection::OnWritten, shared_from_this()));
+  }
+
+  void OnWritten(error_code error, std::size_t /*bytes*/) {
+    if (error) return Drop();
+    backlogBytes -= backlog.front().size();
+    backlog.pop_front();
+    if (!backlog.empty()) Write();
+  }
+
+  /// Makes the pending read fail, which takes the client out of the relay.
+  void Drop() {
+    error_code ignored;
+    stream.next_layer().close(ignored);
+  }
+
+  Shared& shared;
+  websocket::stream<tcp::socket, /*deflateSupported=*/false> stream;
+  beast::flat_buffer buffer;
+  Relay::ClientId client = 0;
+  std::deque<std::string> backlog;
+  std::size_t backlogBytes = 0;
+};
+
+std::string TicketOf(const HttpRequest& request) {
+  constexpr std::string_view kScheme = "Bearer ";
+  const std::string_view header = request[http::field::authorization];
+  return std::string(header.starts_with(kScheme) ? header.substr(kScheme.size()) : "");
+}
+
+/// One HTTP connection. It takes its next request once the last is answered, which keeps its calls in order.
+class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
+ public:
+  HttpConnection(Shared& shared, tcp::socket socket) : shared(shared), stream(std::move(socket)) {}
+
+  void Read() {
+    parser.emplace().body_limit(protocol::kMaxBodyBytes);
+    stream.expires_after(kIdleTimeout);
+    http::async_read(stream, buffer, *parser, beast::bind_front_handler(&HttpConnection::OnRead, shared_from_this()));
+  }
+
+ private:
+  void OnRead(error_code error, std::size_t /*bytes*/) {
+    if (shared.stopping || error == http::error::end_of_stream) return;
+    keepAlive = !error && parser->get().keep_alive();
+    if (error == http::error::body_limit || error == http::error::header_limit) {
+      return Reply({Error::TooLarge, "The request is too large."});
+    }
+    if (error) return Reply({Error::BadRequest, "The request is not well-formed HTTP."});
+    Route(parser->get());
+  }
+
+  void Route(HttpRequest& request) {
+    const std::string_view path = request.target();
+    if (path == protocol::rooms::kPath && websocket::is_upgrade(request)) {
+      Post({.call = "CheckTicket", .ticket = TicketOf(request)}, &HttpConnection::Upgrade);
+    } else if (path.starts_with(protocol::kCallPath) && request.method() == http::verb::post) {
+      Post({std::string(path.substr(protocol::kCallPath.size())), TicketOf(request), std::move(request.body())},
+           &HttpConnection::Reply);
+    } else {
+      Reply({Error::UnknownCall, "A call is a POST to /api/NAME."});
+    }
+  }
+
+  void Post(protocol::Request request, void (HttpConnection::*next)(const Answer&)) {
+    shared.queue.Post(std::move(request), [self = shared_from_this(), next](Answer answer) mutable {
+      // Moved, so that the connection never ends on the worker's thread.
+      asio::io_context& io = self->shared.io;
+      asio::post(io, [self = std::move(self), next, answer = std::move(answer)] { (*self.*next)(answer); });
+    });
+  }
+
+  void Upgrade(const Answer& ticketCheck) {
+    if (!ticketCheck.Ok()) return Reply(ticketCheck);
+    std::make_shared<RoomsConnection>(shared, stream.release_socket())->Start(parser->get());
+  }
+
+  void Reply(const Answer& answer) {
+    protocol::HttpAnswer wire = protocol::ToHttp(answer);
+    response = {};
+    response.result(static_cast<unsigned>(wire.status));
+    response.set(http::field::content_type, "application/json");
+    response.keep_alive(keepAlive);
+    response.body() = std::move(wire.body);
+    response.prepare_payload();
+    stream.expires_after(kIdleTimeout);
+    http::async_write(stream, response, beast::bind_front_handler(&HttpConnection::OnWritten, shared_from_this()));
+  }
+
+  void OnWritten(error_code error, std::size_t /*bytes*/) {
+    if (error) return;
+    if (keepAlive) return Read();
+    stream.socket().shutdown(tcp::socket::shutdown_send, error);
+    stream.expires_after(kLingerTimeout);
+    Discard({}, 0);
+  }
+
+  /// Closing with unread input would reset the connection before the client has read its answer.
+  void Discard(error_code error, std::size_t /*bytes*/) {
+    if (error) return;
+    stream.async_read_some(buffer.prepare(kDiscardChunkBytes),
+                           beast::bind_front_handler(&HttpConnection::Discard, shared_from_this()));
+  }
+
+  Shared& shared;
+  beast::tcp_stream stream;
+  beast::flat_buffer buffer;
+  std::optional<http::request_parser<http::string_body>> parser;
+  http::response<http::string_body> response;
+  bool keepAlive = false;
+};
+
+tcp::endpoint Resolve(asio::io_context& io, std::string_view address) {
+  const std::size_t colon = address.rfind(':');
+  std::string_view host = address.substr(0, colon);
+  const std::string_view digits = colon == std::string_view::npos ? "" : address.substr(colon + 1);
+  std::uint16_t port = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+  if (host.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+    throw std::runtime_error(fmt::format("Cannot listen on {}: the address must be HOST:PORT", address));
+  }
+  if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+  return *tcp::resolver(io).resolve(host, std::to_string(port)).begin();
+}
+
+}  // namespace
+
+class HttpFront::Listener {
+ public:
+  Listener(CallQueue& queue, const FrontOptions& options)
+      : shared{queue, std::chrono::milliseconds(options.keepAliveMs)} {
+    try {
+      acceptor = tcp::acceptor(shared.io, Resolve(shared.io, options.listen));
+    } catch (const boost::system::system_error& error) {
+      throw std::runtime_error(fmt::format("Cannot listen on {}: {}", options.listen, error.code().message()));
+    }
+    endpoint = acceptor.local_endpoint();
+    Accept();
+  }
+
+  std::string Url() const {
+    const std::string host = endpoint.address().to_string();
+    return fmt::format("http://{}:{}", endpoint.address().is_v6() ? "[" + host + "]" : host, endpoint.port());
+  }
+
+  void StopOnSignals() {
+    signals.add(SIGTERM);
+    signals.add(SIGINT);
+    signals.async_wait([this](error_code /*error*/, int /*signal*/) { Stop(); });
+  }
+
+  void Run() {
+    shared.io.run();
+    shared.stopping = true;
+    shared.queue.WaitUntilIdle();
+    shared.io.restart();
+    shared.io.run_for(kFlushTime);
+  }
+
+  void Stop() { shared.io.stop(); }
+
+ private:
+  static constexpr std::chrono::milliseconds kFlushTime{50};
+
+  void Accept() {
+    acceptor.async_accept([this](error_code error, tcp::socket socket) {
+      if (error) {
+        // Most likely out of file descriptors, which trying again at once would not mend.
+        retry.expires_after(kAcceptRetryDelay);
+        retry.async_wait([this](error_code /*error*/) { Accept(); });
+        return;
+      }
+      socket.set_option(tcp::no_delay(true), error);
+      std::make_shared<HttpConnection>(shared, std::move(socket))->Read();
+      Accept();
+    });
+  }
+
+  Shared shared;
+  tcp::acceptor acceptor{shared.io};
+  tcp::endpoint endpoint;
+  asio::steady_timer retry{shared.io};
+  asio::signal_set signals{shared.io};
+};
+
+HttpFront::HttpFront(CallQueue& queue, const FrontOptions& options)
+    : listener(std::make_unique<Listener>(queue, options)) {}
+
+HttpFront::~HttpFront() = default;
+
+std::string HttpFront::Url() const { return listener->Url(); }
+
+void HttpFront::StopOnSignals() { listener->StopOnSignals(); }
+
+void HttpFront::Run() { listener->Run(); }
+
+void HttpFront::Stop() { listener->Stop(); }
+
+}  // namespace server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace server {
+
+class CallQueue;
+
+struct FrontOptions {
+  /// HOST:PORT; port 0 picks a free one.
+  std::string listen = "127.0.0.1:8750";
+  /// A client of the rooms that answers no ping for this long is dropped.
+  int keepAliveMs = 10'000;
+};
+
+/// Serves calls over HTTP, and the realtime rooms over a WebSocket on the same port.
+class HttpFront {
+ public:
+  /// Listens at once, or throws `std::runtime_error`. The queue must outlive the front.
+  HttpFront(CallQueue& queue, const FrontOptions& options);
+  ~HttpFront();
+
+  /// Such as "http://127.0.0.1:8750".
+  std::string Url() const;
+
+  /// Makes SIGTERM and SIGINT act as `Stop`.
+  void StopOnSignals();
+
+  /// Serves on this thread until stopped, and answers the calls already taken before it returns.
+  void Run();
+
+  /// Any thread may call it.
+  void Stop();
+
+ private:
+  class Listener;
+  std::unique_ptr<Listener> listener;
+};
+
+}  // namespace server
