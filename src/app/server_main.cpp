@@ -46,7 +46,8 @@ void Serve(const std::string& dataDir, const server::FrontOptions& options) {
 int main(int argc, char** argv) try {
   server::FrontOptions options;
   std::string dataDir = DefaultDataDir();
-  CLI::App app("Serves accounts and online rooms to Plumvale games started with --server.", "plumvale-server");
+  CLI::App app("Serves accounts and online rooms to Plumvale games started with --server.",
+               "plumvale-server");
   app.add_option("--listen", options.listen, "Address to serve on; port 0 picks a free one")
       ->type_name("HOST:PORT")
       ->capture_default_str();

@@ -66,7 +66,9 @@ class RoomsConnection : public std::enable_shared_from_this<RoomsConnection> {
     Read();
   }
 
-  void Read() { stream.async_read(buffer, beast::bind_front_handler(&RoomsConnection::OnRead, shared_from_this())); }
+  void Read() {
+    stream.async_read(buffer, beast::bind_front_handler(&RoomsConnection::OnRead, shared_from_this()));
+  }
 
   void OnRead(error_code error, std::size_t /*bytes*/) {
     if (error) {
@@ -127,7 +129,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   void Read() {
     parser.emplace().body_limit(protocol::kMaxBodyBytes);
     stream.expires_after(kIdleTimeout);
-    http::async_read(stream, buffer, *parser, beast::bind_front_handler(&HttpConnection::OnRead, shared_from_this()));
+    http::async_read(stream, buffer, *parser,
+                     beast::bind_front_handler(&HttpConnection::OnRead, shared_from_this()));
   }
 
  private:
@@ -146,7 +149,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     if (path == protocol::rooms::kPath && websocket::is_upgrade(request)) {
       Post({.call = "CheckTicket", .ticket = TicketOf(request)}, &HttpConnection::Upgrade);
     } else if (path.starts_with(protocol::kCallPath) && request.method() == http::verb::post) {
-      Post({std::string(path.substr(protocol::kCallPath.size())), TicketOf(request), std::move(request.body())},
+      Post({std::string(path.substr(protocol::kCallPath.size())), TicketOf(request),
+            std::move(request.body())},
            &HttpConnection::Reply);
     } else {
       Reply({Error::UnknownCall, "A call is a POST to /api/NAME."});
@@ -175,7 +179,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     response.body() = std::move(wire.body);
     response.prepare_payload();
     stream.expires_after(kIdleTimeout);
-    http::async_write(stream, response, beast::bind_front_handler(&HttpConnection::OnWritten, shared_from_this()));
+    http::async_write(stream, response,
+                      beast::bind_front_handler(&HttpConnection::OnWritten, shared_from_this()));
   }
 
   void OnWritten(error_code error, std::size_t /*bytes*/) {
@@ -223,7 +228,8 @@ class HttpFront::Listener {
     try {
       acceptor = tcp::acceptor(shared.io, Resolve(shared.io, options.listen));
     } catch (const boost::system::system_error& error) {
-      throw std::runtime_error(fmt::format("Cannot listen on {}: {}", options.listen, error.code().message()));
+      throw std::runtime_error(
+          fmt::format("Cannot listen on {}: {}", options.listen, error.code().message()));
     }
     endpoint = acceptor.local_endpoint();
     Accept();

@@ -130,7 +130,8 @@ class Relay::State {
   void JoinRoom(RoomClient& client, const Fields& message) {
     std::list<Room>& rooms = LobbyOf(client).rooms;
     const auto room = std::ranges::find(rooms, message.Name("room"), &Room::Name);
-    if (room == rooms.end() || !room->IsJoinable()) throw Failure(Error::Refused, "The room is closed or gone.");
+    if (room == rooms.end() || !room->IsJoinable())
+      throw Failure(Error::Refused, "The room is closed or gone.");
     Enter(client, *room);
   }
 
@@ -192,7 +193,8 @@ class Relay::State {
   /// The newest rooms that can be joined, oldest first.
   static Json ListOf(const Lobby& lobby) {
     Json list = Json::array();
-    for (auto room = lobby.rooms.rbegin(); room != lobby.rooms.rend() && list.size() < kMaxListedRooms; ++room) {
+    for (auto room = lobby.rooms.rbegin(); room != lobby.rooms.rend() && list.size() < kMaxListedRooms;
+         ++room) {
       if (room->IsJoinable()) list.insert(list.begin(), room->Listing());
     }
     return list;

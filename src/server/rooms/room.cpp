@@ -21,7 +21,9 @@ std::string Compose(std::string_view type, Json fields) {
 
 void RoomClient::Send(std::string_view type, Json fields) const { sink(Compose(type, std::move(fields))); }
 
-Json RoomClient::Describe() const { return {{"number", number}, {"nickname", nickname}, {"properties", properties}}; }
+Json RoomClient::Describe() const {
+  return {{"number", number}, {"nickname", nickname}, {"properties", properties}};
+}
 
 Json WithChanges(Json properties, const Json& changes) {
   for (const auto& [key, value] : changes.items()) {
@@ -94,10 +96,11 @@ void Room::ForwardCall(const RoomClient& sender, const Fields& call) const {
   if (!to.is_number_integer() && to != kToMaster && to != kToOthers && to != kToAll) {
     RejectField("to", "master, others, all or a player's number");
   }
-  const std::string message = Compose(kCalled, {{"name", call.Name("name")},
-                                                {"args", call.Has("args") ? call.List("args") : Json::array()},
-                                                {"sender", sender.number},
-                                                {"fromMaster", &sender == &Master()}});
+  const std::string message =
+      Compose(kCalled, {{"name", call.Name("name")},
+                        {"args", call.Has("args") ? call.List("args") : Json::array()},
+                        {"sender", sender.number},
+                        {"fromMaster", &sender == &Master()}});
   for (const RoomClient* player : players) {
     if (IsAddressed(*player, sender, to)) player->sink(message);
   }
