@@ -1,0 +1,153 @@
+// Measures a real plumvale-server over loopback, and prints one `name value unit` a line.
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <future>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "protocol/json.h"
+#include "server_support/server_process.h"
+#include "server_support/temp_folder.h"
+#include "server_support/wire_client.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using protocol::Json;
+using server_support::WireClient;
+
+constexpr auto kCommitTime = 3s;
+constexpr int kConnections = 64;
+constexpr int kRooms = 125;
+constexpr int kPlayersInARoom = 8;
+constexpr int kCallsOfEachPlayer = 10;
+
+Json BodyOf(const protocol::Answer& answer) {
+  if (!answer.Ok()) throw std::runtime_error(answer.message);
+  return protocol::ParseJson(answer.body);
+}
+
+std::string LogIn(WireClient& client, int player) {
+  const Json params = {{"DeviceId", std::to_string(player)}, {"CreateAccount", true}};
+  return BodyOf(client.Call({"LoginWithDevice", "", params.dump()})).at("Ticket");
+}
+
+double TimesASecond(const std::function<void()>& action) {
+  const auto start = Clock::now();
+  int count = 0;
+  for (; Clock::now() - start < kCommitTime; ++count) action();
+  return count / std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double BareCommitsASecond(const std::string& folder) {
+  SQLite::Database db(folder + "/bare.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  db.exec(
+      "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE t (n); INSERT INTO t VALUES (0)");
+  SQLite::Statement update(db, "UPDATE t SET n = n + 1");
+  return TimesASecond([&] {
+    update.exec();
+    update.reset();
+  });
+}
+
+double DurableCallsASecond(const std::string& url) {
+  std::deque<WireClient> clients;
+  std::vector<protocol::Request> requests;
+  for (int i = 0; i < kConnections; ++i) {
+    requests.push_back(
+        {"AddCurrency", LogIn(clients.emplace_back(url), i), R"({"Currency":"CN","Amount":1})"});
+  }
+  std::vector<std::future<double>> rates;
+  for (int i = 0; i < kConnections; ++i) {
+    rates.push_back(
+        std::async(std::launch::async, TimesASecond, [&, i] { BodyOf(clients[i].Call(requests[i])); }));
+  }
+  double total = 0;
+  for (auto& rate : rates) total += rate.get();
+  return total;
+}
+
+Json Await(WireClient& client, std::string_view type) {
+  for (;;) {
+    if (Json message = Json::parse(client.ReceiveMessage().value()); message["type"] == type) return message;
+  }
+}
+
+/// Returns the room's name; an empty `room` makes a new one.
+std::string EnterRoom(WireClient& client, const std::string& ticket, const std::string& room) {
+  BodyOf(client.OpenRooms(ticket));
+  client.SendMessage(R"({"type": "joinLobby", "lobby": "bench"})");
+  client.SendMessage(Json{{"type", room.empty() ? "createRoom" : "joinRoom"}, {"room", room}}.dump());
+  return Await(client, "roomJoined").at("room");
+}
+
+/// How long each call of the room's other players took to arrive.
+std::vector<Clock::duration> Listen(WireClient& client) {
+  std::vector<Clock::duration> delays;
+  for (int i = 0; i < (kPlayersInARoom - 1) * kCallsOfEachPlayer; ++i) {
+    const Clock::duration sentAt(Await(client, "called").at("args").at(0).get<Clock::rep>());
+    delays.push_back(Clock::now().time_since_epoch() - sentAt);
+  }
+  return delays;
+}
+
+/// Every player calls the others once a second, the players spread evenly over the second.
+void Talk(std::deque<WireClient>& players) {
+  const auto gap = Clock::duration(1s) / std::ssize(players);
+  auto due = Clock::now();
+  for (int round = 0; round < kCallsOfEachPlayer; ++round) {
+    for (WireClient& player : players) {
+      std::this_thread::sleep_until(due += gap);
+      player.SendMessage(fmt::format(R"({{"type": "call", "name": "Bingo", "to": "others", "args": [{}]}})",
+                                     Clock::now().time_since_epoch().count()));
+    }
+  }
+}
+
+double RelayP99Ms(const std::string& url) {
+  std::deque<WireClient> players;
+  std::vector<std::future<std::vector<Clock::duration>>> listeners;
+  for (int i = 0; i < kRooms; ++i) {
+    std::string room;
+    for (int seat = 0; seat < kPlayersInARoom; ++seat) {
+      WireClient& player = players.emplace_back(url);
+      room = EnterRoom(player, LogIn(player, i * kPlayersInARoom + seat), room);
+      listeners.push_back(std::async(std::launch::async, Listen, std::ref(player)));
+    }
+  }
+  Talk(players);
+  std::vector<Clock::duration> delays;
+  for (auto& listener : listeners) std::ranges::copy(listener.get(), std::back_inserter(delays));
+  std::ranges::sort(delays);
+  return std::chrono::duration<double, std::milli>(delays[delays.size() * 99 / 100]).count();
+}
+
+}  // namespace
+
+int main() try {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+
+  // Beside the program, because the system's temporary folder may be in memory.
+  const server_support::TempFolder folder(std::filesystem::canonical("/proc/self/exe").parent_path());
+  const server_support::ServerProcess server(folder.Path());
+  const double bare = BareCommitsASecond(folder.Path());
+  const double calls = DurableCallsASecond(server.Url());
+  fmt::print("sqlite_commits {:.0f} 1/s\nserver_calls {:.0f} 1/s\n", bare, calls);
+  fmt::print("server_commit_ratio {:.2f} x\n", calls / bare);
+  fmt::print("relay_p99_ms {:.2f} ms\n", RelayP99Ms(server.Url()));
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "plumvale-bench-server: {}\n", error.what());
+  return EXIT_FAILURE;
+}
