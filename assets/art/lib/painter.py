@@ -10,7 +10,8 @@ def darker(colour, share):
     """A shadow of the colour: deeper and more saturated, so that it never turns muddy."""
     hue, saturation, value = colorsys.rgb_to_hsv(*(int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)))
     drift = 0.07 if 0.19 < hue < 0.7 else -0.05
-    shaded = colorsys.hsv_to_rgb((hue + drift * share) % 1, min(1, saturation + 0.4 * share), value * (1 - share))
+    gain = 0.9 if 0.03 < saturation < 0.25 and hue < 0.19 else 0.4  # Creams would otherwise shade to grey.
+    shaded = colorsys.hsv_to_rgb((hue + drift * share) % 1, min(1, saturation + gain * share), value * (1 - share))
     return "#" + "".join(f"{round(channel * 255):02X}" for channel in shaded)
 
 
