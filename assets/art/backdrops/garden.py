@@ -57,6 +57,6 @@ def pictures():
     yield "garden", sharp.svg()
 
     soft = Painter(1600, 900, "garden", scale=0.6, opaque=True)
-    with soft.softened(7, "#0E3550", 0.22):
+    with soft.softened(7, "#0E3550", 0.17):
         garden(soft)
     yield "garden_soft", soft.svg()

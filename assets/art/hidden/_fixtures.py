@@ -1,6 +1,7 @@
 """Barrels, stalls, boats and other big things to hide small ones on. (x, y) is the middle of the base."""
 import plants
-from painter import darker, lighter, polygon, rectangle, spread
+from painter import darker, lighter, rectangle, spread
+from primitives import polygon
 from props import IRON, WOOD
 
 
@@ -27,7 +28,8 @@ def crate(p, x, y, width, height, colour="#D9A05A"):
 def sack(p, x, y, height, colour="#E8CFA0"):
     with p.at(x, y, height / 100, p.between(-5, 5)):
         p.ground_shadow(0, 0, 52, 0.45)
-        p.shape("M-12-78L-24-98Q-10-94 0-101Q10-94 24-98L12-78C46-60 46-20 40 0Q0 6-40 0C-46-20-46-60-12-78Z", colour, 1.6, across=True)
+        p.shape("M-12-78L-24-98Q-10-94 0-101Q10-94 24-98L12-78C46-60 46-20 40 0Q0 6-40 0C-46-20-46-60-12-78Z", colour,
+                1.6, across=True)
         p.rod("M-13-78H13l7 12", "#A9662F", 2.5)
         for grain in range(4):
             for side in (-1, 1):
@@ -64,8 +66,10 @@ def stall(p, left, right, top, counter, bottom, colour):
     with p.raised(9, 6):
         for index in range(11):
             stripe, width = "#FFFAF0" if index % 2 else colour, lower[1] - lower[0]
-            p.shape(f"M{lower[index]:.1f} {top + 62}v8a{width / 2:.1f} 18 0 0 0 {width:.1f} 0v-8Z", darker(stripe, 0.06), 1.2)
-            p.shape(polygon((upper[index], top), (upper[index + 1], top), (lower[index + 1], top + 62), (lower[index], top + 62)), stripe, 1.2)
+            p.shape(f"M{lower[index]:.1f} {top + 62}v8a{width / 2:.1f} 18 0 0 0 {width:.1f} 0v-8Z",
+                    darker(stripe, 0.06), 1.2)
+            p.shape(polygon([(upper[index], top), (upper[index + 1], top), (lower[index + 1], top + 62),
+                             (lower[index], top + 62)]), stripe, 1.2)
 
 
 def bench(p, left, right, seat, colour=WOOD):
@@ -89,13 +93,14 @@ def cart(p, left, right, top, colour):
 
 
 def blanket(p, left, right, top, bottom, colour):
-    outline = polygon((left + 50, top), (right - 50, top), (right, bottom), (left, bottom))
+    outline = polygon([(left + 50, top), (right - 50, top), (right, bottom), (left, bottom)])
     with p.raised(3, 2):
         p.fill(outline, "#FFFAF0", stroke=darker(colour, 0.3), stroke_width=2, stroke_linejoin="round")
     far, near, rows = spread(left + 50, right - 50, 16), spread(left, right, 16), spread(top, bottom, 8)
     with p.inside(outline):
         for index in range(0, 15, 2):
-            p.fill(polygon((far[index], top), (far[index + 1], top), (near[index + 1], bottom), (near[index], bottom)), colour, 0.45)
+            p.fill(polygon([(far[index], top), (far[index + 1], top), (near[index + 1], bottom),
+                            (near[index], bottom)]), colour, 0.45)
         for y in rows[::2]:
             p.fill(rectangle(left, y, right - left, rows[1] - top), colour, 0.45)
 
@@ -117,7 +122,8 @@ def fallen_log(p, left, right, top, colour=plants.BARK):
     for x, y in p.scatter(12, left + 14, top + 10, right - 90, top + 44):
         p.line(f"M{x:.0f} {y:.0f}h{p.between(24, 60):.0f}", darker(colour, 0.35), 1.5, 0.7)
     for ring in (1, 0.62, 0.26):
-        p.spot(right - 16, top + 26, 18 * ring, 26 * ring, lighter(colour, 0.55), stroke=darker(colour, 0.3), stroke_width=1.8)
+        p.spot(right - 16, top + 26, 18 * ring, 26 * ring, lighter(colour, 0.55), stroke=darker(colour, 0.3),
+               stroke_width=1.8)
 
 
 def woodpile(p, x, y, rows):
@@ -134,7 +140,8 @@ def bough(p, x, y, reach, colour=plants.BARK, palette=plants.GREEN):
     with p.at(x, y, flip=reach < 0):
         length = abs(reach)
         outline = f"M4 19Q28 0 70 0H{length - 40}Q{length - 14} 0 {length} -16Q{length - 6} 9 {length - 42} 11L72 17Q30 20 6 47"
-        p.fill(outline + "L-12 50V24Z", p.linear((0, colour, 0), (0.1, colour, 1), (1, lighter(colour, 0.12), 1), x2=1, y2=0))
+        p.fill(outline + "L-12 50V24Z",
+               p.linear((0, colour, 0), (0.1, colour, 1), (1, lighter(colour, 0.12), 1), x2=1, y2=0))
         p.line(outline, darker(colour, 0.48), 1.8)
         plants.crown(p, length + 4, -22, 34, 24, palette, 8)
 
@@ -158,7 +165,8 @@ def jetty(p, left, right, far, near):
     p.box(left, near - 2, right - left, 18, darker(WOOD, 0.1))
     backs, fronts = spread(left, right - 50, 15), spread(left, right, 15)
     for index in range(14):
-        p.shape(polygon((backs[index], far), (backs[index + 1], far), (fronts[index + 1], near), (fronts[index], near)),
+        p.shape(polygon([(backs[index], far), (backs[index + 1], far), (fronts[index + 1], near),
+                         (fronts[index], near)]),
                 p.pick(("#DCA462", "#D39A58", "#E4B070")), 1.3)
 
 
@@ -179,7 +187,8 @@ def tent(p, x, y, width, colour):
         p.rod("M-14-172L8-136M14-172L-8-136", WOOD, 3)
         p.shape("M0-150Q40-60 100 0H-100Q-40-60 0-150Z", colour, 1.3, across=True)
         p.line("M-78-20l11-9l11 9l11-9M78-20l-11-9l-11 9l-11-9M-20-100l10-8l10 8l10-8l10 8", "#FFE58A", 2.4)
-        p.fill("M0-96Q12-36 44 0H-44Q-12-36 0-96Z", p.linear("#B8561E", "#FFE08A"), stroke=darker(colour, 0.4), stroke_width=1.5)
+        p.fill("M0-96Q12-36 44 0H-44Q-12-36 0-96Z", p.linear("#B8561E", "#FFE08A"), stroke=darker(colour, 0.4),
+               stroke_width=1.5)
 
 
 def sandcastle(p, x, y, scale, sand="#EEC474"):
@@ -204,7 +213,8 @@ def surfboard(p, x, y, height, colour, lean):
 
 def life_ring(p, x, y, radius):
     with p.raised():
-        for colour, width, dashes in (("#7A3440", 0.62, None), ("#FFFAF0", 0.52, None), ("#F2453D", 0.52, radius * 0.785)):
+        for colour, width, dashes in (("#7A3440", 0.62, None), ("#FFFAF0", 0.52, None),
+                                      ("#F2453D", 0.52, radius * 0.785)):
             p.spot(x, y, radius, radius, "none", stroke=colour, stroke_width=radius * width, stroke_dasharray=dashes)
 
 
@@ -218,7 +228,8 @@ def ships_wheel(p, x, y, radius):
 def net(p, left, right, top, drop):
     outline = f"M{left} {top}Q{(left + right) / 2} {top + drop * 2} {right} {top}Z"
     with p.inside(outline):
-        p.line("".join(f"M{x} {top}l{drop} {drop}M{x + drop} {top}l{-drop} {drop}" for x in range(left - drop, right, 24)), "#F4E2B8", 1.8, 0.85)
+        p.line("".join(f"M{x} {top}l{drop} {drop}M{x + drop} {top}l{-drop} {drop}"
+                       for x in range(left - drop, right, 24)), "#F4E2B8", 1.8, 0.85)
     p.line(outline, "#F4E2B8", 3.5)
 
 

@@ -1,7 +1,8 @@
 """Walls, floors and furniture. Furniture is placed by its left and right edges and by heights on the canvas."""
 import plants
 import terrain
-from painter import darker, lighter, polygon, rectangle, spread
+from painter import darker, lighter, rectangle, spread
+from primitives import polygon
 from props import IRON, WOOD
 from svg import tag
 
@@ -22,9 +23,11 @@ def boards(p, colour, height, rounded=False):
     """A wall of level planks, or of logs."""
     for y in range(0, FLOOR, height):
         shade = darker(colour, p.pick((0, 0.05, 0.1)))
-        p.fill(rectangle(-4, y, p.width + 8, height), p.shaded(shade) if rounded else shade, stroke=darker(colour, 0.42), stroke_width=2)
+        p.fill(rectangle(-4, y, p.width + 8, height), p.shaded(shade) if rounded else shade,
+               stroke=darker(colour, 0.42), stroke_width=2)
         for x, grain in p.scatter(12, -40, y + 7, p.width, y + height - 7):
-            p.line(f"M{x:.0f} {grain:.0f}q40 {p.between(-4, 4):.0f} {p.between(70, 150):.0f} 0", darker(colour, 0.35), 1.2, 0.4)
+            p.line(f"M{x:.0f} {grain:.0f}q40 {p.between(-4, 4):.0f} {p.between(70, 150):.0f} 0", darker(colour, 0.35),
+                   1.2, 0.4)
         for x in (p.between(0, p.width) for _ in range(0 if rounded else 3)):
             p.line(f"M{x:.0f} {y}v{height}m-7-10v0m14 0v0m0 {20 - height}v0m-14 0v0", darker(colour, 0.42), 2.4)
 
@@ -70,7 +73,8 @@ def window(p, left, top, right, bottom, landscape, frame="#FFF6E8", radius=6):
     with p.view(left, top, width, height, height / 720, radius):
         landscape(p)
         p.wash("#FFFFFF", 0.1)
-    p.add(tag("rect", x=left, y=top, width=width, height=height, rx=radius, fill="none", stroke=darker(frame, 0.45), stroke_width=2))
+    p.add(tag("rect", x=left, y=top, width=width, height=height, rx=radius, fill="none", stroke=darker(frame, 0.45),
+              stroke_width=2))
 
 
 def curtains(p, left, top, right, bottom, colour):
@@ -78,7 +82,8 @@ def curtains(p, left, top, right, bottom, colour):
     for x, flip in ((left - 34, False), (right + 34, True)):
         with p.at(x, top - 24, height / 200, flip=flip), p.raised():
             p.shape("M0 0H62Q58 90 20 138Q36 170 38 208Q18 214 0 208Z", colour, 1.4, across=True)
-            p.line("M16 4Q16 80 7 134L10 206M32 4Q32 80 11 134L23 206M47 4Q46 80 16 134", darker(colour, 0.25), 1.6, 0.7)
+            p.line("M16 4Q16 80 7 134L10 206M32 4Q32 80 11 134L23 206M47 4Q46 80 16 134", darker(colour, 0.25), 1.6,
+                   0.7)
             p.box(-2, 133, 26, 9, "#FFC526", 4, 1)
     p.rod(f"M{left - 46} {top - 24}H{right + 46}", "#8A5128", 7)
 
@@ -97,7 +102,8 @@ def shelving(p, left, right, top, ledges, colour):
     for upper, lower in zip((top, *ledges), ledges):
         p.fill(rectangle(left + 12, upper + 12, right - left - 24, lower - upper - 14),
                p.linear((0, darker(colour, 0.6)), (0.3, darker(colour, 0.42)), (1, darker(colour, 0.3))))
-        p.line("".join(f"M{x} {upper + 13}V{lower - 3}" for x in range(left + 44, right - 20, 36)), darker(colour, 0.55), 1.2, 0.5)
+        p.line("".join(f"M{x} {upper + 13}V{lower - 3}" for x in range(left + 44, right - 20, 36)),
+               darker(colour, 0.55), 1.2, 0.5)
         p.box(left + 6, lower - 2, right - left - 12, 12, lighter(colour, 0.12), 2, 1.3)
     p.box(left - 10, top - 4, right - left + 20, 16, lighter(colour, 0.12), 5)
 
@@ -122,7 +128,7 @@ def table(p, left, right, y, bottom, cloth=None, colour=WOOD):
     for inset, rise, shade in ((52, 24, darker(colour, 0.25)), (16, 0, colour)):
         for x in (left + inset, right - inset - 20):
             p.box(x, y + 20, 20, bottom - y - 20 - rise, shade, 5, across=True)
-    top = polygon((left + 26, y - 26), (right - 26, y - 26), (right, y + 16), (left, y + 16))
+    top = polygon([(left + 26, y - 26), (right - 26, y - 26), (right, y + 16), (left, y + 16)])
     if not cloth:
         p.box(left, y + 14, right - left, 18, colour, 4)
         p.shape(top, lighter(colour, 0.2))
@@ -144,7 +150,8 @@ def table(p, left, right, y, bottom, cloth=None, colour=WOOD):
 
 def stool(p, x, y, bottom, colour=WOOD):
     p.ground_shadow(x, bottom, 56)
-    p.rod(f"M{x - 22} {y + 8}L{x - 32} {bottom}M{x + 22} {y + 8}L{x + 32} {bottom}M{x - 26} {(y + bottom) / 2 + 8}h52", WOOD, 8)
+    p.rod(f"M{x - 22} {y + 8}L{x - 32} {bottom}M{x + 22} {y + 8}L{x + 32} {bottom}M{x - 26} {(y + bottom) / 2 + 8}h52",
+          WOOD, 8)
     p.box(x - 41, y - 4, 82, 18, colour, 9)
 
 
@@ -152,7 +159,8 @@ def rug(p, x, y, rx, ry, colours):
     for ring, colour in enumerate(colours):
         shrink = 1 - ring * 0.17
         p.spot(x, y, rx * shrink, ry * shrink, colour, stroke=darker(colour, 0.3), stroke_width=1.5)
-        p.spot(x, y, rx * (shrink - 0.085), ry * (shrink - 0.085), "none", stroke=lighter(colour, 0.5), stroke_width=3, stroke_dasharray="7 9")
+        p.spot(x, y, rx * (shrink - 0.085), ry * (shrink - 0.085), "none", stroke=lighter(colour, 0.5), stroke_width=3,
+               stroke_dasharray="7 9")
 
 
 def cushion(p, x, y, width, colour):
@@ -181,9 +189,11 @@ def armchair(p, x, y, scale, colour):
 def flames(p, x, y, height):
     with p.at(x, y, height / 100):
         p.glow(0, -36, 170, "#FFA030", 0.75)
-        for size, colours in ((1, ("#F2453D", "#FF961F")), (0.7, ("#FF961F", "#FFD23E")), (0.4, ("#FFE066", "#FFFBE0"))):
+        for size, colours in ((1, ("#F2453D", "#FF961F")), (0.7, ("#FF961F", "#FFD23E")),
+                              (0.4, ("#FFE066", "#FFFBE0"))):
             with p.at(0, -6, size):
-                p.fill("M0 0C-50 0-46-40-32-62Q-28-46-19-44Q-22-78 4-100Q2-72 20-54Q28-58 30-70C50-40 48 0 0 0Z", p.linear(*colours))
+                p.fill("M0 0C-50 0-46-40-32-62Q-28-46-19-44Q-22-78 4-100Q2-72 20-54Q28-58 30-70C50-40 48 0 0 0Z",
+                       p.linear(*colours))
         p.rod("M-44 0L38-12", "#7A4420", 12)
         p.rod("M44 0L-38-12", "#8A5128", 12)
 
@@ -209,7 +219,7 @@ def light_shaft(p, left, right, top, slant, colour="#FFF6C8"):
     with p.blurred(9):
         for start, end in ((0, 0.3), (0.38, 0.56), (0.66, 1)):
             near, far = (left + (right - left) * share for share in (start, end))
-            p.fill(polygon((near, top), (far, top), (far + slant + 90 * end, 700), (near + slant + 90 * start, 700)),
+            p.fill(polygon([(near, top), (far, top), (far + slant + 90 * end, 700), (near + slant + 90 * start, 700)]),
                    p.linear((0, colour, 0), (0.25, colour, 0.26), (1, colour, 0.04)))
 
 
@@ -236,7 +246,8 @@ def pendant_lamp(p, x, y, colour):
 def dried_herbs(p, x, y, palette):
     p.line(f"M{x} 36V{y}", "#8A6A4A", 2)
     for dx, dy in p.scatter(46, -1, 0, 1, 1):
-        plants.small_leaf(p, x + dx * (3 + dy * 17), y + 6 + dy * 50, 8, 1.57 - dx * 0.6, plants.tone(palette, p.between(0.15, 0.9)))
+        plants.small_leaf(p, x + dx * (3 + dy * 17), y + 6 + dy * 50, 8, 1.57 - dx * 0.6,
+                          plants.tone(palette, p.between(0.15, 0.9)))
     p.box(x - 6, y, 12, 6, "#F2453D", 2, 1)
 
 

@@ -10,8 +10,9 @@ import wildlife
 from _clutter import hang, row, strew
 from _scenes import room_pictures
 
-OBJECTS = {"pie": "🥧", "squirrel": "🐿️", "pear": "🍐", "hedgehog": "🦔", "backpack": "🎒", "grapes": "🍇", "chestnut": "🌰", "owl": "🦉",
-           "rooster": "🐓", "axe": "🪓", "corn": "🌽", "mouse": "🐁", "banjo": "🪕", "milk": "🥛", "hammer": "🔨", "piglet": "🐖"}
+OBJECTS = {"pie": "🥧", "squirrel": "🐿️", "pear": "🍐", "hedgehog": "🦔", "backpack": "🎒", "grapes": "🍇", "chestnut": "🌰",
+           "owl": "🦉", "rooster": "🐓", "axe": "🪓", "corn": "🌽", "mouse": "🐁", "banjo": "🪕", "milk": "🥛", "hammer": "🔨",
+           "piglet": "🐖"}
 
 
 def picnic(p):
@@ -41,14 +42,15 @@ def picnic(p):
     for x, y, width in ((730, 560, 66), (55, 640, 84), (100, 712, 112), (1220, 712, 120), (910, 700, 62)):
         wildlife.pumpkin(p, x, y, width)
     hang(p, 730, 130, "🪁", 56)
-    strew(p, (160, 540, "👒", 50), (1010, 620, "🍄", 44), (940, 382, "🐦", 40), (275, 342, "🐦", 40), (1090, 700, "🍂", 44), (215, 690, "🐌", 40),
-          (660, 384, "🐈", 50), (240, 490, "🪣", 48))
+    strew(p, (160, 540, "👒", 50), (1010, 620, "🍄", 44), (940, 382, "🐦", 40), (275, 342, "🐦", 40), (1090, 700, "🍂", 44),
+          (215, 690, "🐌", 40), (660, 384, "🐈", 50), (240, 490, "🪣", 48))
     plants.loose_leaves(p, 24, plants.RUSSET, 0, 100, 1280, 420, size=9)
 
 
 def orchard_view(p):
     landscapes.autumn_fields(p, 420)
-    for across, y, height, palette in ((0.55, 520, 300, plants.OLIVE), (0.12, 620, 500, plants.AMBER), (0.92, 610, 470, plants.RUSSET)):
+    for across, y, height, palette in ((0.55, 520, 300, plants.OLIVE), (0.12, 620, 500, plants.AMBER),
+                                       (0.92, 610, 470, plants.RUSSET)):
         plants.tree(p, p.width * across, y, height, palette, fruit="#E02A28")
 
 
@@ -91,8 +93,8 @@ def barn(p):
     props.basket(p, 1190, 700, 120, "#E8302C")
     fixtures.woodpile(p, 90, 705, 4)
     wildlife.pumpkin(p, 780, 700, 96)
-    strew(p, (85, 442, "🍎", 42), (660, 378, "🐈", 58), (545, 458, "👢", 48), (900, 615, "🪣", 52), (660, 680, "🐑", 92), (560, 640, "🐤", 36),
-          (545, 695, "🐤", 38), (1090, 690, "🐇", 54), (275, 708, "🪵", 46))
+    strew(p, (85, 442, "🍎", 42), (660, 378, "🐈", 58), (545, 458, "👢", 48), (900, 615, "🪣", 52), (660, 680, "🐑", 92),
+          (560, 640, "🐤", 36), (545, 695, "🐤", 38), (1090, 690, "🐇", 54), (275, 708, "🪵", 46))
     indoors.light_shaft(p, 560, 760, 200, -250)
 
 

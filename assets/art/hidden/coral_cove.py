@@ -10,8 +10,9 @@ import wildlife
 from _clutter import hang, row, strew
 from _scenes import room_pictures
 
-OBJECTS = {"crab": "🦀", "pineapple": "🍍", "sunglasses": "🕶️", "parrot": "🦜", "seashell": "🐚", "ice_cream": "🍨", "sandal": "🩴", "volleyball": "🏐",
-           "compass": "🧭", "anchor": "⚓", "map": "🗺️", "crown": "👑", "telescope": "🔭", "hourglass": "⌛", "lobster": "🦞", "diamond_ring": "💍"}
+OBJECTS = {"crab": "🦀", "pineapple": "🍍", "sunglasses": "🕶️", "parrot": "🦜", "seashell": "🐚", "ice_cream": "🍨",
+           "sandal": "🩴", "volleyball": "🏐", "compass": "🧭", "anchor": "⚓", "map": "🗺️", "crown": "👑", "telescope": "🔭",
+           "hourglass": "⌛", "lobster": "🦞", "diamond_ring": "💍"}
 
 
 def beach_bar(p):
@@ -40,13 +41,14 @@ def beach_bar(p):
     fixtures.chest(p, 1010, 680, 120)
     for x, y, width in ((90, 600, 130), (160, 690, 90), (1215, 610, 110)):
         terrain.rock(p, x, y, width, "#A8918E")
-    for x, y, height, colour in ((50, 715, 115, "#FF6E8A"), (1150, 715, 96, "#FFB03A"), (1235, 720, 120, "#B57AF4"), (250, 715, 70, "#FF8A5A")):
+    for x, y, height, colour in ((50, 715, 115, "#FF6E8A"), (1150, 715, 96, "#FFB03A"), (1235, 720, 120, "#B57AF4"),
+                                 (250, 715, 70, "#FF8A5A")):
         wildlife.coral(p, x, y, height, colour)
     for x, y, width in ((450, 675, 52), (560, 470, 34), (900, 690, 40)):
         wildlife.starfish(p, x, y, width)
     skies.birds(p, 4, 500, 90, 700, 170)
-    strew(p, (575, 712, "🪣", 46), (200, 480, "🐢", 56), (830, 495, "🧢", 44), (1010, 608, "🤿", 46), (88, 532, "🦭", 68), (815, 690, "🧃", 42),
-          (1215, 552, "🐙", 50), (620, 570, "🥏", 42), (480, 490, "🥥", 38))
+    strew(p, (575, 712, "🪣", 46), (200, 480, "🐢", 56), (830, 495, "🧢", 44), (1010, 608, "🤿", 46), (88, 532, "🦭", 68),
+          (815, 690, "🧃", 42), (1215, 552, "🐙", 50), (620, 570, "🥏", 42), (480, 490, "🥥", 38))
 
 
 def open_sea(p):
@@ -85,8 +87,8 @@ def cabin(p):
     fixtures.chest(p, 200, 708, 160)
     fixtures.sack(p, 60, 700, 100)
     fixtures.barrel(p, 400, 700, 84)
-    strew(p, (1200, 428, "🐒", 66), (162, 611, "💰", 52), (400, 619, "🍌", 46), (310, 708, "🪙", 34), (520, 690, "👢", 58), (660, 680, "🐢", 56),
-          (1235, 712, "plant", 84))
+    strew(p, (1200, 428, "🐒", 66), (162, 611, "💰", 52), (400, 619, "🍌", 46), (310, 708, "🪙", 34), (520, 690, "👢", 58),
+          (660, 680, "🐢", 56), (1235, 712, "plant", 84))
     indoors.light_shaft(p, 90, 400, 190, 230)
 
 

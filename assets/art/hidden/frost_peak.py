@@ -8,11 +8,12 @@ import props
 import skies
 import terrain
 import wildlife
-from _clutter import hang, row, strew
+from _clutter import row, strew
 from _scenes import room_pictures
 
-OBJECTS = {"teddy_bear": "🧸", "cocoa": "☕", "socks": "🧦", "candle": "🕯️", "toy_train": "🚂", "cookie": "🍪", "drum": "🥁", "radio": "📻",
-           "sled": "🛷", "penguin": "🐧", "pretzel": "🥨", "ice_skate": "⛸️", "deer": "🦌", "gloves": "🧤", "trophy": "🏆", "flashlight": "🔦"}
+OBJECTS = {"teddy_bear": "🧸", "cocoa": "☕", "socks": "🧦", "candle": "🕯️", "toy_train": "🚂", "cookie": "🍪", "drum": "🥁",
+           "radio": "📻", "sled": "🛷", "penguin": "🐧", "pretzel": "🥨", "ice_skate": "⛸️", "deer": "🦌", "gloves": "🧤",
+           "trophy": "🏆", "flashlight": "🔦"}
 
 
 def garland(p, *string):
@@ -84,8 +85,8 @@ def winter_market(p):
     fixtures.woodpile(p, 165, 705, 3)
     fixtures.stump(p, 560, 700, 90)
     props.present(p, 410, 700, 56, "#9D55EA")
-    strew(p, (70, 562, "🦉", 52), (560, 657, "🐿️", 50), (720, 570, "🥌", 46), (810, 620, "🏒", 62), (900, 540, "🦆", 48), (1040, 700, "🐇", 52),
-          (1245, 700, "🧺", 50), (700, 700, "🦔", 48), (930, 700, "🪵", 46), (1010, 600, "🥌", 42))
+    strew(p, (70, 562, "🦉", 52), (560, 657, "🐿️", 50), (720, 570, "🥌", 46), (810, 620, "🏒", 62), (900, 540, "🦆", 48),
+          (1040, 700, "🐇", 52), (1245, 700, "🧺", 50), (700, 700, "🦔", 48), (930, 700, "🪵", 46), (1010, 600, "🥌", 42))
     skies.snowfall(p, 150, 0, 0, 1280, 720)
 
 

@@ -10,8 +10,9 @@ import wildlife
 from _clutter import hang, row, strew
 from _scenes import room_pictures
 
-OBJECTS = {"frog": "🐸", "duck": "🦆", "camera": "📷", "turtle": "🐢", "fishing_rod": "🎣", "nest": "🪺", "sandwich": "🥪", "umbrella": "🌂",
-           "fan": "🪭", "violin": "🎻", "dumpling": "🥟", "bell": "🔔", "scroll": "📜", "glasses": "👓", "vase": "🏺", "paintbrush": "🖌️"}
+OBJECTS = {"frog": "🐸", "duck": "🦆", "camera": "📷", "turtle": "🐢", "fishing_rod": "🎣", "nest": "🪺", "sandwich": "🥪",
+           "umbrella": "🌂", "fan": "🪭", "violin": "🎻", "dumpling": "🥟", "bell": "🔔", "scroll": "📜", "glasses": "👓",
+           "vase": "🏺", "paintbrush": "🖌️"}
 
 
 def jetty(p):
@@ -44,7 +45,8 @@ def jetty(p):
     fixtures.crate(p, 190, 566, 112, 62)
     fixtures.life_ring(p, 330, 662, 26)
     row(p, 136, 244, 506, "tin 🪱", 42)
-    for x, y, width in ((660, 620, 90), (950, 660, 90), (1090, 560, 84), (830, 385, 64), (760, 690, 100), (1210, 575, 90), (740, 425, 60), (880, 700, 70)):
+    for x, y, width in ((660, 620, 90), (950, 660, 90), (1090, 560, 84), (830, 385, 64), (760, 690, 100),
+                        (1210, 575, 90), (740, 425, 60), (880, 700, 70)):
         wildlife.lily_pad(p, x, y, width)
     for x, y, width in ((1080, 680, 110), (990, 550, 62), (620, 700, 84), (545, 490, 52)):
         wildlife.lotus(p, x, y, width)
@@ -53,14 +55,15 @@ def jetty(p):
         fixtures.splash(p, x, y)
     for x, y, character in ((810, 616, "🐟"), (1165, 612, "🐠"), (880, 418, "🦦"), (520, 230, "🦋"), (900, 165, "🕊️")):
         hang(p, x, y, character, 46)
-    strew(p, (70, 486, "🪣", 50), (290, 616, "🥾", 44), (300, 552, "🧰", 54), (510, 606, "🐈", 58), (130, 618, "🪢", 42), (1040, 270, "🐦", 44),
-          (1135, 420, "🦩", 88), (1210, 574, "🐌", 38), (660, 620, "🦎", 42), (225, 618, "🍎", 34))
+    strew(p, (70, 486, "🪣", 50), (290, 616, "🥾", 44), (300, 552, "🧰", 54), (510, 606, "🐈", 58), (130, 618, "🪢", 42),
+          (1040, 270, "🐦", 44), (1135, 420, "🦩", 88), (1210, 574, "🐌", 38), (660, 620, "🦎", 42), (225, 618, "🍎", 34))
     plants.loose_leaves(p, 24, plants.BLOSSOM, 800, 150, 1280, 560)
 
 
 def paper_screens(p):
     p.wash(p.linear("#FFF4DC", "#F6DDB4"))
-    p.line("".join(f"M{x} 0V500" for x in range(0, 1281, 64)) + "".join(f"M0 {y}H1280" for y in range(50, 500, 75)), "#D8B07A", 3)
+    p.line("".join(f"M{x} 0V500" for x in range(0, 1281, 64)) + "".join(f"M0 {y}H1280" for y in range(50, 500, 75)),
+           "#D8B07A", 3)
     indoors.wainscot(p, 400, "#4A94B8")
     indoors.floor(p, ("#D4D48A", "#C4C87A"), "#7A3428", width=170, rows=2, stagger=True)
     for x in (10, 330, 950, 1270):
@@ -82,14 +85,16 @@ def tea_house(p):
     row(p, 42, 313, 440, "🎋 🪘 _ 🎨 tin", 52)
     indoors.shelving(p, 975, 1250, 150, (246, 342, 438, 540), "#A85A38")
     row(p, 978, 1248, 148, "bowls 🪷 tin 🧧 plant", 48)
-    for y, items in ((246, "jar _ volumes 🥢 tin"), (342, "plate 🕯️ bottle _ bowls"), (438, "tin 🫖 _ jar plate"), (540, "volumes 🧺 bowls 🧮 tin")):
+    for y, items in ((246, "jar _ volumes 🥢 tin"), (342, "plate 🕯️ bottle _ bowls"), (438, "tin 🫖 _ jar plate"),
+                     (540, "volumes 🧺 bowls 🧮 tin")):
         row(p, 988, 1238, y, items, 46)
     indoors.rug(p, 640, 655, 370, 60, ("#2E6CA8", "#8FD0F0", "#2E6CA8", "#58A8DC"))
     indoors.table(p, 420, 860, 560, 665, colour="#A8482F")
     row(p, 440, 840, 566, "🍵 🍡 _ 🍣 🫖 🍙 🥮", 50)
     for x, y, colour in ((310, 660, "#F570A8"), (975, 660, "#FFB83A"), (640, 712, "#2EBFB0")):
         indoors.cushion(p, x, y, 140, colour)
-    strew(p, (70, 710, "plant", 115), (1215, 705, "posy", 105), (975, 636, "🐩", 68), (185, 680, "🩴", 46), (1110, 670, "🪁", 56), (310, 636, "📖", 48))
+    strew(p, (70, 710, "plant", 115), (1215, 705, "posy", 105), (975, 636, "🐩", 68), (185, 680, "🩴", 46),
+          (1110, 670, "🪁", 56), (310, 636, "📖", 48))
 
 
 def pictures():

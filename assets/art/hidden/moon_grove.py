@@ -11,8 +11,9 @@ import wildlife
 from _clutter import hang, row, strew
 from _scenes import room_pictures
 
-OBJECTS = {"guitar": "🎸", "bat": "🦇", "blueberries": "🫐", "diamond": "💎", "raccoon": "🦝", "feather": "🪶", "lizard": "🦎", "lollipop": "🍭",
-           "crystal_ball": "🔮", "broom": "🧹", "dice": "🎲", "top_hat": "🎩", "magic_wand": "🪄", "mirror": "🪞", "envelope": "✉️", "test_tube": "🧪"}
+OBJECTS = {"guitar": "🎸", "bat": "🦇", "blueberries": "🫐", "diamond": "💎", "raccoon": "🦝", "feather": "🪶", "lizard": "🦎",
+           "lollipop": "🍭", "crystal_ball": "🔮", "broom": "🧹", "dice": "🎲", "top_hat": "🎩", "magic_wand": "🪄",
+           "mirror": "🪞", "envelope": "✉️", "test_tube": "🧪"}
 NIGHT_BARK = "#7A54A0"
 
 
@@ -44,10 +45,12 @@ def camp(p):
         wildlife.crystals(p, x, y, height, colour)
     for x in (0, 1280):
         wildlife.fern(p, x, 735, 150, plants.TEAL)
-    for x, y, height, colour in ((140, 712, 96, "#2ECBF2"), (225, 705, 56, "#FF6EC0"), (1130, 712, 80, "#FFB03A"), (700, 450, 52, "#FF7A5A"), (195, 480, 58, "#FFB03A")):
+    for x, y, height, colour in ((140, 712, 96, "#2ECBF2"), (225, 705, 56, "#FF6EC0"), (1130, 712, 80, "#FFB03A"),
+                                 (700, 450, 52, "#FF7A5A"), (195, 480, 58, "#FFB03A")):
         wildlife.toadstool(p, x, y, height, colour)
     hang(p, 560, 310, "🦋", 42)
-    strew(p, (1060, 342, "🦉", 56), (130, 542, "🐿️", 50), (310, 700, "🦔", 50), (610, 700, "🪵", 48), (370, 498, "🐇", 50), (140, 624, "🐌", 32))
+    strew(p, (1060, 342, "🦉", 56), (130, 542, "🐿️", 50), (310, 700, "🦔", 50), (610, 700, "🪵", 48), (370, 498, "🐇", 50),
+          (140, 624, "🐌", 32))
     skies.motes(p, 34, 0, 200, 1280, 690, colour="#F4FF9A", size=11)
 
 
@@ -63,7 +66,8 @@ def study(p):
     row(p, 60, 400, 336, "jar _ volumes 🧿 bottle 🐚 tin", 46)
     row(p, 60, 400, 430, "volumes volumes 🗝️ bottle 🧲 🏺 jar", 46)
     row(p, 60, 400, 530, "🧺 volumes 🪔 tin 🎭 volumes", 52)
-    for left, right, y, items in ((470, 760, 190, "jar 🦉 _ volumes 🍄"), (560, 860, 292, "bottle _ 🕰️ jar ⚗️"), (450, 620, 394, "🕯️ tin bottle")):
+    for left, right, y, items in ((470, 760, 190, "jar 🦉 _ volumes 🍄"), (560, 860, 292, "bottle _ 🕰️ jar ⚗️"),
+                                  (450, 620, 394, "🕯️ tin bottle")):
         indoors.shelf(p, left, right, y, "#9A5A48")
         p.glow((left + right) / 2, y - 30, 170, "#FFC8F0", 0.3, 0.5)
         row(p, left + 6, right - 6, y, items)
@@ -80,7 +84,8 @@ def study(p):
     fixtures.chest(p, 200, 705, 160, "#7A4498")
     wildlife.crystals(p, 55, 708, 110, "#F0A0FF")
     wildlife.toadstool(p, 790, 712, 70, "#2ECBF2")
-    strew(p, (160, 608, "🕷️", 44), (450, 660, "🐈", 64), (440, 560, "📚", 54), (340, 700, "bottle", 56), (715, 708, "🐁", 42))
+    strew(p, (160, 608, "🕷️", 44), (450, 660, "🐈", 64), (440, 560, "📚", 54), (340, 700, "bottle", 56),
+          (715, 708, "🐁", 42))
     indoors.light_shaft(p, 990, 1170, 200, -420, "#D8E4FF")
     skies.stars(p, 46, 420, 300, 860, 640)
 

@@ -10,8 +10,9 @@ import terrain
 from _clutter import hang, row, strew
 from _scenes import room_pictures
 
-OBJECTS = {"books": "📚", "teapot": "🫖", "cheese": "🧀", "alarm_clock": "⏰", "yarn": "🧶", "cat": "🐈", "key": "🔑", "honey": "🍯",
-           "sun_hat": "👒", "snail": "🐌", "rabbit": "🐇", "butterfly": "🦋", "bucket": "🪣", "ladybug": "🐞", "boot": "🥾", "kite": "🪁"}
+OBJECTS = {"books": "📚", "teapot": "🫖", "cheese": "🧀", "alarm_clock": "⏰", "yarn": "🧶", "cat": "🐈", "key": "🔑",
+           "honey": "🍯", "sun_hat": "👒", "snail": "🐌", "rabbit": "🐇", "butterfly": "🦋", "bucket": "🪣", "ladybug": "🐞",
+           "boot": "🥾", "kite": "🪁"}
 
 
 def kitchen(p):
@@ -42,7 +43,8 @@ def kitchen(p):
     indoors.armchair(p, 1060, 700, 0.95, "#8CB4F0")
     fixtures.sack(p, 60, 660, 120)
     props.basket(p, 150, 700, 105, "#9CD83A")
-    strew(p, (350, 600, "🧺", 58), (900, 690, "🐁", 42), (1225, 700, "plant", 105), (560, 690, "🦴", 42), (730, 694, "🧸", 56))
+    strew(p, (350, 600, "🧺", 58), (900, 690, "🐁", 42), (1225, 700, "plant", 105), (560, 690, "🦴", 42),
+          (730, 694, "🧸", 56))
     indoors.light_shaft(p, 540, 740, 250, -230)
 
 
@@ -77,8 +79,8 @@ def flower_stall(p):
     fixtures.barrel(p, 1205, 620, 105)
     for x, y, character in ((690, 300, "🐝"), (1030, 320, "🐦"), (1200, 170, "🐝"), (90, 200, "🐛")):
         hang(p, x, y, character, 42)
-    strew(p, (85, 516, "posy"), (135, 516, "🌱", 42), (1205, 518, "tulips", 58), (670, 520, "🐓", 62), (740, 570, "🐤", 36), (700, 590, "🐤", 34),
-          (990, 630, "🍄", 40), (780, 670, "⚽", 46), (215, 560, "plant", 56))
+    strew(p, (85, 516, "posy"), (135, 516, "🌱", 42), (1205, 518, "tulips", 58), (670, 520, "🐓", 62),
+          (740, 570, "🐤", 36), (700, 590, "🐤", 34), (990, 630, "🍄", 40), (780, 670, "⚽", 46), (215, 560, "plant", 56))
     plants.tulip_row(p, -10, 715, 210, 745, 0.95)
     plants.flower_bed(p, 980, 1300, 745, 0.9, ("#FFFFFF", "#F5529C", "#FFC526", "#9D55EA"))
     plants.loose_leaves(p, 24, plants.BLOSSOM, 850, 250, 1280, 600)

@@ -1,5 +1,6 @@
 """The landmarks of the rooms. Each is placed by the middle of its base and is about 300 high at scale 1."""
-from painter import darker, lighter, polygon, rectangle, spread
+from painter import darker, lighter, rectangle, spread
+from primitives import polygon
 from terrain import rock, snow_cap
 
 LAMPLIGHT = "#FFD866"
@@ -47,7 +48,9 @@ def windmill(p, x, y, scale):
         for turn in (38, 128, 218, 308):
             with p.at(0, -184, 1, turn):
                 p.box(0, -142, 36, 112, "#FFF9EC", 2, 0)
-                p.line(rectangle(0, -142, 36, 112) + "M18-142v112" + "".join(f"M0 {bar}h36" for bar in range(-120, -40, 22)), TIMBER, 2.2)
+                p.line(rectangle(0, -142, 36, 112) + "M18-142v112" + "".join(f"M0 {bar}h36"
+                                                                             for bar in range(-120, -40, 22)), TIMBER,
+                       2.2)
                 p.rod("M0 0V-148", TIMBER, 5)
         p.oval(0, -184, 11, 11, "#FFC526")
 
@@ -97,7 +100,7 @@ def barn(p, x, y, scale, colour="#D53A2E"):
         p.box(112, -205, 70, 205, "#D9CFC4", across=True)
         p.line("".join(f"M113 {band}q34 8 68 0" for band in range(-175, -10, 32)), "#9A8C84", 1.5)
         p.shape("M107-203a40 42 0 0 1 80 0Z", "#7FA3B8", across=True)
-        front = polygon((-120, 0), *gable, (120, 0))
+        front = polygon([(-120, 0), *gable, (120, 0)])
         p.shape(front, colour)
         with p.inside(front):
             p.line("".join(f"M{plank} 0V-250" for plank in range(-105, 120, 15)), darker(colour, 0.35), 1.3, 0.6)
@@ -113,14 +116,16 @@ def barn(p, x, y, scale, colour="#D53A2E"):
 def lighthouse(p, x, y, scale):
     with p.at(x, y, scale):
         for side in (-1, 1):
-            p.fill(f"M0-238L{side * 260}-282V-196Z", p.radial((0, "#FFF6B0", 0.85), (1, "#FFF6B0", 0), cx=0, cy=-238, r=260,
+            p.fill(f"M0-238L{side * 260}-282V-196Z",
+                   p.radial((0, "#FFF6B0", 0.85), (1, "#FFF6B0", 0), cx=0, cy=-238, r=260,
                                                               gradientUnits="userSpaceOnUse"))
         tower = "M-48 0L-28-208H28L48 0Q0 10-48 0Z"
         p.fill(tower, "#FFFFFF")
         with p.inside(tower):
             for band in (-40, -116, -192):
                 p.fill(f"M-50 {band}q50 12 100 0v38q-50 12-100 0Z", "#F2453D")
-        p.fill(tower, p.linear((0.3, "#302C52", 0), (1, "#302C52", 0.35), x2=1, y2=0), stroke="#7A3440", stroke_width=1.8)
+        p.fill(tower, p.linear((0.3, "#302C52", 0), (1, "#302C52", 0.35), x2=1, y2=0), stroke="#7A3440",
+               stroke_width=1.8)
         arched_door(p, 0, 5, 22, 36, "#1F8AA8")
         for height in (-92, -166):
             small_window(p, 0, height, 10, 14, radius=5)
@@ -178,10 +183,12 @@ def toadstool_house(p, x, y, scale, colour="#E8489C"):
         p.glow(0, 8, 170, LAMPLIGHT, 0.5, 0.22)
         p.shape("M-52-150Q-88-60-74-8Q0 14 74-8Q88-60 52-150Z", "#EBD6E4", across=True)
         p.spot(0, -146, 132, 22, "#FFD2E8", stroke=darker(colour, 0.4), stroke_width=1.5)
-        p.line("".join(f"M{dx * 0.3:.0f}-156L{dx:.0f} {-127 - (dx / 34) ** 2:.0f}" for dx in spread(-120, 120, 15)), "#D987B8", 1.4)
+        p.line("".join(f"M{dx * 0.3:.0f}-156L{dx:.0f} {-127 - (dx / 34) ** 2:.0f}" for dx in spread(-120, 120, 15)),
+               "#D987B8", 1.4)
         p.box(58, -282, 22, 56, "#8F8BB3", across=True)
         p.shape("M-146-152C-134-308 134-308 146-152Q140-138 120-146Q0-172-120-146Q-140-138-146-152Z", colour)
-        for dx, dy, size in ((-92, -190, 18), (-44, -236, 19), (36, -240, 15), (84, -198, 21), (-46, -182, 9), (124, -166, 8)):
+        for dx, dy, size in ((-92, -190, 18), (-44, -236, 19), (36, -240, 15), (84, -198, 21), (-46, -182, 9),
+                             (124, -166, 8)):
             p.glow(dx, dy, size * 2, "#FFFFFF", 0.4)
             p.spot(dx, dy, size, size * 0.75, "#FFF6F0")
         small_window(p, 6, -198, 26, 26, "#7A4420", lit=True, radius=13)
@@ -200,7 +207,8 @@ def gazebo(p, x, y, scale, gold="#FFC526"):
         p.shape("M-30-34H30L44 2H-44Z", "#D8352F", 1.2)
         for left, right in ((-124, -48), (-48, 48), (48, 124)):
             middle = (left + right) / 2
-            p.shape(f"M{left}-170H{right}V-104Q{right - 10}-150 {middle}-160Q{left + 10}-150 {left}-104Z", "#D8352F", 1.2)
+            p.shape(f"M{left}-170H{right}V-104Q{right - 10}-150 {middle}-160Q{left + 10}-150 {left}-104Z", "#D8352F",
+                    1.2)
             if middle:
                 p.line("".join(f"M{post:.0f}-36v-32" for post in spread(left, right, 8)), "#FFF6E8", 4.5)
                 p.rod(f"M{left}-70H{right}", gold, 4)
@@ -208,8 +216,10 @@ def gazebo(p, x, y, scale, gold="#FFC526"):
             p.box(column - 7, -170, 14, 136, "#FFF6E8", 2, 1.3, across=True)
             for ring in (-42, -108):
                 p.box(column - 10, ring, 20, 8, gold, 3, 1)
-        shingled(p, "M-172-186Q-150-160-120-166H120Q150-160 172-186Q96-186 52-238H-52Q-96-186-172-186Z", -176, -240, 176, -160, gold, 14)
+        shingled(p, "M-172-186Q-150-160-120-166H120Q150-160 172-186Q96-186 52-238H-52Q-96-186-172-186Z", -176, -240,
+                 176, -160, gold, 14)
         p.box(-44, -256, 88, 20, "#D8352F", 2, 1.3)
-        shingled(p, "M-82-266Q-70-248-50-252H50Q70-248 82-266Q26-272 0-318Q-26-272-82-266Z", -84, -320, 84, -248, gold, 12)
+        shingled(p, "M-82-266Q-70-248-50-252H50Q70-248 82-266Q26-272 0-318Q-26-272-82-266Z", -84, -320, 84, -248, gold,
+                 12)
         p.oval(0, -322, 8, 8, gold, 1.3)
         p.rod("M-130-166H130", "#FFE58A", 5)

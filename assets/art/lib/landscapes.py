@@ -10,7 +10,8 @@ from painter import spread
 
 def far_trees(p, y, height, palettes, spacing=70, fruit=None):
     for x in spread(0, p.width, round(p.width / spacing)):
-        plants.tree(p, x + p.between(-14, 14), y + p.between(-5, 8), height * p.between(0.8, 1.2), p.pick(palettes), fruit=fruit)
+        plants.tree(p, x + p.between(-14, 14), y + p.between(-5, 8), height * p.between(0.8, 1.2), p.pick(palettes),
+                    fruit=fruit)
 
 
 def tulip_meadow(p):
@@ -29,8 +30,9 @@ def tulip_meadow(p):
     plants.tree(p, width * 0.93, 476, 120 + width * 0.14, plants.BLOSSOM)
     buildings.windmill(p, middle, 462, 1.32)
     terrain.hills(p, (496, 484, 480, 484, 496), ("#3C9E2C", "#17602B"))
-    for y, scale, colours in ((500, 0.3, ("#FFC526",)), (520, 0.4, ("#FF8AC0", "#F5529C")), (550, 0.52, ("#FFFFFF", "#FFE3F0")),
-                              (588, 0.68, ("#F2453D",)), (644, 0.9, ("#FFC526", "#FFB020")), (722, 1.2, ("#F5529C", "#FF8AC0")),
+    for y, scale, colours in ((500, 0.3, ("#FFC526",)), (520, 0.4, ("#FF8AC0", "#F5529C")),
+                              (550, 0.52, ("#FFFFFF", "#FFE3F0")), (588, 0.68, ("#F2453D",)),
+                              (644, 0.9, ("#FFC526", "#FFB020")), (722, 1.2, ("#F5529C", "#FF8AC0")),
                               (812, 1.65, ("#9D55EA", "#F5529C", "#B57AF4"))):
         plants.tulip_row(p, -10, y, width + 10, y, scale, colours, arch=14)
     skies.birds(p, 3, width * 0.68, 190, width * 0.82, 250)
@@ -61,7 +63,8 @@ def lily_pond(p):
     plants.hedge(p, -20, middle - 340, 472, 100, blooms=plants.WILDFLOWERS)
     plants.hedge(p, middle + 340, width + 20, 472, 100, blooms=plants.WILDFLOWERS)
     buildings.arched_bridge(p, middle, 438, 1.22)
-    for across, y, size in ((0.27, 510, 60), (0.76, 505, 70), (0.86, 540, 90), (0.06, 600, 90), (0.68, 600, 70), (0.42, 700, 120), (0.6, 715, 100)):
+    for across, y, size in ((0.27, 510, 60), (0.76, 505, 70), (0.86, 540, 90), (0.06, 600, 90), (0.68, 600, 70),
+                            (0.42, 700, 120), (0.6, 715, 100)):
         wildlife.lily_pad(p, width * across, y, size)
     wildlife.swan(p, middle, 622, 1.6)
     for across, y, size in ((0.16, 555, 90), (0.2, 690, 150), (0.81, 675, 140)):
@@ -77,7 +80,8 @@ def autumn_fields(p, horizon):
     skies.sun_rays(p, p.width * 0.3, horizon - 110, 800, 0.35)
     skies.sun(p, p.width * 0.3, horizon - 110, 46)
     with p.blurred(1.6):
-        skies.clouds(p, (p.width * 0.4, horizon * 0.26, 0.7), (p.width * 0.72, horizon * 0.36, 0.85), belly="#FFD9A0", top="#FFF8E4")
+        skies.clouds(p, (p.width * 0.4, horizon * 0.26, 0.7), (p.width * 0.72, horizon * 0.36, 0.85), belly="#FFD9A0",
+                     top="#FFF8E4")
         terrain.hills(p, [horizon - rise for rise in (70, 95, 55, 90, 110, 60)], ("#E8A070", "#E8B878"))
         terrain.hills(p, [horizon - rise for rise in (25, 15, 35, 20)], ("#E8C858", "#C9A030"))
         far_trees(p, horizon + 10, 85, (plants.AMBER, plants.RUSSET, plants.OLIVE), 62)
@@ -106,7 +110,8 @@ def tropical_sea(p, horizon):
     skies.sky(p, horizon, ("#18AEE8", "#7FE4F4", "#F0FFE4"))
     skies.sun_rays(p, p.width * 0.72, 70, 800, 0.3)
     with p.blurred(1.5):
-        skies.clouds(p, (p.width * 0.3, horizon - 20, 0.85), (p.width * 0.74, horizon - 6, 1.05), (p.width * 0.62, horizon * 0.3, 0.5))
+        skies.clouds(p, (p.width * 0.3, horizon - 20, 0.85), (p.width * 0.74, horizon - 6, 1.05),
+                     (p.width * 0.62, horizon * 0.3, 0.5))
         p.oval(p.width * 0.1, horizon + 6, 170, 48, "#56B89A", 0)
     terrain.water(p, horizon, ("#0E94C8", "#1CCFC4", "#9CF5D8", "#9CF5D8"))
 
@@ -126,7 +131,8 @@ def coral_cove(p):
     terrain.shore(p, (520, 560, 596, 580, 590, 548, 515))
     wildlife.palm(p, width * 0.02, 640, 400 + width * 0.12)
     wildlife.palm(p, width * 0.99, 630, 370 + width * 0.12, flip=True)
-    for across, y, size, colour in ((0.2, 700, 110, "#FFB03A"), (0.1, 720, 160, "#FF6E8A"), (0.8, 712, 115, "#B57AF4"), (0.9, 722, 150, "#FF6E8A")):
+    for across, y, size, colour in ((0.2, 700, 110, "#FFB03A"), (0.1, 720, 160, "#FF6E8A"), (0.8, 712, 115, "#B57AF4"),
+                                    (0.9, 722, 150, "#FF6E8A")):
         wildlife.coral(p, width * across, y, size, colour)
     wildlife.starfish(p, width * 0.38, 660, 84)
     wildlife.starfish(p, width * 0.64, 676, 54, "#F5529C")
@@ -171,13 +177,15 @@ def night_wood(p, horizon, moon_x):
             plants.tree(p, x, horizon + 14, p.between(120, 190), plants.NIGHT, bark="#33266E")
     terrain.hills(p, [horizon + drop for drop in (5, 14, 4, 12, 2)], ("#2C74A0", "#1A4C7C", "#14245A"))
     p.glow(p.width / 2, horizon + 8, p.width * 0.7, "#B99CFF", 0.5, 0.07)
-    plants.grass(p, round(p.width / 2), 0, horizon + 25, p.width, 720, ("#3A9CB0", "#14386A", "#2A7A9C"), ("#7FD8FF", "#D9A6FF"))
+    plants.grass(p, round(p.width / 2), 0, horizon + 25, p.width, 720, ("#3A9CB0", "#14386A", "#2A7A9C"),
+                 ("#7FD8FF", "#D9A6FF"))
 
 
 def night_tree(p, x, y, height, palette):
     plants.tree(p, x, y, height, palette, bark="#4E3478")
     for across in spread(-0.33, 0.33, 11):
-        wildlife.hanging_vine(p, x + across * height, y - height * (0.42 + abs(across) * 0.3), p.between(0.08, 0.2) * height, plants.WISTERIA)
+        wildlife.hanging_vine(p, x + across * height, y - height * (0.42 + abs(across) * 0.3),
+                              p.between(0.08, 0.2) * height, plants.WISTERIA)
 
 
 def moon_grove(p):
@@ -187,10 +195,12 @@ def moon_grove(p):
     night_tree(p, width * 1.01, 600, 300 + width * 0.2, plants.TEAL)
     buildings.toadstool_house(p, middle - 20, 560, 1.2)
     for step in range(5):
-        p.oval(middle - 30 + (step % 2) * 26, 584 + step * (22 + step * 2.5), 28 + step * 7, 7 + step * 2, "#9C94DC", 1.5)
+        p.oval(middle - 30 + (step % 2) * 26, 584 + step * (22 + step * 2.5), 28 + step * 7, 7 + step * 2, "#9C94DC",
+               1.5)
     for x in (0, width):
         wildlife.fern(p, x, 730, 190, plants.TEAL)
-    for across, y, height, colour in ((0.27, 590, 66, "#FFB03A"), (0.72, 585, 80, "#B57AF4"), (0.15, 695, 175, "#2ECBF2"), (0.28, 706, 84, "#2ECBF2"),
+    for across, y, height, colour in ((0.27, 590, 66, "#FFB03A"), (0.72, 585, 80, "#B57AF4"),
+                                      (0.15, 695, 175, "#2ECBF2"), (0.28, 706, 84, "#2ECBF2"),
                                       (0.86, 690, 150, "#FF7A5A"), (0.73, 708, 76, "#FF6EC0")):
         wildlife.toadstool(p, width * across, y, height, colour)
     skies.motes(p, round(width / 28), 0, 240, width, 690, colour="#F4FF9A", size=13)
@@ -201,7 +211,8 @@ def golden_pavilion(p):
     skies.sky(p, 500, ("#5A1E6E", "#D8506A", "#FFB040", "#FFEE9A"))
     skies.sun_rays(p, middle, 400, 760, 0.4, "#FFE58A")
     skies.stars(p, 50, 0, 0, width, 200)
-    for across, y, radius, colour in ((0.24, 225, 85, "#FFE066"), (0.78, 210, 100, "#FFD0E8"), (0.92, 290, 55, "#FFE066"), (0.08, 260, 55, "#A8F0FF")):
+    for across, y, radius, colour in ((0.24, 225, 85, "#FFE066"), (0.78, 210, 100, "#FFD0E8"),
+                                      (0.92, 290, 55, "#FFE066"), (0.08, 260, 55, "#A8F0FF")):
         skies.firework(p, width * across, y, radius, colour)
     with p.blurred(1.6):
         terrain.hills(p, (440, 420, 460, 425, 445), ("#D8784A", "#A8502C"))

@@ -3,6 +3,7 @@ import colorsys
 import random
 from contextlib import contextmanager
 
+from primitives import polygon
 from svg import Picture, mix, tag
 
 
@@ -24,14 +25,6 @@ def spread(start, end, count):
     return [start + (end - start) * index / max(1, count - 1) for index in range(count)]
 
 
-def polyline(*points):
-    return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points)
-
-
-def polygon(*points):
-    return polyline(*points) + "Z"
-
-
 def curve(*points):
     """A smooth path through the points."""
     padded = [points[0], *points, points[-1]]
@@ -43,7 +36,7 @@ def curve(*points):
 
 
 def rectangle(x, y, width, height):
-    return polygon((x, y), (x + width, y), (x + width, y + height), (x, y + height))
+    return polygon([(x, y), (x + width, y), (x + width, y + height), (x, y + height)])
 
 
 class Painter(Picture):
@@ -139,7 +132,8 @@ class Painter(Picture):
         """An outlined, rounded stroke: a rail, a branch or a rope."""
         self.line(path, darker(colour, 0.5), width + 3)
         self.line(path, colour, width)
-        self.line(path, lighter(colour, 0.35), width * 0.3, transform=f"translate({-width * 0.15:.1f} {-width * 0.2:.1f})")
+        self.line(path, lighter(colour, 0.35), width * 0.3,
+                  transform=f"translate({-width * 0.15:.1f} {-width * 0.2:.1f})")
 
     def glow(self, x, y, radius, colour, opacity=0.8, squash=1):
         self.spot(x, y, radius, radius * squash,

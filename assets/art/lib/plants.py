@@ -47,7 +47,8 @@ def crown(p, x, y, rx, ry, palette=GREEN, leaf=11):
         for _ in range(round(2.3 * (size / leaf) ** 2) + 5):
             turn, reach = p.between(0, math.tau), p.between(0.01, 1) ** 0.38
             dx, dy = reach * math.cos(turn), reach * math.sin(turn)
-            small_leaf(p, cx + dx * size, cy + dy * size * 0.92, leaf * p.between(0.7, 1.15), turn + p.between(-0.9, 0.9),
+            small_leaf(p, cx + dx * size, cy + dy * size * 0.92, leaf * p.between(0.7, 1.15),
+                       turn + p.between(-0.9, 0.9),
                        tone(palette, light + 0.07 - 0.3 * dy - 0.08 * dx + p.between(-0.12, 0.16)))
 
 
@@ -61,7 +62,8 @@ def tree(p, x, y, height, palette=GREEN, leaf=None, fruit=None, bark=BARK):
         crown(p, 0, -200, 122, 102, palette, (leaf or 3 + height / 60) / scale)
         for index in range(17 if fruit else 0):
             reach, turn = math.sqrt((index + 0.5) / 17), index * 2.4 + x
-            p.stamp(apple, 104 * reach * math.cos(turn), -196 + 82 * reach * math.sin(turn), 0.62, p.between(-20, 20), fruit)
+            p.stamp(apple, 104 * reach * math.cos(turn), -196 + 82 * reach * math.sin(turn), 0.62, p.between(-20, 20),
+                    fruit)
 
 
 def apple(p, colour):
@@ -123,7 +125,8 @@ def tulip_row(p, left, left_y, right, right_y, scale, colours=TULIPS, arch=0):
 
 def broad_leaf(p, colour):
     p.shape("M0 0C-38-24-30-72 0-100C30-72 38-24 0 0Z", colour, 1.8, across=True)
-    p.line("M0-4V-88M0-22L-16-40M0-22L16-40M0-44L-14-61M0-44L14-61M0-64L-8-76M0-64L8-76", lighter(colour, 0.45), 1.4, 0.7)
+    p.line("M0-4V-88M0-22L-16-40M0-22L16-40M0-44L-14-61M0-44L14-61M0-64L-8-76M0-64L8-76", lighter(colour, 0.45), 1.4,
+           0.7)
 
 
 def flower_bed(p, left, right, y, scale, colours, greens=("#2F9432", "#4DB02E", "#237A32")):

@@ -37,7 +37,8 @@ def paper_lantern(p, x, y, size, colour):
         p.glow(0, 38, 78, "#FFC860", 0.65)
         p.line("M0 0V84", "#E88A0C", 2)
         p.box(-11, 9, 22, 58, "#FFC526", 3, 1)
-        p.spot(0, 38, 30, 25, p.radial("#FFF6C0", lighter(colour, 0.2), darker(colour, 0.08)), stroke=darker(colour, 0.4), stroke_width=1.3)
+        p.spot(0, 38, 30, 25, p.radial("#FFF6C0", lighter(colour, 0.2), darker(colour, 0.08)),
+               stroke=darker(colour, 0.4), stroke_width=1.3)
         for rib in (9, 20):
             p.spot(0, 38, rib, 25, "none", stroke=darker(colour, 0.25), stroke_width=1, stroke_opacity=0.55)
         p.box(-3, 72, 6, 16, "#F2453D", 2, 0.6)
@@ -64,7 +65,8 @@ def hay_bale(p, x, y, width):
         p.ground_shadow(0, 0, 66, squash=0.14)
         p.box(-50, -56, 100, 56, "#F2C24A", 9, 1.2)
         for dx, dy in p.scatter(90, -50, -54, 38, -3):
-            p.line(f"M{dx:.0f} {dy:.0f}l{p.between(7, 15):.0f} {p.between(-3, 3):.0f}", p.pick(("#FFEE9A", "#C98A22")), 0.9, 0.8)
+            p.line(f"M{dx:.0f} {dy:.0f}l{p.between(7, 15):.0f} {p.between(-3, 3):.0f}", p.pick(("#FFEE9A", "#C98A22")),
+                   0.9, 0.8)
         p.line("M-24-56q-3 28 0 56M24-56q3 28 0 56", "#9A5420", 2.4)
 
 
@@ -76,7 +78,8 @@ def basket(p, x, y, width, fruit):
                 p.stamp(apple, dx, height, 0.95, p.between(-25, 25), fruit)
         p.shape("M-48-48H48L38-3Q0 4-38-3Z", "#D9A05A", 1.6)
         for row in range(4):
-            p.line(f"M{-43 + row * 2} {-37 + row * 9}H{43 - row * 2}", "#9A5E28", 3.5, 0.7, stroke_dasharray="7 9", stroke_dashoffset=row * 6)
+            p.line(f"M{-43 + row * 2} {-37 + row * 9}H{43 - row * 2}", "#9A5E28", 3.5, 0.7, stroke_dasharray="7 9",
+                   stroke_dashoffset=row * 6)
         p.box(-52, -53, 104, 10, WOOD, 5, 1.4)
 
 

@@ -1,7 +1,8 @@
 """Skies, and what hangs or drifts in them."""
 import math
 
-from painter import polygon, rectangle, spread
+from painter import rectangle, spread
+from primitives import polygon
 
 DAY = ("#2F9CF0", "#86D6FB", "#FFF6D2")
 
@@ -14,8 +15,8 @@ def sky(p, horizon, colours=DAY):
 def sun_rays(p, x, y, reach, opacity=0.4, colour="#FFFFFF", count=22):
     paint = p.radial((0, colour, opacity), (1, colour, 0), cx=x, cy=y, r=reach, gradientUnits="userSpaceOnUse")
     step = math.tau / count
-    p.fill("".join(polygon((x, y), *((x + reach * math.cos(angle), y + reach * math.sin(angle))
-                                     for angle in (ray * step, (ray + 0.5) * step))) for ray in range(count)), paint)
+    p.fill("".join(polygon([(x, y), *((x + reach * math.cos(angle), y + reach * math.sin(angle))
+                                     for angle in (ray * step, (ray + 0.5) * step))]) for ray in range(count)), paint)
     p.glow(x, y, reach * 0.4, "#FFFBE0", 0.8)
 
 

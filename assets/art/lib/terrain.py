@@ -1,5 +1,6 @@
 """Ground, water and the things that divide them."""
-from painter import curve, darker, lighter, polygon, rectangle, spread
+from painter import curve, darker, lighter, rectangle, spread
+from primitives import polygon
 
 LAWN = ("#B9E654", "#6CC23A", "#2F8F33")
 
@@ -18,9 +19,11 @@ def footpath(p, x, top, bottom_x, bottom_width, top_width=30, bend=60, colour="#
     path = (f"M{x - top_width / 2} {top}C{x + bend - top_width} {middle - 40} {bottom_x - bottom_width * 0.15} {middle} "
             f"{bottom_x - bottom_width / 2} {bottom}h{bottom_width}C{bottom_x + bottom_width * 0.2} {middle} "
             f"{x + bend + top_width * 1.5} {middle - 40} {x + top_width / 2} {top}Z")
-    p.fill(path, p.linear(lighter(colour, 0.55), colour), stroke=darker(colour, 0.2), stroke_width=5, stroke_opacity=0.4)
+    p.fill(path, p.linear(lighter(colour, 0.55), colour), stroke=darker(colour, 0.2), stroke_width=5,
+           stroke_opacity=0.4)
     with p.inside(path):
-        for px, py in p.scatter(170, min(x, bottom_x - bottom_width / 2), top, max(x, bottom_x + bottom_width / 2), bottom):
+        for px, py in p.scatter(170, min(x, bottom_x - bottom_width / 2), top, max(x, bottom_x + bottom_width / 2),
+                                bottom):
             size = p.between(5, 20) * (0.25 + (py - top) / (bottom - top))
             p.spot(px, py, size, size * 0.32, p.pick((darker(colour, 0.16), lighter(colour, 0.6))), 0.65)
 
@@ -89,7 +92,8 @@ def mountain(p, x, y, height, colour="#7F9FD8", snow="#FFFFFF"):
         with p.inside(outline):
             p.fill("M-80-100H80V-44L52-36L44-52L30-34L18-54L2-36L-12-56L-28-38L-38-54L-56-34L-80-44Z", snow)
             p.fill("M0-100L-5-78L9-62L0-44L20-24L12 0H140V-100Z", darker(colour, 0.25), 0.38)
-            p.fill("M-38-76L-42-56L-30-42L-44-16L-20-44L-31-58ZM-84-42L-82-22L-96-4L-70-24Z", darker(colour, 0.25), 0.25)
+            p.fill("M-38-76L-42-56L-30-42L-44-16L-20-44L-31-58ZM-84-42L-82-22L-96-4L-70-24Z", darker(colour, 0.25),
+                   0.25)
 
 
 def snowfield(p, heights):
@@ -97,7 +101,8 @@ def snowfield(p, heights):
     with p.inside(field):
         for x, y in p.scatter(round(p.width / 28), 0, min(heights) + 30, p.width, p.height):
             width = p.between(40, 130)
-            p.fill(f"M{x:.0f} {y:.0f}q{width / 2:.0f} -12 {width:.0f} 0q{-width / 2:.0f} -4 {-width:.0f} 0", "#9DBDEE", 0.45)
+            p.fill(f"M{x:.0f} {y:.0f}q{width / 2:.0f} -12 {width:.0f} 0q{-width / 2:.0f} -4 {-width:.0f} 0", "#9DBDEE",
+                   0.45)
 
 
 def snow_cap(p, left, right, y, depth=12):
@@ -121,6 +126,6 @@ def paving(p, top, colours, width=64, rows=6, stagger=False):
             far, near = ((max(0, edge) / rows) ** 1.25 for edge in (start, start + 1))
             corners = ((left, far), (left + width, far), (left + width, near), (left, near))
             colour = darker(colours[(row + column) % len(colours)], p.pick((0, 0.03, 0.07)))
-            p.fill(polygon(*(floor_point(p, top, *corner) for corner in corners)), colour,
+            p.fill(polygon(floor_point(p, top, *corner) for corner in corners), colour,
                    stroke=darker(colours[-1], 0.28), stroke_width=1.4)
     p.fill(rectangle(0, top, p.width, 90), p.linear((0, "#3A1420", 0.35), (1, "#3A1420", 0)))

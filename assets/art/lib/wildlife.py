@@ -1,7 +1,8 @@
 """What lives in one landscape only: the pond, the orchard, the shore, the snows and the night wood."""
 import math
 
-from painter import curve, darker, lighter, polygon, spread
+from painter import curve, darker, lighter, spread
+from primitives import polygon
 from plants import BARK, GREEN, crown, small_leaf, tone
 
 
@@ -17,8 +18,9 @@ def hanging_vine(p, x, y, length, palette=GREEN, leaf=9):
     light, sway = p.between(0.35, 0.85), p.between(0, math.tau)
     for index, drop in enumerate(spread(0, length, round(length / leaf * 1.25))):
         side = 1 if index % 2 else -1
-        small_leaf(p, x + math.sin(sway + drop / 45) * 3 + side * leaf * 0.35, y + drop, leaf * (1.1 - 0.4 * drop / length),
-                   math.pi / 2 - side * 0.55, tone(palette, light + p.between(-0.15, 0.15)))
+        small_leaf(p, x + math.sin(sway + drop / 45) * 3 + side * leaf * 0.35, y + drop,
+                   leaf * (1.1 - 0.4 * drop / length), math.pi / 2 - side * 0.55,
+                   tone(palette, light + p.between(-0.15, 0.15)))
 
 
 def lily_pad(p, x, y, width):
@@ -51,7 +53,8 @@ def reeds(p, x, y, height):
 
 
 def swan(p, x, y, scale):
-    plumage = dict(paint=p.linear("#FFFFFF", "#FFFFFF", "#CBDDF2"), stroke="#6F8FB8", stroke_width=1.8, stroke_linejoin="round")
+    plumage = dict(paint=p.linear("#FFFFFF", "#FFFFFF", "#CBDDF2"), stroke="#6F8FB8", stroke_width=1.8,
+                   stroke_linejoin="round")
     with p.at(x, y, scale):
         p.spot(4, 2, 74, 11, "#FFFFFF", 0.3, stroke="#FFFFFF", stroke_width=1.5, stroke_opacity=0.6)
         p.shape("M-50-88L-70-76L-47-78Z", "#FF961F", 1.2)
@@ -88,8 +91,9 @@ def palm(p, x, y, height, flip=False):
         for along in spread(0, 0.93, 13):
             with p.at(58 * along ** 2, -250 * along, 1 - 0.35 * along, 25 * along):
                 p.shape("M-13 0Q0 7 13 0L16-30H-16Z", "#B9824A", 1.2, across=True)
-        for turn, flipped, size, light in ((-52, False, 0.8, 0.3), (52, True, 0.8, 0.3), (34, False, 0.85, 0.2), (-34, True, 0.85, 0.2),
-                                           (-24, False, 1, 0.62), (24, True, 1, 0.68), (6, False, 1, 0.48), (-6, True, 1, 0.52)):
+        for turn, flipped, size, light in ((-52, False, 0.8, 0.3), (52, True, 0.8, 0.3), (34, False, 0.85, 0.2),
+                                           (-34, True, 0.85, 0.2), (-24, False, 1, 0.62), (24, True, 1, 0.68),
+                                           (6, False, 1, 0.48), (-6, True, 1, 0.52)):
             with p.at(58, -256, size, turn, flipped):
                 frond(p, GREEN, light)
         for dx, dy in ((48, -246), (68, -244), (58, -236)):
@@ -125,11 +129,13 @@ def coral(p, x, y, height, colour="#FF7A8A"):
 
 def starfish(p, x, y, width, colour="#FF7A45"):
     with p.at(x, y, width / 100, p.between(-30, 30)):
-        p.shape(curve(*((math.sin(step * math.pi / 5) * (20 if step % 2 else 50), -math.cos(step * math.pi / 5) * (20 if step % 2 else 50))
+        p.shape(curve(*((math.sin(step * math.pi / 5) * (20 if step % 2 else 50),
+                         -math.cos(step * math.pi / 5) * (20 if step % 2 else 50))
                         for step in range(1, 12))) + "Z", colour, 3)
         for step in range(5):
             for reach in (12, 24, 36):
-                p.spot(math.sin(step * math.tau / 5) * reach, -math.cos(step * math.tau / 5) * reach, 2.6, 2.6, "#FFF0C8")
+                p.spot(math.sin(step * math.tau / 5) * reach, -math.cos(step * math.tau / 5) * reach, 2.6, 2.6,
+                       "#FFF0C8")
 
 
 def fir(p, x, y, height, colour="#1F7A5C"):
@@ -141,10 +147,12 @@ def fir(p, x, y, height, colour="#1F7A5C"):
             half, base = 92 - tier * 14, -34 - tier * 41
             tips = [(dx, base - abs(dx) * 0.14 - index % 2 * 12 + p.between(-2, 2))
                     for index, dx in enumerate(spread(half, -half, 15 - tier // 2 * 4))]
-            p.shape(polygon((0, base - 78 + tier * 3), (half * 0.9, base - 24), *tips, (-half * 0.9, base - 24)), darker(colour, 0.2 - tier * 0.035), 1)
+            p.shape(polygon([(0, base - 78 + tier * 3), (half * 0.9, base - 24), *tips, (-half * 0.9, base - 24)]),
+                    darker(colour, 0.2 - tier * 0.035), 1)
             drift = [(dx, base - 19 - abs(dx) * 0.08 - index % 2 * 10 + p.between(-3, 3))
                      for index, dx in enumerate(spread(half * 0.76, -half * 0.76, 9 - tier // 2 * 2))]
-            p.fill(curve(*drift) + f"L0 {base - 80 + tier * 3}Z", p.linear("#FFFFFF", "#F4F9FF", "#B4CFF4", x2=1, y2=0.4))
+            p.fill(curve(*drift) + f"L0 {base - 80 + tier * 3}Z",
+                   p.linear("#FFFFFF", "#F4F9FF", "#B4CFF4", x2=1, y2=0.4))
 
 
 def toadstool(p, x, y, height, colour="#F2453D", glowing=True):

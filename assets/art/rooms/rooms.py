@@ -27,6 +27,6 @@ def pictures():
         yield f"{room}_thumbnail", paint(Painter(300, 290, room), landscape, corner=18).svg()
         yield f"{room}_splash", paint(Painter(1280, 720, room, scale=1, opaque=True), landscape).svg()
         backdrop = Painter(1600, 900, room, scale=0.6, opaque=True)
-        with backdrop.softened(7, tint, 0.24):
+        with backdrop.softened(7, tint, 0.17):
             paint(backdrop, landscape)
         yield f"{room}_backdrop", backdrop.svg()
