@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include "engine/graphics/damage.h"
+#include "engine/graphics/texture_cache.h"
+
+namespace engine {
+
+/// Draws the scenes. On the software renderer it draws only the parts of the screen that changed.
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* target);
+
+  /// Returns the rectangles that were drawn anew: none when nothing changed. With `patient` it waits for
+  /// every picture.
+  std::vector<SDL_Rect> Draw(bool patient = false);
+  /// The next Draw draws everything.
+  void Invalidate();
+  bool IsSoftware() const { return software; }
+
+ private:
+  /// A quad on whole pixels.
+  struct Blit {
+    const TextureCache::Texture* texture;
+    SDL_Rect destination, covered;
+    SDL_Color color;
+    float angle;
+    int flip;
+    bool solid;
+  };
+
+  void Prepare(float pixelsPerUnit, const SDL_Rect& screen);
+  void DrawArea(const SDL_Rect& area);
+
+  SDL_Renderer* target;
+  bool software = false;
+  TextureCache textures;
+  Damage damage;
+  Painter painter;
+  std::vector<Blit> blits;
+  unsigned long long drawnRevision = 0;
+};
+
+}  // namespace engine

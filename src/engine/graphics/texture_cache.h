@@ -1,0 +1,58 @@
+#pragma once
+
+#include <future>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/graphics/painter.h"
+#include "engine/system/worker.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// Keeps drawables as textures of just the size they are shown at, so that drawing them is a plain copy.
+class TextureCache {
+ public:
+  struct Pixels {
+    int width = 0, height = 0;
+    bool operator==(const Pixels&) const = default;
+  };
+  struct Texture {
+    std::shared_ptr<SDL_Texture> handle;
+    Pixels size;
+    std::uint64_t key = 0, drawableKey = 0;
+    long long lastFrame = 0;
+  };
+
+  explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
+
+  /// With `patient`, every texture is exact and ready when asked for: for screenshots.
+  void BeginFrame(bool patient);
+  /// The best texture there is for the quad; null while a large one is still on its way. An exact one is made
+  /// once the quad has kept its size for two frames.
+  const Texture* Get(const Quad& quad, Pixels shown, Pixels atRest);
+  /// Frees the textures that have been out of sight the longest, down to a budget.
+  void EndFrame();
+  /// True when another frame would get better textures.
+  bool Unsettled() const { return unsettled; }
+
+ private:
+  Texture* Find(std::uint64_t key);
+  Texture* Make(const Quad& quad, Pixels size, std::uint64_t key);
+  Texture* AnySizeOf(const Drawable& drawable);
+  Texture* Upload(const Bitmap& bitmap, const Drawable& drawable, std::uint64_t key);
+
+  SDL_Renderer* renderer;
+  std::unordered_map<std::uint64_t, Texture> textures;
+  std::unordered_set<std::uint64_t> wanted, wantedBefore;
+  std::unordered_map<std::uint64_t, std::future<Bitmap>> painting;
+  size_t heldPixels = 0, pixelsInUse = 0;
+  long long frame = 0;
+  bool patient = false, unsettled = false;
+  Worker painter;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/system/config.h"
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/system/files.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+Json values;
+
+void Override(Json& known, const Json& given, const std::string& key) {
+  if (std::string_view(known.type_name()) != given.type_name()) {
+    throw std::runtime_error(fmt::format("{} must be of type {}", key.empty() ? "the document" : key, known.type_name()));
+  }
+  if (!known.is_object() || known.empty()) {
+    known = given;
+    return;
+  }
+  for (const auto& [name, value] : given.items()) {
+    if (!known.contains(name)) throw std::runtime_error(fmt::format("unknown key {}/{}", key, name));
+    Override(known[name], value, key + "/" + name);
+  }
+}
+
+const Json& At(const std::string& key) { return values.at(Json::json_pointer(key)); }
+
+}  // namespace
+
+std::string Config::Text(const std::string& key) { return At(key).get<std::string>(); }
+bool Config::Flag(const std::string& key) { return At(key).get<bool>(); }
+double Config::Number(const std::string& key) { return At(key).get<double>(); }
+
+void Config::Load() {
+  values = Json::object();
+  for (const std::string& path : {Files::Asset("data/config.json"), Files::Data("config.json")}) {
+    try {
+      if (const auto text = Files::Read(path)) Override(values, Json::parse(*text), "");
+    } catch (const std::exception& mistake) {
+      throw std::runtime_error(fmt::format("{}: {}", path, mistake.what()));
+    }
+  }
+}
+
+}  // namespace engine

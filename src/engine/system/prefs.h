@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// Small values kept between runs. A frame's changes reach the disk together, off the main thread.
+/// A key that holds another kind of value reads as the fallback.
+class Prefs {
+ public:
+  static int GetInt(std::string_view key, int fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0);
+  static std::string GetString(std::string_view key, std::string_view fallback = {});
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+ private:
+  friend class Runtime;
+
+  /// A damaged store is set aside as NAME.damaged, and the game starts with an empty one.
+  static void Open(const std::string& path);
+  static void Commit();
+  static void Close();
+};
+
+}  // namespace engine

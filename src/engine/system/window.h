@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/graphics/geometry.h"
+
+namespace engine {
+
+class Runtime;
+
+/// The game's window: it feeds the runtime with input and real time, and shows its frames.
+class Window {
+ public:
+  /// Throws when there is no display.
+  Window(const std::string& title, Vec2 size, bool fullscreen);
+  ~Window();
+
+  /// Runs frames until the window is closed or the game quits. `afterFrame` hears of each one once it is shown.
+  void Run(Runtime& runtime, const std::function<void()>& afterFrame);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts;
+};
+
+}  // namespace engine
