@@ -13,6 +13,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_SANITIZE
     "-O0 -gline-tables-only -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# The standard library of Debian 12 uses a deprecated function of its own in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-Wl,--as-needed)
 
 find_program(PLUMVALE_CCACHE ccache)

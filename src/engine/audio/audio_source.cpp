@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-const Registration<AudioSource> kRegistration("AudioSource", {{"Play", &AudioSource::Play}, {"Stop", &AudioSource::Stop}});
+const Registration<AudioSource> kRegistration("AudioSource",
+                                              {{"Play", &AudioSource::Play}, {"Stop", &AudioSource::Stop}});
 
 }  // namespace
 

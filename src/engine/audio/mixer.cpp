@@ -32,8 +32,10 @@ struct Mixer::Device {
 
   void Open() {
     open = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
-    if (open) Mix_AllocateChannels(kChannels);
-    else Log::Info("There is no sound device; the game runs silent.");
+    if (open)
+      Mix_AllocateChannels(kChannels);
+    else
+      Log::Info("There is no sound device; the game runs silent.");
   }
 
   void Close() {
@@ -67,7 +69,8 @@ struct Mixer::Device {
   void Change(Voice voice, std::optional<float> volume) {
     if (voice == musicVoice) volume ? Mix_VolumeMusic(Level(*volume)) : Mix_HaltMusic();
     for (int i = 0; i < kChannels; ++i) {
-      if (channels.at(i).voice == voice) volume ? Mix_Volume(i, Level(*volume * channels.at(i).gain)) : Mix_HaltChannel(i);
+      if (channels.at(i).voice == voice)
+        volume ? Mix_Volume(i, Level(*volume * channels.at(i).gain)) : Mix_HaltChannel(i);
     }
   }
 
@@ -95,7 +98,8 @@ Mixer::~Mixer() {
 }
 
 void Mixer::Play(Voice voice, const std::string& path, float volume, float gain, bool loop) {
-  device->WhenOpen([=, this] { loop ? device->Loop(voice, path, volume) : device->PlayOnce(voice, path, volume, gain); });
+  device->WhenOpen(
+      [=, this] { loop ? device->Loop(voice, path, volume) : device->PlayOnce(voice, path, volume, gain); });
 }
 
 void Mixer::SetVolume(Voice voice, float volume) {

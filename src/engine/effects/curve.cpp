@@ -23,20 +23,34 @@ float InOut(Ease in, float t) { return t < 0.5F ? Eased(in, 2 * t) / 2 : 1 - Eas
 float Eased(Ease ease, float t) {
   if (t <= 0 || t >= 1) return Clamp01(t);
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return Out(Ease::InQuad, t);
-    case Ease::InOutQuad: return InOut(Ease::InQuad, t);
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return Out(Ease::InCubic, t);
-    case Ease::InOutCubic: return InOut(Ease::InCubic, t);
-    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-    case Ease::OutSine: return Out(Ease::InSine, t);
-    case Ease::InOutSine: return InOut(Ease::InSine, t);
-    case Ease::InBack: return t * t * ((kOvershoot + 1) * t - kOvershoot);
-    case Ease::OutBack: return Out(Ease::InBack, t);
-    case Ease::OutBounce: return 1 - std::abs(std::cos(t * t * 2.5F * kPi)) * (1 - t * t) * (1 - t);
-    case Ease::OutElastic: return 1 - std::cos(t * 4.5F * kPi) * std::exp(-6 * t);
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return Out(Ease::InQuad, t);
+    case Ease::InOutQuad:
+      return InOut(Ease::InQuad, t);
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return Out(Ease::InCubic, t);
+    case Ease::InOutCubic:
+      return InOut(Ease::InCubic, t);
+    case Ease::InSine:
+      return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine:
+      return Out(Ease::InSine, t);
+    case Ease::InOutSine:
+      return InOut(Ease::InSine, t);
+    case Ease::InBack:
+      return t * t * ((kOvershoot + 1) * t - kOvershoot);
+    case Ease::OutBack:
+      return Out(Ease::InBack, t);
+    case Ease::OutBounce:
+      return 1 - std::abs(std::cos(t * t * 2.5F * kPi)) * (1 - t * t) * (1 - t);
+    case Ease::OutElastic:
+      return 1 - std::cos(t * 4.5F * kPi) * std::exp(-6 * t);
   }
   return t;
 }
@@ -51,8 +65,10 @@ float Curve::Evaluate(float t) const {
 
 void ParseValue(std::string_view text, Curve& curve) {
   curve.keys.clear();
-  if (text.find(',') == std::string_view::npos) curve.ease = Ease(ParseChoice(text, kEaseNames));
-  else ParseValue(text, curve.keys);
+  if (text.find(',') == std::string_view::npos)
+    curve.ease = Ease(ParseChoice(text, kEaseNames));
+  else
+    ParseValue(text, curve.keys);
 }
 
 Color Gradient::Evaluate(float t) const {

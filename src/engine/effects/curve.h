@@ -7,8 +7,22 @@
 
 namespace engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine, InOutSine,
-                  InBack, OutBack, OutBounce, OutElastic };
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InSine,
+  OutSine,
+  InOutSine,
+  InBack,
+  OutBack,
+  OutBounce,
+  OutElastic
+};
 
 /// The eased fraction of `t`, which is clamped to 0..1. The back and elastic ones overshoot.
 float Eased(Ease ease, float t);

@@ -21,11 +21,15 @@ Sequence Play(float seconds, std::function<void(float)> step, Callback<> onCompl
 }
 
 template <class T, class Set>
-SequenceHandle Start(Node& node, Property property, T from, T to, float seconds, Curve curve, Callback<> onComplete, Set set) {
+SequenceHandle Start(Node& node, Property property, T from, T to, float seconds, Curve curve,
+                     Callback<> onComplete, Set set) {
   Tweens& tweens = node.Get<Tweens>() ? *node.Get<Tweens>() : node.AddComponent<Tweens>();
   tweens.running.at(property).Stop();
-  const auto step = [=, curve = std::move(curve)](float t) { set(t < 1 ? Lerp(from, to, curve.Evaluate(t)) : to); };
-  SequenceHandle handle = Scheduler::Start(&node, Play(seconds, step, std::move(onComplete)), Scheduler::Kind::Tween);
+  const auto step = [=, curve = std::move(curve)](float t) {
+    set(t < 1 ? Lerp(from, to, curve.Evaluate(t)) : to);
+  };
+  SequenceHandle handle =
+      Scheduler::Start(&node, Play(seconds, step, std::move(onComplete)), Scheduler::Kind::Tween);
   if (handle.IsRunning()) tweens.running.at(property) = handle.Share();
   return handle;
 }
@@ -58,8 +62,8 @@ SequenceHandle Tween::Fade(Node& node, float to, float seconds, Curve curve, Cal
 }
 
 SequenceHandle Tween::Fill(ui::Image& image, float to, float seconds, Curve curve, Callback<> onComplete) {
-  return Start(image.GetNode(), kFill, image.FillAmount(), to, seconds, std::move(curve), std::move(onComplete),
-               [&image](float value) { image.SetFillAmount(value); });
+  return Start(image.GetNode(), kFill, image.FillAmount(), to, seconds, std::move(curve),
+               std::move(onComplete), [&image](float value) { image.SetFillAmount(value); });
 }
 
 void Tween::StopAll(Node& node) { Scheduler::Stop(&node, Scheduler::Kind::Tween); }

@@ -29,13 +29,15 @@ class Taps {
 
   Taps(int oldCount, Segment window, int newCount, Vec2 oldBorders, Vec2 newBorders) {
     const std::array<float, 4> from = {window.start, window.start + oldBorders.x,
-                                       window.start + window.length - oldBorders.y, window.start + window.length};
+                                       window.start + window.length - oldBorders.y,
+                                       window.start + window.length};
     const std::array<float, 4> to = {0, newBorders.x, float(newCount) - newBorders.y, float(newCount)};
     for (int i = 0; i < newCount; ++i) {
       const float place = float(i) + 0.5F;
       const size_t slice = place < to[1] ? 0 : (place < to[2] ? 1 : 2);
       const float ratio = (from[slice + 1] - from[slice]) / (to[slice + 1] - to[slice]);
-      const float centre = std::clamp(from[slice] + (place - to[slice]) * ratio, 0.5F, float(oldCount) - 0.5F);
+      const float centre =
+          std::clamp(from[slice] + (place - to[slice]) * ratio, 0.5F, float(oldCount) - 0.5F);
       const float reach = std::clamp(ratio, 1.0F, kWidestAverage) / 2;
       Add(std::max(centre - reach, 0.0F), std::min(centre + reach, float(oldCount)));
     }
@@ -74,7 +76,8 @@ void Mask(Bitmap& bitmap, Coverage coverage) {
     for (int x = 0; x < bitmap.width; ++x) {
       std::uint8_t& alpha = bitmap.Row(y)[x * Bitmap::kChannels + Bitmap::kAlpha];
       if (alpha == 0) continue;
-      alpha = static_cast<std::uint8_t>(float(alpha) * Clamp01(coverage(Vec2(x, y) + 0.5F - bitmap.Size() / 2.0F)));
+      alpha = static_cast<std::uint8_t>(float(alpha) *
+                                        Clamp01(coverage(Vec2(x, y) + 0.5F - bitmap.Size() / 2.0F)));
     }
   }
 }
@@ -96,9 +99,12 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
   return bitmap;
 }
 
-Bitmap Bitmap::Resampled(const Rect& window, int newWidth, int newHeight, const Edges& from, const Edges& to) const {
-  const Taps across(width, {window.position.x, window.size.x}, newWidth, {from.left, from.right}, {to.left, to.right});
-  const Taps down(height, {window.position.y, window.size.y}, newHeight, {from.top, from.bottom}, {to.top, to.bottom});
+Bitmap Bitmap::Resampled(const Rect& window, int newWidth, int newHeight, const Edges& from,
+                         const Edges& to) const {
+  const Taps across(width, {window.position.x, window.size.x}, newWidth, {from.left, from.right},
+                    {to.left, to.right});
+  const Taps down(height, {window.position.y, window.size.y}, newHeight, {from.top, from.bottom},
+                  {to.top, to.bottom});
   Bitmap result(newWidth, newHeight);
   std::vector<Pixel> row(width);
   Pixel* const blended = row.data();
@@ -107,7 +113,8 @@ Bitmap Bitmap::Resampled(const Rect& window, int newWidth, int newHeight, const 
     for (int tap = 0; tap < rows.count; ++tap) {
       const std::uint8_t* old = Row(rows.first + tap);
       const float weight = down.weights[rows.weights + tap];
-      for (int x = 0; x < width; ++x, old += kChannels) blended[x] = Load(old) * weight + (tap ? blended[x] : Pixel{});
+      for (int x = 0; x < width; ++x, old += kChannels)
+        blended[x] = Load(old) * weight + (tap ? blended[x] : Pixel{});
     }
     std::uint8_t* out = result.Row(y);
     for (const Taps::Span& columns : across.spans) {

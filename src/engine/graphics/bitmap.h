@@ -24,8 +24,10 @@ struct Bitmap {
   const std::uint8_t* Row(int y) const { return bytes.data() + size_t(y) * width * kChannels; }
   Vec2 Size() const { return {width, height}; }
 
-  /// Scales the part `window` to a new size. Its borders `from` become the borders `to`, and the rest stretches.
-  Bitmap Resampled(const Rect& window, int newWidth, int newHeight, const Edges& from = {}, const Edges& to = {}) const;
+  /// Scales the part `window` to a new size. Its borders `from` become the borders `to`, and the rest
+  /// stretches.
+  Bitmap Resampled(const Rect& window, int newWidth, int newHeight, const Edges& from = {},
+                   const Edges& to = {}) const;
   /// Clears everything beyond that share of a clockwise turn from the top.
   void KeepSector(float share);
   /// Clears everything outside the largest ellipse that fits.

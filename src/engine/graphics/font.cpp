@@ -72,7 +72,8 @@ float Font::Advance(char32_t character) {
   static std::unordered_map<char32_t, float> advances;
   const auto [entry, added] = advances.try_emplace(character);
   if (int advance = 0; added) {
-    TTF_GlyphMetrics32(FaceFor(character).At(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
+    TTF_GlyphMetrics32(FaceFor(character).At(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr,
+                       &advance);
     entry->second = float(advance) / kMeasuringSize;
   }
   return entry->second;
@@ -82,7 +83,8 @@ float Font::Kerning(char32_t left, char32_t right) {
   static std::unordered_map<std::uint64_t, float> pairs;
   const auto [entry, added] = pairs.try_emplace(Pair(left, right));
   if (added && &FaceFor(left) == &FaceFor(right)) {
-    entry->second = float(TTF_GetFontKerningSizeGlyphs32(FaceFor(left).At(kMeasuringSize), left, right)) / kMeasuringSize;
+    entry->second =
+        float(TTF_GetFontKerningSizeGlyphs32(FaceFor(left).At(kMeasuringSize), left, right)) / kMeasuringSize;
   }
   return entry->second;
 }

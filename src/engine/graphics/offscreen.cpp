@@ -11,8 +11,8 @@ namespace engine {
 
 struct Offscreen::Parts {
   glm::ivec2 size = Application::ScreenPixels();
-  std::shared_ptr<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_RGB888),
-                                       &SDL_FreeSurface};
+  std::shared_ptr<SDL_Surface> surface{
+      SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_RGB888), &SDL_FreeSurface};
   std::shared_ptr<SDL_Renderer> target{SDL_CreateSoftwareRenderer(surface.get()), &SDL_DestroyRenderer};
   Renderer renderer{target.get()};
 };

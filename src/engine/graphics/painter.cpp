@@ -35,18 +35,28 @@ void Painter::Draw(const Picture& picture, const Rect& rect, Color color, float 
   const Vec2 scale = BorderScale(source, rect.size);
   const Rect outer{rect.position - source.outset.Start() * scale, rect.size + source.outset.Total() * scale};
   const float border = source.slice.Total().x > 0 ? scale.x : (source.slice.Total().y > 0 ? scale.y : 0);
-  Draw(picture.Source(), outer, color, {border / outer.size.x, std::ceil(sector * kSectorSteps) / kSectorSteps, cover});
+  Draw(picture.Source(), outer, color,
+       {border / outer.size.x, std::ceil(sector * kSectorSteps) / kSectorSteps, cover});
 }
 
-void Painter::Draw(std::shared_ptr<const Drawable> drawable, const Rect& rect, Color color, const PaintStyle& style) {
+void Painter::Draw(std::shared_ptr<const Drawable> drawable, const Rect& rect, Color color,
+                   const PaintStyle& style) {
   if (color.a <= 0 || clip.Intersection(transform.Bounds(rect)).Empty()) return;
-  quads.push_back({std::move(drawable), style, transform.Apply(rect.Centre()), rect.size * transform.scale, rect.size,
-                   transform.angle, color.WithAlpha(color.a * alpha), clip});
+  quads.push_back({std::move(drawable), style, transform.Apply(rect.Centre()), rect.size * transform.scale,
+                   rect.size, transform.angle, color.WithAlpha(color.a * alpha), clip});
 }
 
-void Painter::DrawSprite(const Picture& picture, Vec2 centre, Vec2 spriteSize, float restSize, float angle, Color color) {
-  quads.push_back(
-      {picture.Source(), {}, centre, spriteSize, Vec2(restSize), angle, color.WithAlpha(color.a * alpha), clip, true});
+void Painter::DrawSprite(const Picture& picture, Vec2 centre, Vec2 spriteSize, float restSize, float angle,
+                         Color color) {
+  quads.push_back({picture.Source(),
+                   {},
+                   centre,
+                   spriteSize,
+                   Vec2(restSize),
+                   angle,
+                   color.WithAlpha(color.a * alpha),
+                   clip,
+                   true});
 }
 
 }  // namespace engine

@@ -30,7 +30,8 @@ class Painter {
   void Fill(const Rect& rect, Color color) { Draw(nullptr, rect, color); }
   /// Draws with the picture's slices and outset. `sector` is the share of a clockwise turn that is shown.
   void Draw(const Picture& picture, const Rect& rect, Color color = {}, float sector = 1, bool cover = false);
-  void Draw(std::shared_ptr<const Drawable> drawable, const Rect& rect, Color color, const PaintStyle& style = {});
+  void Draw(std::shared_ptr<const Drawable> drawable, const Rect& rect, Color color,
+            const PaintStyle& style = {});
   /// Draws in canvas space, stretched from a square of `restSize`: for particles and trails.
   void DrawSprite(const Picture& picture, Vec2 centre, Vec2 size, float restSize, float angle, Color color);
   /// Cuts off what this node draws next.

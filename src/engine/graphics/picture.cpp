@@ -103,6 +103,8 @@ Picture Picture::Portrait(std::string_view encoded) {
   return Picture(std::move(source));
 }
 
-void ParseValue(std::string_view text, Picture& picture) { picture = text.empty() ? Picture() : Picture::Named(text); }
+void ParseValue(std::string_view text, Picture& picture) {
+  picture = text.empty() ? Picture() : Picture::Named(text);
+}
 
 }  // namespace engine

@@ -15,7 +15,9 @@ constexpr SDL_Color kBackground = {0x86, 0xD6, 0xFB, 0xFF};
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 Uint8 Channel(float value) { return static_cast<Uint8>(Round(Clamp01(value) * 255)); }
 
-TextureCache::Pixels WholePixels(Vec2 size) { return {std::max(Round(size.x), 1), std::max(Round(size.y), 1)}; }
+TextureCache::Pixels WholePixels(Vec2 size) {
+  return {std::max(Round(size.x), 1), std::max(Round(size.y), 1)};
+}
 
 /// The size is rounded apart from the place, so that a moving picture keeps its texture.
 SDL_Rect Around(Vec2 centre, Vec2 size) {
@@ -28,9 +30,13 @@ bool Covers(const SDL_Rect& outer, const SDL_Rect& inner) {
   return SDL_IntersectRect(&outer, &inner, &shared) && SDL_RectEquals(&shared, &inner);
 }
 
-Hash& AddRect(Hash& hash, const SDL_Rect& rect) { return hash.Add(rect.x).Add(rect.y).Add(rect.w).Add(rect.h); }
+Hash& AddRect(Hash& hash, const SDL_Rect& rect) {
+  return hash.Add(rect.x).Add(rect.y).Add(rect.w).Add(rect.h);
+}
 
-bool IsSolid(const Quad& quad) { return quad.color.a >= 1 && quad.angle == 0 && (!quad.drawable || quad.drawable->opaque); }
+bool IsSolid(const Quad& quad) {
+  return quad.color.a >= 1 && quad.angle == 0 && (!quad.drawable || quad.drawable->opaque);
+}
 
 }  // namespace
 
@@ -67,12 +73,17 @@ void Renderer::Prepare(float pixelsPerUnit, const SDL_Rect& screen) {
   for (auto quad = painter.quads.rbegin(); quad != painter.quads.rend(); ++quad) {
     const Vec2 centre = quad->centre * pixelsPerUnit;
     const Vec2 size = glm::abs(quad->size) * pixelsPerUnit;
-    const Vec2 reach = quad->angle == 0 ? size : Transform{{}, Vec2(1), quad->angle}.Bounds({{}, size}).size + 4.0F;
+    const Vec2 reach =
+        quad->angle == 0 ? size : Transform{{}, Vec2(1), quad->angle}.Bounds({{}, size}).size + 4.0F;
     const SDL_Rect clip = Around(quad->clip.Centre() * pixelsPerUnit, quad->clip.size * pixelsPerUnit);
     const Color& color = quad->color;
-    Blit blit{nullptr, Around(centre, size), Around(centre, reach),
-              {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}, quad->angle,
-              (quad->size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (quad->size.y < 0 ? SDL_FLIP_VERTICAL : 0), IsSolid(*quad)};
+    Blit blit{nullptr,
+              Around(centre, size),
+              Around(centre, reach),
+              {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)},
+              quad->angle,
+              (quad->size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (quad->size.y < 0 ? SDL_FLIP_VERTICAL : 0),
+              IsSolid(*quad)};
     if (blit.color.a == 0 || size.x < 0.5F || size.y < 0.5F) continue;
     if (!SDL_IntersectRect(&blit.covered, &clip, &blit.covered)) continue;
     if (!SDL_IntersectRect(&blit.covered, &screen, &blit.covered)) continue;
@@ -81,7 +92,10 @@ void Renderer::Prepare(float pixelsPerUnit, const SDL_Rect& screen) {
       if (!blit.texture) continue;
     }
     Hash hash;
-    hash.Add(blit.texture ? blit.texture->key : 0).Add(std::bit_cast<int>(blit.color)).Add(blit.angle).Add(blit.flip);
+    hash.Add(blit.texture ? blit.texture->key : 0)
+        .Add(std::bit_cast<int>(blit.color))
+        .Add(blit.angle)
+        .Add(blit.flip);
     damage.Add(blit.covered, AddRect(AddRect(hash, blit.destination), blit.covered).value);
     blits.push_back(blit);
     if (blit.solid && Covers(blit.covered, screen)) break;
@@ -92,7 +106,8 @@ void Renderer::Prepare(float pixelsPerUnit, const SDL_Rect& screen) {
 void Renderer::DrawArea(const SDL_Rect& area) {
   const bool backed = !blits.empty() && blits.front().solid && Covers(blits.front().covered, area);
   const auto fill = [this](const SDL_Rect& rect, SDL_Color color) {
-    SDL_SetRenderDrawBlendMode(target, color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(target,
+                               color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(target, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(target, &rect);
   };
@@ -113,7 +128,8 @@ void Renderer::DrawArea(const SDL_Rect& area) {
     if (blit.angle == 0 && blit.flip == 0) {
       SDL_RenderCopy(target, texture, nullptr, &blit.destination);
     } else {
-      SDL_RenderCopyEx(target, texture, nullptr, &blit.destination, blit.angle, nullptr, SDL_RendererFlip(blit.flip));
+      SDL_RenderCopyEx(target, texture, nullptr, &blit.destination, blit.angle, nullptr,
+                       SDL_RendererFlip(blit.flip));
     }
   }
 }

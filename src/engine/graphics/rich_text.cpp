@@ -75,7 +75,9 @@ std::string EncodeUtf8(std::u32string_view characters) {
   return text;
 }
 
-std::string FirstCharacters(std::string_view text, size_t count) { return EncodeUtf8(DecodeUtf8(text).substr(0, count)); }
+std::string FirstCharacters(std::string_view text, size_t count) {
+  return EncodeUtf8(DecodeUtf8(text).substr(0, count));
+}
 
 RichText::RichText(std::string_view source, bool plain) {
   for (Letter pen; !source.empty();) {

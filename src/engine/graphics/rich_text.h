@@ -14,7 +14,8 @@ std::string EncodeUtf8(std::u32string_view characters);
 /// The first `count` characters of a UTF-8 text.
 std::string FirstCharacters(std::string_view text, size_t count);
 
-/// A text with its tags read: <b>, <s>, <u>, <color=…>, <link="…"> and <br>. Anything else is shown as it stands.
+/// A text with its tags read: <b>, <s>, <u>, <color=…>, <link="…"> and <br>. Anything else is shown as it
+/// stands.
 struct RichText {
   struct Letter {
     char32_t character = 0;

@@ -22,7 +22,8 @@ TextBlock::TextBlock(RichText richText, const TextStyle& textStyle, Vec2 box)
   for (;; size = std::max(style.smallestSize, size * kShrinkStep)) {
     const float outlines = 2 * style.outline * size / style.size;
     lines = BreakLines(style.wrap ? (limit.x - outlines) / size : kNoLimit);
-    extent = size * Vec2(std::ranges::max(lines, {}, &Line::width).width, 1 + style.lineHeight * float(lines.size() - 1));
+    extent = size * Vec2(std::ranges::max(lines, {}, &Line::width).width,
+                         1 + style.lineHeight * float(lines.size() - 1));
     overflows = !text.letters.empty() && (extent.x + outlines > limit.x || extent.y > limit.y);
     if (!overflows || size <= style.smallestSize) break;
   }
@@ -33,8 +34,8 @@ float TextBlock::StepAt(size_t index) const {
   const RichText::Letter& letter = text.letters[index];
   if (letter.character == U'\n') return 0;
   const char32_t next = index + 1 < text.letters.size() ? text.letters[index + 1].character : U' ';
-  return Font::Advance(letter.character) + (next > U' ' ? Font::Kerning(letter.character, next) : 0) + style.tracking +
-         (letter.bold ? kBoldWidening : 0);
+  return Font::Advance(letter.character) + (next > U' ' ? Font::Kerning(letter.character, next) : 0) +
+         style.tracking + (letter.bold ? kBoldWidening : 0);
 }
 
 std::vector<TextBlock::Line> TextBlock::BreakLines(float widthInSizes) const {
@@ -61,7 +62,8 @@ void TextBlock::Place(const std::vector<Line>& lines, Vec2 box) {
   const float shrink = size / style.size;
   const float outline = style.outline * shrink;
   const Vec2 corner = Vec2(outline, 0) + (box - extent - Vec2(2 * outline, 0)) * style.alignment;
-  const float firstBaseline = corner.y + size * (1 + Font::kCapHeight) / 2;  // Capitals stand in the line's middle.
+  const float firstBaseline =
+      corner.y + size * (1 + Font::kCapHeight) / 2;  // Capitals stand in the line's middle.
   float baseline = firstBaseline - size * style.lineHeight;
   pens.assign(text.letters.size(), corner);
   for (const Line& line : lines) {
@@ -79,7 +81,8 @@ void TextBlock::Place(const std::vector<Line>& lines, Vec2 box) {
   hash.Add(style.outline).Add(style.outlineColor).Add(style.lip).Add(style.tracking).Add(style.lineHeight);
   for (const Line& line : lines) hash.Add(std::uint64_t{line.end}).Add(style.alignment.x);
   for (const RichText::Letter& letter : text.letters) {
-    hash.Add(int(letter.character) << 3 | int(letter.bold) << 2 | int(letter.struck) << 1 | int(letter.underlined));
+    hash.Add(int(letter.character) << 3 | int(letter.bold) << 2 | int(letter.struck) << 1 |
+             int(letter.underlined));
     if (letter.color) hash.Add(*letter.color);
   }
   key = hash.value;

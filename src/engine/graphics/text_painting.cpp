@@ -16,7 +16,8 @@ struct Mask {
   Mask(int width, int height) : width(width), height(height), coverage(size_t(width) * height) {}
 
   /// Takes the greater of this mask and `source`, weakened to `strength` and shifted.
-  void Stamp(const std::uint8_t* source, int sourceWidth, int sourceHeight, int left, int top, float strength) {
+  void Stamp(const std::uint8_t* source, int sourceWidth, int sourceHeight, int left, int top,
+             float strength) {
     const auto factor = static_cast<std::uint16_t>(Clamp01(strength) * 256);
     const int first = std::max(0, -left);
     const int last = std::min(sourceWidth, width - left);
@@ -54,7 +55,8 @@ Mask Shaped(const GlyphMask& glyph, float fraction, float fattening, int margin)
     const std::uint8_t* from = glyph.coverage.data() + ptrdiff_t{y} * glyph.width;
     std::uint8_t* to = mask.coverage.data() + ptrdiff_t{y + margin} * mask.width + margin;
     for (int x = 0; x <= glyph.width; ++x) {
-      to[x] = static_cast<std::uint8_t>(Lerp<float>(x < glyph.width ? from[x] : 0, x > 0 ? from[x - 1] : 0, fraction));
+      to[x] = static_cast<std::uint8_t>(
+          Lerp<float>(x < glyph.width ? from[x] : 0, x > 0 ? from[x - 1] : 0, fraction));
     }
   }
   // Adding the growth to the edge pixels, instead of replacing them, keeps thin fattening smooth.
@@ -101,9 +103,11 @@ Bitmap TextBlock::Paint(int width, int height, const PaintStyle& /*paintStyle*/)
     letters.Stamp(shape, left, top);
     for (int y = std::max(top, 0); y < std::min(top + shape.height, height); ++y) {
       const float depth = Clamp01(1 - float(baseline - y) / (Font::kCapHeight * pixelSize));
-      const Color color = letter.color.value_or(Lerp(style.color, style.gradient.value_or(style.color), depth));
+      const Color color =
+          letter.color.value_or(Lerp(style.color, style.gradient.value_or(style.color), depth));
       for (int x = std::max(left, 0); x < std::min(left + shape.width, width); ++x) {
-        if (shape.coverage[(y - top) * shape.width + x - left]) SetColor(bitmap.Row(y) + x * Bitmap::kChannels, color);
+        if (shape.coverage[(y - top) * shape.width + x - left])
+          SetColor(bitmap.Row(y) + x * Bitmap::kChannels, color);
       }
     }
   };
@@ -114,16 +118,19 @@ Bitmap TextBlock::Paint(int width, int height, const PaintStyle& /*paintStyle*/)
     const int x = static_cast<int>(pen.x);
     const int baseline = static_cast<int>(std::lround(pen.y));
     if (letter.character > U' ') {
-      const float share = letter.bold ? kBoldFattening : (style.outline > 0 ? kOutlinedFattening : kFattening);
+      const float share =
+          letter.bold ? kBoldFattening : (style.outline > 0 ? kOutlinedFattening : kFattening);
       const int margin = static_cast<int>(share * pixelSize) + 2;
       const GlyphMask& glyph = Font::Glyph(letter.character, pixelSize);
       draw(Shaped(glyph, pen.x - float(x), share * pixelSize, margin), x + glyph.left - margin,
            baseline + glyph.top - margin, letter, baseline);
     }
     if (letter.struck || letter.underlined) {
-      Mask rule(static_cast<int>(StepAt(i) * pixelSize) + 2, static_cast<int>(kRuleThickness * pixelSize) + 1);
+      Mask rule(static_cast<int>(StepAt(i) * pixelSize) + 2,
+                static_cast<int>(kRuleThickness * pixelSize) + 1);
       std::ranges::fill(rule.coverage, 255);
-      draw(rule, x, baseline - int((letter.struck ? kStrikeHeight : kUnderlineHeight) * pixelSize), letter, baseline);
+      draw(rule, x, baseline - int((letter.struck ? kStrikeHeight : kUnderlineHeight) * pixelSize), letter,
+           baseline);
     }
   }
 

@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -14,7 +15,11 @@ size_t Area(TextureCache::Pixels size) { return size_t(size.width) * size.height
 
 std::uint64_t KeyOf(const Quad& quad, TextureCache::Pixels size) {
   Hash hash;
-  hash.Add(quad.drawable->key).Add(size.width).Add(size.height).Add(quad.style.sector).Add(int{quad.style.cover});
+  hash.Add(quad.drawable->key)
+      .Add(size.width)
+      .Add(size.height)
+      .Add(quad.style.sector)
+      .Add(int{quad.style.cover});
   return hash.Add(static_cast<int>(quad.style.borderUnit * float(size.width) * 64)).value;
 }
 
@@ -56,7 +61,8 @@ TextureCache::Texture* TextureCache::Find(std::uint64_t key) {
 TextureCache::Texture* TextureCache::AnySizeOf(const Drawable& drawable) {
   Texture* latest = nullptr;
   for (auto& [key, texture] : textures) {
-    if (texture.drawableKey == drawable.key && (!latest || texture.lastFrame > latest->lastFrame)) latest = &texture;
+    if (texture.drawableKey == drawable.key && (!latest || texture.lastFrame > latest->lastFrame))
+      latest = &texture;
   }
   return latest;
 }
@@ -76,9 +82,11 @@ TextureCache::Texture* TextureCache::Make(const Quad& quad, Pixels size, std::ui
   return Upload(painting.extract(job).mapped().get(), *quad.drawable, key);
 }
 
-TextureCache::Texture* TextureCache::Upload(const Bitmap& bitmap, const Drawable& drawable, std::uint64_t key) {
-  SDL_Texture* handle = SDL_CreateTexture(renderer, drawable.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height);
+TextureCache::Texture* TextureCache::Upload(const Bitmap& bitmap, const Drawable& drawable,
+                                            std::uint64_t key) {
+  SDL_Texture* handle =
+      SDL_CreateTexture(renderer, drawable.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                        SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height);
   if (!handle) return nullptr;
   SDL_UpdateTexture(handle, nullptr, bitmap.bytes.data(), bitmap.width * Bitmap::kChannels);
   SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);

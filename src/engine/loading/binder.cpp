@@ -57,7 +57,8 @@ std::vector<Node*> Binder::FindAll(Node& from, std::string_view path) {
 Node& Binder::FindOne(Node& from, std::string_view path) {
   const std::vector<Node*> found = FindAll(from, path);
   if (found.size() > 1) {
-    throw std::invalid_argument(fmt::format("\"{}\" could be {} or {}", path, found[0]->Path(), found[1]->Path()));
+    throw std::invalid_argument(
+        fmt::format("\"{}\" could be {} or {}", path, found[0]->Path(), found[1]->Path()));
   }
   return *found.front();
 }
@@ -65,7 +66,8 @@ Node& Binder::FindOne(Node& from, std::string_view path) {
 std::vector<Component*> Binder::FindTargets(Node& from, std::string_view target) {
   std::vector<Component*> targets;
   if (target.starts_with('#')) {
-    for (const auto& component : FindOne(from, target.substr(1)).Components()) targets.push_back(component.get());
+    for (const auto& component : FindOne(from, target.substr(1)).Components())
+      targets.push_back(component.get());
     return targets;
   }
   const ComponentType* type = ComponentType::Find(target);
@@ -87,7 +89,8 @@ Callback<> Binder::BindStep(Node& from, std::string_view step) {
   const size_t bracket = std::min(step.find('('), step.size());
   if (bracket < step.size() && !step.ends_with(')')) throw std::invalid_argument("a bracket is not closed");
   const std::string_view name = step.substr(0, bracket);
-  const std::string_view arguments = bracket < step.size() ? step.substr(bracket + 1, step.size() - bracket - 2) : "";
+  const std::string_view arguments =
+      bracket < step.size() ? step.substr(bracket + 1, step.size() - bracket - 2) : "";
   if (const Verb::Bind verb = Verb::Find(name)) return {&from, verb(from, arguments)};
 
   if (const size_t dot = name.rfind('.'); dot != std::string_view::npos) {

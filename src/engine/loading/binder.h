@@ -23,7 +23,9 @@ class Binder {
   static Callback<> BindStep(Node& from, std::string_view step);
 
  private:
-  static bool IsOfType(const Component& component, const ComponentType* type) { return component.type == type; }
+  static bool IsOfType(const Component& component, const ComponentType* type) {
+    return component.type == type;
+  }
   static std::vector<Component*> FindTargets(Node& from, std::string_view target);
 };
 

@@ -14,7 +14,8 @@ namespace {
 class LineTable {
  public:
   LineTable(const std::string& name, std::string_view text) : file(std::make_shared<std::string>(name)) {
-    for (size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at) breaks.push_back(ptrdiff_t(at));
+    for (size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at)
+      breaks.push_back(ptrdiff_t(at));
   }
   SourceLine At(ptrdiff_t offset) const {
     return {file, 1 + static_cast<int>(std::ranges::lower_bound(breaks, offset) - breaks.begin())};
@@ -29,7 +30,8 @@ Blueprint Convert(const pugi::xml_node& element, const LineTable& lines, const c
   Blueprint result{element.name(), lines.At(element.offset_debug())};
   for (const pugi::xml_attribute& attribute : element.attributes()) {
     const SourceLine where = lines.At(attribute.name() - buffer);
-    if (result.Find(attribute.name())) throw LoadError(where, fmt::format("\"{}\" is given twice", attribute.name()));
+    if (result.Find(attribute.name()))
+      throw LoadError(where, fmt::format("\"{}\" is given twice", attribute.name()));
     result.values.push_back({attribute.name(), attribute.value(), where});
   }
   for (const pugi::xml_node& child : element.children()) {
@@ -70,7 +72,8 @@ Blueprint ReadBlueprint(const std::string& path, const std::string& name) {
   const LineTable lines(name, text.value_or(""));
   if (!text) throw LoadError(lines.At(0), "the file cannot be read");
   pugi::xml_document document;
-  const auto parsed = document.load_buffer_inplace(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8);
+  const auto parsed =
+      document.load_buffer_inplace(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8);
   if (!parsed) throw LoadError(lines.At(parsed.offset), parsed.description());
   return Convert(document.document_element(), lines, text->data());
 }

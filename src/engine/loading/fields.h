@@ -33,7 +33,8 @@ class Attribute {
 template <class T>
 class Setting final : public Attribute {
  public:
-  Setting(Component* owner, const char* name, T initial = T()) : Attribute(owner, name), value(std::move(initial)) {}
+  Setting(Component* owner, const char* name, T initial = T())
+      : Attribute(owner, name), value(std::move(initial)) {}
   Setting& operator=(T newValue) {
     value = std::move(newValue);
     return *this;
@@ -98,7 +99,8 @@ class Field : public Ref<T>, public NodeAttribute {
   Count count;
 };
 
-/// A Field that may stay empty. Unless the scene names its node, it looks only inside the component's own node.
+/// A Field that may stay empty. Unless the scene names its node, it looks only inside the component's own
+/// node.
 template <class T>
 class OptionalField final : public Field<T> {
  public:
@@ -119,14 +121,16 @@ class Fields final : public std::vector<Ref<T>>, public NodeAttribute {
  private:
   static Ref<T> Take(Node& node) { return Pick<T>(node); }
   void Bind(Node& from) override {
-    BindNodes(from, NodeAttribute::Count::Many, [this](Node& node) { return bool(this->emplace_back(pick(node))); });
+    BindNodes(from, NodeAttribute::Count::Many,
+              [this](Node& node) { return bool(this->emplace_back(pick(node))); });
   }
 
   Ref<T> (*pick)(Node&);
 };
 
 /// What the scene file wants done at some moment: `tap="Shop.OpenPanel(1); close"`. A step is
-/// `Type.Action` (on the nearest component of that type), `#id.Action`, or a verb such as `close` or `open(id)`.
+/// `Type.Action` (on the nearest component of that type), `#id.Action`, or a verb such as `close` or
+/// `open(id)`.
 class SceneAction final : public Attribute {
  public:
   SceneAction(Component* owner, const char* name) : Attribute(owner, name) {}

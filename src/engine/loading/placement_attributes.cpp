@@ -29,12 +29,18 @@ Placement ParseAnchor(std::string_view text) {
 }  // namespace
 
 bool PlacementAttributes::Take(std::string_view name, std::string_view text) {
-  if (name == "anchor") anchor = ParseAnchor(text);
-  else if (name == "origin") origin = ParseAnchor(text).anchorMin;
-  else if (name == "pos") ParseValue(text, position);
-  else if (name == "size") ParseValue(text, size);
-  else if (name == "margin") ParseValue(text, margin);
-  else return false;
+  if (name == "anchor")
+    anchor = ParseAnchor(text);
+  else if (name == "origin")
+    origin = ParseAnchor(text).anchorMin;
+  else if (name == "pos")
+    ParseValue(text, position);
+  else if (name == "size")
+    ParseValue(text, size);
+  else if (name == "margin")
+    ParseValue(text, margin);
+  else
+    return false;
   return true;
 }
 
@@ -46,8 +52,10 @@ Placement PlacementAttributes::Resolve(Vec2 naturalSize) const {
   const Vec2 ownPoint = origin.value_or(result.anchorMin);
   for (int axis = 0; axis < 2; ++axis) {
     const bool stretched = result.anchorMin[axis] != result.anchorMax[axis];
-    result.offsetMin[axis] = shift[axis] + (stretched ? margin.Start()[axis] : -extent[axis] * ownPoint[axis]);
-    result.offsetMax[axis] = stretched ? shift[axis] - margin.End()[axis] : result.offsetMin[axis] + extent[axis];
+    result.offsetMin[axis] =
+        shift[axis] + (stretched ? margin.Start()[axis] : -extent[axis] * ownPoint[axis]);
+    result.offsetMax[axis] =
+        stretched ? shift[axis] - margin.End()[axis] : result.offsetMin[axis] + extent[axis];
   }
   return result;
 }

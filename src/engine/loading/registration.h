@@ -47,13 +47,14 @@ class Registration {
   };
 
   explicit Registration(const char* name, std::initializer_list<Action> actions = {}) {
-    ComponentType::Add({name, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+    ComponentType::Add({name,
+                        []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
                         {actions.begin(), actions.end()}});
   }
 };
 
-/// Adds a word such as `close` to the scene files' actions. `bind` gets the node that carries the action and the
-/// text between the brackets.
+/// Adds a word such as `close` to the scene files' actions. `bind` gets the node that carries the action and
+/// the text between the brackets.
 class Verb {
  public:
   using Bind = std::function<void()> (*)(Node& from, std::string_view argument);

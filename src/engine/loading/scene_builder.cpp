@@ -43,9 +43,11 @@ void SceneBuilder::Fill(Node& node, const std::shared_ptr<const Blueprint>& blue
   PlacementAttributes placement;
   for (const Blueprint::Value& value : blueprint->values) {
     Checked(value.where, value.name, [&] {
-      if (value.name == "with" || placement.Take(value.name, value.text) || SetNodeAttribute(node, value)) return;
+      if (value.name == "with" || placement.Take(value.name, value.text) || SetNodeAttribute(node, value))
+        return;
       if (SetComponentAttribute(node, value)) return;
-      throw LoadError(value.where, fmt::format("unknown attribute \"{}\" on <{}>", value.name, blueprint->tag));
+      throw LoadError(value.where,
+                      fmt::format("unknown attribute \"{}\" on <{}>", value.name, blueprint->tag));
     });
   }
   const bool sizedByPicture = !placement.HasSize() && blueprint->Find("picture") && !node.components.empty();
@@ -84,7 +86,8 @@ void SceneBuilder::Bind(Node& node) {
   for (const auto& component : node.components) {
     for (Attribute* attribute : std::exchange(component->attributes, {})) {
       const Blueprint::Value* given = node.blueprint->Find(attribute->Name());
-      Checked(given ? given->where : node.blueprint->where, attribute->Name(), [&] { attribute->Bind(node); });
+      Checked(given ? given->where : node.blueprint->where, attribute->Name(),
+              [&] { attribute->Bind(node); });
     }
   }
   for (const auto& child : node.children) Bind(*child);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/loading/values.h"
 #include "engine/system/files.h"
@@ -13,7 +14,8 @@ namespace {
 // Deeper than any honest scene, so reaching it means that something contains itself.
 constexpr int kMaxDepth = 80;
 
-std::string DefinitionKey(std::string_view scope, std::string_view kind, std::string_view tag, std::string_view name) {
+std::string DefinitionKey(std::string_view scope, std::string_view kind, std::string_view tag,
+                          std::string_view name) {
   return fmt::format("{} {} {} {}", scope, kind, tag, name);
 }
 
@@ -28,7 +30,8 @@ void Inherit(Blueprint& element, const Blueprint& definition) {
 bool FillSlot(std::vector<Blueprint>& elements, std::vector<Blueprint>& content) {
   for (auto element = elements.begin(); element != elements.end(); ++element) {
     if (element->tag == "Slot") {
-      elements.insert(elements.erase(element), std::move_iterator(content.begin()), std::move_iterator(content.end()));
+      elements.insert(elements.erase(element), std::move_iterator(content.begin()),
+                      std::move_iterator(content.end()));
       return true;
     }
     if (FillSlot(element->children, content)) return true;
@@ -86,15 +89,16 @@ Blueprint SceneReader::ReadFile(const std::string& file, bool shared) {
   return root;
 }
 
-const Blueprint& SceneReader::Definition(std::string_view kind, const std::string& name, const Blueprint& user,
-                                         const SourceLine& where) const {
+const Blueprint& SceneReader::Definition(std::string_view kind, const std::string& name,
+                                         const Blueprint& user, const SourceLine& where) const {
   for (const std::string& scope : {*where.file, std::string()}) {
     for (const std::string& tag : {user.tag, std::string()}) {
       const auto found = definitions.find(DefinitionKey(scope, kind, tag, name));
       if (found != definitions.end()) return found->second;
     }
   }
-  throw LoadError(where, fmt::format("unknown {} \"{}\" for <{}>", kind == "Style" ? "style" : "prefab", name, user.tag));
+  throw LoadError(
+      where, fmt::format("unknown {} \"{}\" for <{}>", kind == "Style" ? "style" : "prefab", name, user.tag));
 }
 
 void SceneReader::ApplyStyles(Blueprint& element) const {
@@ -118,7 +122,8 @@ void SceneReader::ApplyPrefab(Blueprint& element) const {
     if (!element.Find(variable) && !parameter.Find("default")) {
       throw LoadError(where, fmt::format("the prefab \"{}\" needs \"{}\"", name, variable));
     }
-    Substitute(prefab, variable, element.Find(variable) ? element.Take(variable) : parameter.TextOf("default"));
+    Substitute(prefab, variable,
+               element.Find(variable) ? element.Take(variable) : parameter.TextOf("default"));
   }
   std::erase_if(prefab.children, [](const Blueprint& child) { return child.tag == "Param"; });
   if (!FillSlot(prefab.children, element.children)) {
@@ -144,7 +149,8 @@ void SceneReader::ExpandRepeat(const Blueprint& repeat, std::vector<Blueprint>& 
   for (int i = 0; i < count; ++i) {
     const std::string number = std::to_string(from + i);
     const auto values = Split(listed ? items[i] : number, ":");
-    if (values.size() != variables.size()) throw LoadError(repeat.where, "an item does not fit \"" + names + "\"");
+    if (values.size() != variables.size())
+      throw LoadError(repeat.where, "an item does not fit \"" + names + "\"");
     for (Blueprint child : repeat.children) {
       for (size_t v = 0; v < values.size(); ++v) Substitute(child, variables[v], values[v]);
       if (listed) Substitute(child, "index", number);

@@ -42,7 +42,8 @@ std::shared_ptr<SceneLoad> Request(const std::string& name, Scenes::Mode mode, s
 
 bool ReadyToActivate(PendingLoad& load) {
   SceneLoad& status = *load.status;
-  const bool read = state->lockstep || load.reading.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+  const bool read =
+      state->lockstep || load.reading.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
   status.progress = read ? kProgressWhenRead : Lerp(status.progress, kProgressWhenRead, kProgressCreep);
   return read && status.allowActivation;
 }

@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-bool IsNameCharacter(char character) { return std::isalnum(static_cast<unsigned char>(character)) || character == '_'; }
+bool IsNameCharacter(char character) {
+  return std::isalnum(static_cast<unsigned char>(character)) || character == '_';
+}
 
 /// Works out an arithmetic expression by recursive descent.
 class Calculator {
@@ -29,17 +31,24 @@ class Calculator {
 
   double Sum() {
     for (double value = Product();;) {
-      if (Skip('+')) value += Product();
-      else if (Skip('-')) value -= Product();
-      else return value;
+      if (Skip('+'))
+        value += Product();
+      else if (Skip('-'))
+        value -= Product();
+      else
+        return value;
     }
   }
   double Product() {
     for (double value = Factor();;) {
-      if (Skip('*')) value *= Factor();
-      else if (Skip('%')) value = std::fmod(value, Factor());
-      else if (Skip('/')) value = wholeNumbers ? std::trunc(value / Factor()) : value / Factor();
-      else return value;
+      if (Skip('*'))
+        value *= Factor();
+      else if (Skip('%'))
+        value = std::fmod(value, Factor());
+      else if (Skip('/'))
+        value = wholeNumbers ? std::trunc(value / Factor()) : value / Factor();
+      else
+        return value;
     }
   }
   double Factor() {
@@ -75,7 +84,8 @@ std::string Replacement(std::string expression, std::string_view variable, std::
     at += value.size();
     replaced = true;
   }
-  const bool namesLeft = std::ranges::any_of(expression, [](unsigned char c) { return std::isalpha(c) != 0; });
+  const bool namesLeft =
+      std::ranges::any_of(expression, [](unsigned char c) { return std::isalpha(c) != 0; });
   if (!replaced || namesLeft) return "{" + expression + "}";
   return fmt::format("{:g}", Calculator(expression).Result() + 0.0);
 }

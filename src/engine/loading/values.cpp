@@ -26,7 +26,8 @@ Color ParseHex(std::string_view text) {
   if (text.size() != 7 && text.size() != 9) Refuse(text, "a colour");
   unsigned digits = 0;
   ParseNumber(text.substr(1), digits, "a colour", 16);
-  return text.size() == 7 ? Color::FromHex(digits) : Color::FromHex(digits >> 8).WithAlpha(float(digits & 255) / 255);
+  return text.size() == 7 ? Color::FromHex(digits)
+                          : Color::FromHex(digits >> 8).WithAlpha(float(digits & 255) / 255);
 }
 
 }  // namespace
@@ -96,7 +97,8 @@ void ParseValue(std::string_view text, Color& value) {
 }
 
 void ParseValue(std::string_view text, Alignment& value) {
-  const int index = ParseChoice(text, "top-left top top-right left center right bottom-left bottom bottom-right");
+  const int index =
+      ParseChoice(text, "top-left top top-right left center right bottom-left bottom bottom-right");
   value.share = Vec2(index % 3, index / 3) * 0.5F;
 }
 

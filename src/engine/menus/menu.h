@@ -7,7 +7,8 @@ namespace ui {
 /// A full screen; one is open at a time. Open it through the MenuManager.
 class Menu final : public Group {
  public:
-  /// The id of the menu that follows it, and of the one that the back key leads to unless it has a `back` action.
+  /// The id of the menu that follows it, and of the one that the back key leads to unless it has a `back`
+  /// action.
   Setting<std::string> next{this, "next"};
   Setting<std::string> previous{this, "previous"};
 };

@@ -15,20 +15,25 @@ using Step = std::function<void()>;
 
 const engine::Registration<Menu> kMenu("Menu");
 const engine::Registration<Popup> kPopup("Popup");
-const engine::Registration<MenuManager> kManager("MenuManager", {{"SetBackEnabled", &MenuManager::SetBackEnabled}});
+const engine::Registration<MenuManager> kManager("MenuManager",
+                                                 {{"SetBackEnabled", &MenuManager::SetBackEnabled}});
 
 const engine::Verb kOpen("open", [](Node& from, std::string_view id) -> Step {
   if (const Ref<Popup> popup = engine::Binder::FindOne(from, id).Get<Popup>()) {
     return [popup] { MenuManager::Instance->OpenPopup(*popup); };
   }
-  return [menu = Ref<Menu>(engine::Binder::FindComponent<Menu>(from, id))] { MenuManager::Instance->OpenMenu(*menu); };
+  return [menu = Ref<Menu>(engine::Binder::FindComponent<Menu>(from, id))] {
+    MenuManager::Instance->OpenMenu(*menu);
+  };
 });
 
 // Closes the popup or group around the node.
 const engine::Verb kClose("close", [](Node& from, std::string_view /*unused*/) -> Step {
-  if (const Ref<Popup> popup = from.GetInParents<Popup>()) return [popup] { MenuManager::Instance->ClosePopup(*popup); };
+  if (const Ref<Popup> popup = from.GetInParents<Popup>())
+    return [popup] { MenuManager::Instance->ClosePopup(*popup); };
   const Ref<Group> group = from.GetInParents<Group>();
-  if (!group || from.GetInParents<Menu>() == group.Get()) throw std::invalid_argument("there is nothing to close here");
+  if (!group || from.GetInParents<Menu>() == group.Get())
+    throw std::invalid_argument("there is nothing to close here");
   return [group] { group->Hide(); };
 });
 
@@ -39,11 +44,13 @@ const engine::Verb kBack("back", [](Node& /*from*/, std::string_view /*unused*/)
 template <class Screen>
 Screen& FindScreen(std::string_view id) {
   const Node* node = engine::Scenes::Root().Find(id);
-  if (!node || !node->Get<Screen>()) throw std::invalid_argument("There is no screen \"" + std::string(id) + "\"");
+  if (!node || !node->Get<Screen>())
+    throw std::invalid_argument("There is no screen \"" + std::string(id) + "\"");
   return *node->Get<Screen>();
 }
 
-/// The topmost group, if it is a plain one with a `back` action: a sheet or panel over the menu and the popup.
+/// The topmost group, if it is a plain one with a `back` action: a sheet or panel over the menu and the
+/// popup.
 Group* PanelOnTop() {
   const std::vector<VisibleNode>& visible = Canvas::Visible();
   for (auto item = visible.rbegin(); item != visible.rend(); ++item) {
@@ -108,18 +115,24 @@ bool MenuManager::IsOpen(std::string_view id) const {
 
 void MenuManager::Back() {
   if (popup) {
-    if (popup->back) popup->back();
-    else if (popup->closable) ClosePopup();
+    if (popup->back)
+      popup->back();
+    else if (popup->closable)
+      ClosePopup();
   } else if (menu) {
-    if (menu->back) menu->back();
-    else if (!menu->previous->empty()) OpenMenu(*menu->previous);
+    if (menu->back)
+      menu->back();
+    else if (!menu->previous->empty())
+      OpenMenu(*menu->previous);
   }
 }
 
 void MenuManager::OnKey(Key key) {
   if (key != Key::Back || Instance != this) return;
-  if (const Group* panel = PanelOnTop()) panel->back();
-  else if (backEnabled) Back();
+  if (const Group* panel = PanelOnTop())
+    panel->back();
+  else if (backEnabled)
+    Back();
 }
 
 }  // namespace ui

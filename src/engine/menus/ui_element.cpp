@@ -19,7 +19,9 @@ const engine::Registration<Group> kGroup("Group");
 
 template <void (Element::*kOperation)()>
 std::function<void()> BindElement(engine::Node& from, std::string_view id) {
-  return [element = engine::Ref<Element>(engine::Binder::FindComponent<Element>(from, id))] { (*element.*kOperation)(); };
+  return [element = engine::Ref<Element>(engine::Binder::FindComponent<Element>(from, id))] {
+    (*element.*kOperation)();
+  };
 }
 const engine::Verb kShow("show", BindElement<&Element::Show>);
 const engine::Verb kHide("hide", BindElement<&Element::Hide>);
@@ -34,8 +36,14 @@ constexpr float kFaintest = 0.001F;
 }  // namespace
 
 void ParseValue(std::string_view text, Motion& motion) {
-  constexpr std::array<Motion, 8> kWords = {{{false}, {true}, {false, 0}, {false, kSpringScale}, {false, 1, {-1, 0}},
-                                             {false, 1, {1, 0}}, {false, 1, {0, -1}}, {false, 1, {0, 1}}}};
+  constexpr std::array<Motion, 8> kWords = {{{false},
+                                             {true},
+                                             {false, 0},
+                                             {false, kSpringScale},
+                                             {false, 1, {-1, 0}},
+                                             {false, 1, {1, 0}},
+                                             {false, 1, {0, -1}},
+                                             {false, 1, {0, 1}}}};
   motion = {false};
   for (const std::string_view word : engine::Split(text)) {
     const Motion& part = kWords.at(engine::ParseChoice(word, "none fade pop spring left right up down"));
@@ -53,7 +61,8 @@ void Element::ChangeVisibility(bool show, bool immediate) {
   const bool still = !motion->fade && motion->hiddenScale == 1 && motion->side == Vec2() && duration <= 0;
   const bool animated = !immediate && !still && IsActive();
   // It goes on when the node is switched off, so that the "complete" event is never lost.
-  transition = animated ? engine::Scheduler::Start(this, Transition(show), engine::Scheduler::Kind::Tween) : SequenceHandle();
+  transition = animated ? engine::Scheduler::Start(this, Transition(show), engine::Scheduler::Kind::Tween)
+                        : SequenceHandle();
   ShowProgress(animated ? progress : float(show));
   if (changed) {
     if (animated) engine::AudioSource::PlayInterfaceSound(show ? showSound : hideSound);
@@ -91,8 +100,10 @@ void Element::Complete(bool show) {
 }
 
 void Group::LateStart() {
-  if (Visible()) ChangeFollowers(GetNode(), true, true);
-  else if (!transition.IsRunning()) SetActive(false);
+  if (Visible())
+    ChangeFollowers(GetNode(), true, true);
+  else if (!transition.IsRunning())
+    SetActive(false);
 }
 
 void Group::BeginChange(bool show, bool immediate) {
@@ -103,7 +114,8 @@ void Group::BeginChange(bool show, bool immediate) {
 void Group::ChangeFollowers(const Node& node, bool show, bool immediate) {
   for (int i = 0; i < node.ChildCount(); ++i) {
     const Node& child = node.Child(i);
-    if (auto* element = child.Get<Element>(); element && element->follows) element->ChangeVisibility(show, immediate);
+    if (auto* element = child.Get<Element>(); element && element->follows)
+      element->ChangeVisibility(show, immediate);
     if (!child.Get<Group>()) ChangeFollowers(child, show, immediate);
   }
 }

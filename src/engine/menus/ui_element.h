@@ -14,11 +14,12 @@ struct Motion {
 };
 void ParseValue(std::string_view text, Motion& motion);
 
-/// A node that shows and hides with an animation. Hidden, it is neither drawn nor touched, but it stays active.
-/// It starts hidden unless the scene says `visible="true"`.
+/// A node that shows and hides with an animation. Hidden, it is neither drawn nor touched, but it stays
+/// active. It starts hidden unless the scene says `visible="true"`.
 class Element : public engine::Component {
  public:
-  /// The first two are raised inside the call, the others after the animation; all only when the state changes.
+  /// The first two are raised inside the call, the others after the animation; all only when the state
+  /// changes.
   engine::Event<> OnShow, OnHide, OnShowComplete, OnHideComplete;
 
   /// True from the call that shows it until the call that hides it.

@@ -12,7 +12,8 @@ namespace engine {
 void LogCurrentException(const std::source_location& where);
 
 /// A function that names its owner: `{this, [this](int value) {...}}` or `{this, &Shop::OnAnswer}`.
-/// Calling it does nothing when it is empty or its owner is gone; an exception inside it is logged, not passed on.
+/// Calling it does nothing when it is empty or its owner is gone; an exception inside it is logged, not
+/// passed on.
 template <class... Args>
 class Callback {
  public:

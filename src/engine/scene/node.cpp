@@ -70,7 +70,8 @@ void Node::SetSiblingIndex(int index) {
   Node& holder = *parent;
   std::unique_ptr<Node> self = Detach();
   parent = &holder;
-  holder.children.insert(holder.children.begin() + std::clamp(index, 0, holder.ChildCount()), std::move(self));
+  holder.children.insert(holder.children.begin() + std::clamp(index, 0, holder.ChildCount()),
+                         std::move(self));
 }
 
 bool Node::IsInside(const Node& ancestor) const {

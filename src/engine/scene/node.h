@@ -26,7 +26,8 @@ Placement Lerp(const Placement& from, const Placement& to, float t);
 
 /// What showing, hiding and pressing do to a node, on top of the place, scale and alpha that code sets.
 struct Pose {
-  Vec2 offset{};
+  /// The first is a showing element's, the second an animated part's.
+  Vec2 offset{}, shift{};
   float scale = 1, alpha = 1, pressScale = 1;
   bool drawn = true, touchable = true;
 };
@@ -57,7 +58,8 @@ class Node final : public Object {
   bool IsInside(const Node& ancestor) const;
   /// The first node with that id in this subtree, active or not; null when there is none.
   Node* Find(std::string_view wantedId);
-  /// Builds an active copy of this node as its scene file describes it. Templates are usually authored inactive.
+  /// Builds an active copy of this node as its scene file describes it. Templates are usually authored
+  /// inactive.
   Node& Clone(Node& newParent) const;
   /// Takes effect at the end of the frame.
   void Destroy();

@@ -27,7 +27,8 @@ Rect Node::LocalRect(Vec2 parentSize) const {
 void Node::SetSize(Vec2 size) {
   Placement resized = placement;
   const Vec2 parentSize = parent ? parent->Size() : Vec2();
-  const Vec2 growth = size - ((resized.anchorMax - resized.anchorMin) * parentSize + resized.offsetMax - resized.offsetMin);
+  const Vec2 growth =
+      size - ((resized.anchorMax - resized.anchorMin) * parentSize + resized.offsetMax - resized.offsetMin);
   resized.offsetMin -= growth * pivot;
   resized.offsetMax += growth * (1.0F - pivot);
   SetPlacement(resized);
@@ -47,7 +48,9 @@ void Node::SetLocalPosition(Vec2 position) {
   SetPlacement(moved);
 }
 
-Vec2 Node::Position() const { return parent ? parent->WorldTransform().Apply(LocalPosition()) : LocalPosition(); }
+Vec2 Node::Position() const {
+  return parent ? parent->WorldTransform().Apply(LocalPosition()) : LocalPosition();
+}
 
 void Node::SetPosition(Vec2 position) { SetLocalPosition(parent->WorldTransform().Invert(position)); }
 
@@ -61,7 +64,8 @@ Transform Node::WorldTransform(const Transform& parentTransform, const Rect& loc
   if (angles.x != 0) ownScale.y *= std::cos(angles.x * kRadiansPerDegree);
   const Vec2 toPivot = localRect.size * pivot;
   Transform result{{}, parentTransform.scale * ownScale, parentTransform.angle + angles.z};
-  result.origin = parentTransform.Apply(localRect.position + toPivot + pose.offset) - result.Apply(toPivot);
+  result.origin =
+      parentTransform.Apply(localRect.position + toPivot + pose.offset + pose.shift) - result.Apply(toPivot);
   return result;
 }
 

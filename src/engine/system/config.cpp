@@ -15,7 +15,8 @@ Json values;
 
 void Override(Json& known, const Json& given, const std::string& key) {
   if (std::string_view(known.type_name()) != given.type_name()) {
-    throw std::runtime_error(fmt::format("{} must be of type {}", key.empty() ? "the document" : key, known.type_name()));
+    throw std::runtime_error(
+        fmt::format("{} must be of type {}", key.empty() ? "the document" : key, known.type_name()));
   }
   if (!known.is_object() || known.empty()) {
     known = given;

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// Deployment values: config.json in the data folder, over the shipped data/config.json. Every key has a shipped
-/// default, which also fixes its type. Keys are JSON pointers, such as "/consent/url".
+/// Deployment values: config.json in the data folder, over the shipped data/config.json. Every key has a
+/// shipped default, which also fixes its type. Keys are JSON pointers, such as "/consent/url".
 class Config {
  public:
   static std::string Text(const std::string& key);

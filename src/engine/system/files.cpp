@@ -32,13 +32,18 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 }  // namespace
 
 std::string Files::Asset(std::string_view name) {
-  static const fs::path folder = fs::path(TakeSdlText(SDL_GetBasePath()) + "../share/plumvale").lexically_normal();
+  static const fs::path folder =
+      fs::path(TakeSdlText(SDL_GetBasePath()) + "../share/plumvale").lexically_normal();
   return folder / name;
 }
 
-std::string Files::Data(std::string_view name) { return name.empty() ? fs::path(dataFolder) : fs::path(dataFolder) / name; }
+std::string Files::Data(std::string_view name) {
+  return name.empty() ? fs::path(dataFolder) : fs::path(dataFolder) / name;
+}
 
-std::string Files::DefaultDataFolder(const char* application) { return TakeSdlText(SDL_GetPrefPath("", application)); }
+std::string Files::DefaultDataFolder(const char* application) {
+  return TakeSdlText(SDL_GetPrefPath("", application));
+}
 
 bool Files::Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
@@ -73,7 +78,9 @@ std::vector<std::string> Files::List(const std::string& folder) {
   return names;
 }
 
-CappedFile::CappedFile(std::string path, long limitBytes) : path(std::move(path)), limit(limitBytes) { Open(); }
+CappedFile::CappedFile(std::string path, long limitBytes) : path(std::move(path)), limit(limitBytes) {
+  Open();
+}
 
 CappedFile::~CappedFile() { close(descriptor); }
 

@@ -16,10 +16,17 @@ namespace {
 
 constexpr long kFileLimitBytes = 1 << 20;
 constexpr std::array<std::string_view, 4> kLevelPrefixes = {"", "Warning: ", "Error: ", "Exception: "};
-constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kTerminalCodes = {{
-    {"<color=red>", "\033[31m"}, {"<color=green>", "\033[32m"}, {"<color=yellow>", "\033[33m"},
-    {"<color=blue>", "\033[34m"}, {"<color=magenta>", "\033[35m"}, {"<color=cyan>", "\033[36m"},
-    {"<color=", ""}, {"</color>", "\033[39m"}, {"<b>", "\033[1m"}, {"</b>", "\033[22m"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kTerminalCodes = {
+    {{"<color=red>", "\033[31m"},
+     {"<color=green>", "\033[32m"},
+     {"<color=yellow>", "\033[33m"},
+     {"<color=blue>", "\033[34m"},
+     {"<color=magenta>", "\033[35m"},
+     {"<color=cyan>", "\033[36m"},
+     {"<color=", ""},
+     {"</color>", "\033[39m"},
+     {"<b>", "\033[1m"},
+     {"</b>", "\033[22m"}}};
 
 std::mutex mutex;
 std::optional<CappedFile> file;
@@ -52,8 +59,8 @@ void Log::CurrentException(std::string_view origin) {
 }
 
 void Log::Write(const LogEntry& entry) {
-  const std::string line = fmt::format("{}{}{}{}", kLevelPrefixes.at(static_cast<size_t>(entry.level)), entry.text,
-                                       entry.origin.empty() ? "" : ", in ", entry.origin);
+  const std::string line = fmt::format("{}{}{}{}", kLevelPrefixes.at(static_cast<size_t>(entry.level)),
+                                       entry.text, entry.origin.empty() ? "" : ", in ", entry.origin);
   {
     const std::scoped_lock lock(mutex);
     if (file) file->AppendLine(line);

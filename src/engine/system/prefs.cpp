@@ -18,14 +18,18 @@ using Values = std::map<std::string, Value, std::less<>>;
 
 struct Store {
   explicit Store(const std::string& path) : database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
-    database.exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
-                  "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    database.exec(
+        "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     for (SQLite::Statement rows(database, "SELECT key, value FROM prefs"); rows.executeStep();) {
       const SQLite::Column stored = rows.getColumn(1);
       Value& value = values[rows.getColumn(0).getString()];
-      if (stored.isInteger()) value = stored.getInt();
-      else if (stored.isFloat()) value = static_cast<float>(stored.getDouble());
-      else value = stored.getString();
+      if (stored.isInteger())
+        value = stored.getInt();
+      else if (stored.isFloat())
+        value = static_cast<float>(stored.getDouble());
+      else
+        value = stored.getString();
     }
   }
 
@@ -33,7 +37,8 @@ struct Store {
     SQLite::Transaction transaction(database);
     for (const auto& [key, value] : batch) {
       const bool deleted = std::holds_alternative<std::monostate>(value);
-      SQLite::Statement change(database, deleted ? "DELETE FROM prefs WHERE key = ?" : "REPLACE INTO prefs VALUES (?, ?)");
+      SQLite::Statement change(
+          database, deleted ? "DELETE FROM prefs WHERE key = ?" : "REPLACE INTO prefs VALUES (?, ?)");
       change.bind(1, key);
       if (const auto* whole = std::get_if<int>(&value)) change.bind(2, *whole);
       if (const auto* real = std::get_if<float>(&value)) change.bind(2, double{*real});
@@ -65,7 +70,9 @@ void Set(std::string_view key, const Value& value) {
 
 int Prefs::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
 float Prefs::GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
-std::string Prefs::GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+  return Get(key, std::string(fallback));
+}
 void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
 void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
 void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }

@@ -45,7 +45,8 @@ Runtime::FolderLock::FolderLock(const std::string& folder) {
   umask(S_IRWXG | S_IRWXO);  // Whatever the game writes, its owner alone can read.
   std::error_code failure;
   std::filesystem::create_directories(folder, failure);
-  if (!failure) descriptor = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (!failure)
+    descriptor = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (descriptor < 0 || access(folder.c_str(), W_OK) != 0) {
     const std::string reason = failure ? failure.message() : std::strerror(errno);
     if (descriptor >= 0) close(descriptor);

@@ -28,8 +28,10 @@ bool HasGraphicsCard() {
 }
 
 void StartVideo() {
-  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !HasGraphicsCard()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && std::string_view(driver) == "software") {
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !HasGraphicsCard())
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+      driver && std::string_view(driver) == "software") {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -43,7 +45,8 @@ void StartVideo() {
 }
 
 void HandleKey(const SDL_KeyboardEvent& key) {
-  if ((key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK) && !key.repeat) ui::Input::Press(ui::Key::Back);
+  if ((key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK) && !key.repeat)
+    ui::Input::Press(ui::Key::Back);
   if (key.keysym.sym == SDLK_BACKSPACE) ui::Input::Press(ui::Key::Backspace);
   if (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) ui::Input::Press(ui::Key::Enter);
   if (key.keysym.sym == SDLK_TAB) ui::Input::Press(ui::Key::Tab);
@@ -79,7 +82,8 @@ struct Window::Parts {
   void HandleWindow(Uint8 event, Runtime& runtime) {
     if (event == SDL_WINDOWEVENT_SIZE_CHANGED || event == SDL_WINDOWEVENT_EXPOSED) FollowSize(runtime);
     if (event == SDL_WINDOWEVENT_MINIMIZED) runtime.SetMinimised(true);
-    if (event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_MAXIMIZED || event == SDL_WINDOWEVENT_SHOWN) {
+    if (event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_MAXIMIZED ||
+        event == SDL_WINDOWEVENT_SHOWN) {
       runtime.SetMinimised(false);
     }
   }
@@ -88,15 +92,32 @@ struct Window::Parts {
   void Handle(const SDL_Event& event, Runtime& runtime) {
     const bool left = event.button.button == SDL_BUTTON_LEFT;
     switch (event.type) {
-      case SDL_QUIT: runtime.quitRequested = true; break;
-      case SDL_WINDOWEVENT: HandleWindow(event.window.event, runtime); break;
-      case SDL_MOUSEBUTTONDOWN: if (left) ui::Input::TouchDown(ToCanvas(event.button.x, event.button.y)); break;
-      case SDL_MOUSEBUTTONUP: if (left) ui::Input::TouchUp(ToCanvas(event.button.x, event.button.y)); break;
-      case SDL_MOUSEMOTION: ui::Input::TouchMove(ToCanvas(event.motion.x, event.motion.y)); break;
-      case SDL_MOUSEWHEEL: ui::Input::Wheel(event.wheel.preciseY); break;
-      case SDL_KEYDOWN: HandleKey(event.key); break;
-      case SDL_TEXTINPUT: ui::Input::Type(event.text.text); break;
-      default: break;
+      case SDL_QUIT:
+        runtime.quitRequested = true;
+        break;
+      case SDL_WINDOWEVENT:
+        HandleWindow(event.window.event, runtime);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (left) ui::Input::TouchDown(ToCanvas(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (left) ui::Input::TouchUp(ToCanvas(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        ui::Input::TouchMove(ToCanvas(event.motion.x, event.motion.y));
+        break;
+      case SDL_MOUSEWHEEL:
+        ui::Input::Wheel(event.wheel.preciseY);
+        break;
+      case SDL_KEYDOWN:
+        HandleKey(event.key);
+        break;
+      case SDL_TEXTINPUT:
+        ui::Input::Type(event.text.text);
+        break;
+      default:
+        break;
     }
   }
 
@@ -117,9 +138,10 @@ struct Window::Parts {
 
 Window::Window(const std::string& title, Vec2 size, bool fullscreen) : parts(std::make_unique<Parts>()) {
   StartVideo();
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  SDL_Window* window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y), flags);
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        int(size.x), int(size.y), flags);
   if (!window) FailToOpen();
   parts->window.reset(window, &SDL_DestroyWindow);
   SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
@@ -142,7 +164,8 @@ void Window::Run(Runtime& runtime, const std::function<void()>& afterFrame) {
     runtime.Step(std::chrono::duration<double>(start - std::exchange(last, start)).count());
     parts->Show();
     afterFrame();
-    std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / Application::TargetFrameRate()));
+    std::this_thread::sleep_until(start +
+                                  std::chrono::microseconds(1'000'000 / Application::TargetFrameRate()));
   }
 }
 

@@ -17,7 +17,8 @@ class Window {
   Window(const std::string& title, Vec2 size, bool fullscreen);
   ~Window();
 
-  /// Runs frames until the window is closed or the game quits. `afterFrame` hears of each one once it is shown.
+  /// Runs frames until the window is closed or the game quits. `afterFrame` hears of each one once it is
+  /// shown.
   void Run(Runtime& runtime, const std::function<void()>& afterFrame);
 
  private:

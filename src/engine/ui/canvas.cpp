@@ -22,10 +22,16 @@ void Collect(Node& node, const VisibleNode& parent, const Rect& screen, std::vec
   const engine::Pose& pose = node.GetPose();
   if (!node.ActiveSelf() || !pose.drawn) return;
   const Rect rect = node.LocalRect(parent.size);
-  VisibleNode self{&node, node.WorldTransform(parent.transform, rect), rect.size, node.Order() ? screen : parent.clip,
-                   parent.alpha * node.Alpha() * pose.alpha, node.Order().value_or(parent.order),
+  VisibleNode self{&node,
+                   node.WorldTransform(parent.transform, rect),
+                   rect.size,
+                   node.Order() ? screen : parent.clip,
+                   parent.alpha * node.Alpha() * pose.alpha,
+                   node.Order().value_or(parent.order),
                    parent.touchable && node.touchable && pose.touchable};
-  if (self.alpha <= 0 || std::abs(self.transform.scale.x * self.transform.scale.y) < kSmallestScale * kSmallestScale) return;
+  if (self.alpha <= 0 ||
+      std::abs(self.transform.scale.x * self.transform.scale.y) < kSmallestScale * kSmallestScale)
+    return;
   if (!node.Components().empty() || node.blocksTouch) list.push_back(self);
   if (node.clips) self.clip = self.clip.Intersection(self.Bounds());
   for (const auto& child : node.Children()) Collect(*child, self, screen, list);

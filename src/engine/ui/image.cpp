@@ -18,13 +18,16 @@ Rect FilledPart(const Rect& whole, FillDirection direction, float amount) {
   const int axis = direction == FillDirection::Up || direction == FillDirection::Down ? 1 : 0;
   Rect part = whole;
   part.size[axis] *= amount;
-  if (direction == FillDirection::Left || direction == FillDirection::Up) part.position += whole.size - part.size;
+  if (direction == FillDirection::Left || direction == FillDirection::Up)
+    part.position += whole.size - part.size;
   return part;
 }
 
 }  // namespace
 
-void ParseValue(std::string_view text, Fit& fit) { fit = Fit(engine::ParseChoice(text, "stretch contain cover")); }
+void ParseValue(std::string_view text, Fit& fit) {
+  fit = Fit(engine::ParseChoice(text, "stretch contain cover"));
+}
 
 void ParseValue(std::string_view text, FillDirection& direction) {
   direction = FillDirection(engine::ParseChoice(text, "right left up down clockwise"));
@@ -43,8 +46,10 @@ void Image::DrawPicture(engine::Painter& painter, const engine::Picture& shown) 
   if (amount < 1 && !radial) {
     // A sliced bar keeps its round end; any other picture is cut.
     const Rect part = FilledPart(rect, fill, amount);
-    if (sliced) rect = part;
-    else painter.Clip(part);
+    if (sliced)
+      rect = part;
+    else
+      painter.Clip(part);
   }
   painter.Draw(shown, rect, GetColor(), radial ? *amount : 1, fit == Fit::Cover && !sliced);
 }

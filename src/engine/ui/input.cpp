@@ -24,10 +24,12 @@ struct State {
 State state;
 
 template <class... Parameters, class... Arguments>
-void Notify(const Ref<Node>& node, void (TouchHandler::*notice)(Parameters...), const Arguments&... arguments) {
+void Notify(const Ref<Node>& node, void (TouchHandler::*notice)(Parameters...),
+            const Arguments&... arguments) {
   for (size_t i = 0; node && i < node->Components().size(); ++i) {
     try {
-      if (auto* handler = dynamic_cast<TouchHandler*>(node->Components()[i].get())) (handler->*notice)(arguments...);
+      if (auto* handler = dynamic_cast<TouchHandler*>(node->Components()[i].get()))
+        (handler->*notice)(arguments...);
     } catch (...) {
       engine::LogCurrentException(std::source_location::current());
     }
@@ -81,7 +83,8 @@ Node* Move(Vec2 position) {
     Notify(state.dragged, &TouchHandler::OnBeginDrag, state.touch);
     state.touch.delta = position - state.touch.start;
   }
-  if (state.dragging && state.touch.delta != Vec2()) Notify(state.dragged, &TouchHandler::OnDrag, state.touch);
+  if (state.dragging && state.touch.delta != Vec2())
+    Notify(state.dragged, &TouchHandler::OnDrag, state.touch);
   return hit;
 }
 
@@ -97,15 +100,26 @@ void Up(Vec2 position) {
 
 }  // namespace
 
-void Input::TouchDown(Vec2 position) { state.reports.emplace_back([=] { Down(position); }); }
-void Input::TouchMove(Vec2 position) { state.reports.emplace_back([=] { Move(position); }); }
-void Input::TouchUp(Vec2 position) { state.reports.emplace_back([=] { Up(position); }); }
-void Input::Press(Key key) { state.reports.emplace_back([=] { OnKey.Raise(key); }); }
-void Input::Type(const std::string& text) { state.reports.emplace_back([=] { OnText.Raise(text); }); }
+void Input::TouchDown(Vec2 position) {
+  state.reports.emplace_back([=] { Down(position); });
+}
+void Input::TouchMove(Vec2 position) {
+  state.reports.emplace_back([=] { Move(position); });
+}
+void Input::TouchUp(Vec2 position) {
+  state.reports.emplace_back([=] { Up(position); });
+}
+void Input::Press(Key key) {
+  state.reports.emplace_back([=] { OnKey.Raise(key); });
+}
+void Input::Type(const std::string& text) {
+  state.reports.emplace_back([=] { OnText.Raise(text); });
+}
 
 void Input::Wheel(float notches) {
   state.reports.emplace_back([=] {
-    Notify(FirstThat(&TouchHandler::TakesDrags, MoveTo(state.touch.position)), &TouchHandler::OnWheel, notches);
+    Notify(FirstThat(&TouchHandler::TakesDrags, MoveTo(state.touch.position)), &TouchHandler::OnWheel,
+           notches);
   });
 }
 

@@ -30,7 +30,9 @@ void InputField::OnDisable() {
 
 void InputField::SetText(std::string_view text) {
   std::u32string characters = engine::DecodeUtf8(text);
-  std::erase_if(characters, [this](char32_t character) { return character < U' ' && !(multiline && character == U'\n'); });
+  std::erase_if(characters, [this](char32_t character) {
+    return character < U' ' && !(multiline && character == U'\n');
+  });
   const std::string kept = engine::EncodeUtf8(characters.substr(0, *limit));
   if (std::exchange(typed, kept) == kept) return;
   Show();
@@ -64,7 +66,8 @@ void InputField::FocusNext() {
 }
 
 void InputField::Show() {
-  const std::string shown = password ? engine::EncodeUtf8(std::u32string(engine::DecodeUtf8(typed).size(), U'•')) : typed;
+  const std::string shown =
+      password ? engine::EncodeUtf8(std::u32string(engine::DecodeUtf8(typed).size(), U'•')) : typed;
   content->SetText(HasFocus() ? shown + "|" : shown);
   if (placeholder) placeholder->SetActive(typed.empty() && !HasFocus());
 }

@@ -46,7 +46,8 @@ std::vector<Vec2> Line::Sizes(const std::vector<Node*>& children, Vec2 room) con
     }
   }
   const auto stretches = [this](const Node* child) { return Stretches(*child, axis); };
-  const float share = std::max(0.0F, inner[axis] - Total(sizes)[axis]) / float(std::ranges::count_if(children, stretches));
+  const float share =
+      std::max(0.0F, inner[axis] - Total(sizes)[axis]) / float(std::ranges::count_if(children, stretches));
   for (size_t i = 0; i < sizes.size(); ++i) {
     if (stretches(children[i])) sizes[i][axis] = share;
   }
@@ -82,7 +83,8 @@ void Grid::SetCellSize(Vec2 size) {
 
 glm::ivec2 Grid::Shape(Vec2 room) const {
   const int count = std::max(1, static_cast<int>(ActiveChildren().size()));
-  const float fitting = cell->x > 0 ? (room.x - padding->Total().x + gap->x) / (cell->x + gap->x) : float(count);
+  const float fitting =
+      cell->x > 0 ? (room.x - padding->Total().x + gap->x) / (cell->x + gap->x) : float(count);
   const int across = columns > 0 ? *columns : std::clamp(static_cast<int>(fitting), 1, count);
   return {across, (count + across - 1) / across};
 }
@@ -92,7 +94,9 @@ Vec2 Grid::Cell(Vec2 room) const {
   return {cell->x > 0 ? cell->x : shared.x, cell->y > 0 ? cell->y : shared.y};
 }
 
-Vec2 Grid::ContentSize(Vec2 room) const { return Vec2(Shape(room)) * (Cell(room) + *gap) - *gap + padding->Total(); }
+Vec2 Grid::ContentSize(Vec2 room) const {
+  return Vec2(Shape(room)) * (Cell(room) + *gap) - *gap + padding->Total();
+}
 
 void Grid::Arrange(Vec2 size) {
   const glm::ivec2 shape = Shape(size);

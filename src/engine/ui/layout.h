@@ -21,8 +21,8 @@ class Layout : public engine::Component {
   Setting<engine::Alignment> align{this, "align"};
 };
 
-/// Children one after another, each at its own size; a side of 0 takes the content's natural size. Children that
-/// stretch along the line share the room that is left, and those that stretch across it fill it.
+/// Children one after another, each at its own size; a side of 0 takes the content's natural size. Children
+/// that stretch along the line share the room that is left, and those that stretch across it fill it.
 class Line : public Layout {
  public:
   void Arrange(engine::Vec2 size) override;

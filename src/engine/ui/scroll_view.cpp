@@ -18,7 +18,7 @@ const engine::Registration<ScrollView> kScrollView("ScrollView");
 const engine::Registration<ScrollSnap> kScrollSnap("ScrollSnap", {{"GoToPanel", &ScrollSnap::GoToPanel}});
 
 constexpr float kOverstretchGrip = 0.35F;
-constexpr float kSpringRate = 14;       // A second.
+constexpr float kSpringRate = 14;          // A second.
 constexpr float kVelocityFollowRate = 18;  // A second.
 constexpr float kRestingSpeed = 8;
 constexpr float kWheelStep = 70;
@@ -31,7 +31,8 @@ Vec2 ScrollView::ContentSize(Vec2 viewSize) const {
   if (GetNode().ChildCount() == 0) return viewSize;
   const Node& content = GetNode().Child(0);
   const engine::Placement& own = content.GetPlacement();
-  const Vec2 size = glm::max(viewSize, (own.anchorMax - own.anchorMin) * viewSize + own.offsetMax - own.offsetMin);
+  const Vec2 size =
+      glm::max(viewSize, (own.anchorMax - own.anchorMin) * viewSize + own.offsetMax - own.offsetMin);
   const auto* layout = content.Get<Layout>();
   return layout ? glm::max(size, layout->ContentSize(viewSize)) : size;
 }
@@ -107,7 +108,9 @@ void ScrollView::OnDrag(const Touch& touch) {
 
 void ScrollView::OnEndDrag(const Touch& /*touch*/) { dragging = false; }
 
-void ScrollView::OnWheel(float notches) { SetOffset(glm::clamp(offset - Axes() * notches * kWheelStep, Vec2(), Range())); }
+void ScrollView::OnWheel(float notches) {
+  SetOffset(glm::clamp(offset - Axes() * notches * kWheelStep, Vec2(), Range()));
+}
 
 void ScrollSnap::GoToPanel(int index) {
   const int last = std::max(PanelCount() - 1, 0);

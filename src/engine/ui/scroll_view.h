@@ -5,8 +5,8 @@
 
 namespace ui {
 
-/// Shows a part of its first child, which the player drags and flings. The child is as large as its own size or
-/// its layout needs, and at least as large as the view. Give the view `clip="true"` to cut off the rest.
+/// Shows a part of its first child, which the player drags and flings. The child is as large as its own size
+/// or its layout needs, and at least as large as the view. Give the view `clip="true"` to cut off the rest.
 class ScrollView : public engine::Component, public TouchHandler {
  public:
   /// On each axis, 0 at the left or top end and 1 at the other; beyond them while overstretched.

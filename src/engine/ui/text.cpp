@@ -44,8 +44,17 @@ void Text::OverrideOutlineColor(std::optional<engine::Color> color) {
 std::string Text::ShownText() const { return engine::RichText(GetText(), plain).WithoutTags(); }
 
 std::shared_ptr<const engine::TextBlock> Text::Layout(Vec2 box) const {
-  const engine::TextStyle style{fontSize, std::min<float>(minSize, fontSize), GetColor().WithAlpha(1), gradient, outline,
-                                outlineOverride.value_or(outlineColor), lip, tracking, lineHeight, align->share, wrap};
+  const engine::TextStyle style{fontSize,
+                                std::min<float>(minSize, fontSize),
+                                GetColor().WithAlpha(1),
+                                gradient,
+                                outline,
+                                outlineOverride.value_or(outlineColor),
+                                lip,
+                                tracking,
+                                lineHeight,
+                                align->share,
+                                wrap};
   return std::make_shared<engine::TextBlock>(engine::RichText(GetText(), plain), style, box);
 }
 

@@ -30,6 +30,8 @@ void Toggle::Click() {
   Button::Click();
 }
 
-void Toggle::Draw(engine::Painter& painter) const { DrawPicture(painter, on && *onPicture ? *onPicture : GetPicture()); }
+void Toggle::Draw(engine::Painter& painter) const {
+  DrawPicture(painter, on && *onPicture ? *onPicture : GetPicture());
+}
 
 }  // namespace ui

@@ -1,0 +1,36 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <random>
+
+#include "app/setup/game.h"
+#include "engine/system/files.h"
+#include "engine/system/window.h"
+
+int main(int argc, char** argv) try {
+  app::GameOptions options;
+  std::string windowSize = "1280x720";
+  bool fullscreen = false;
+  CLI::App commandLine("Plumvale, a bingo game", "plumvale");
+  commandLine.add_option("--data-dir", options.runtime.dataFolder, "Where the game keeps its data")
+      ->type_name("DIR");
+  commandLine.add_option("--server", options.serverUrl, "Play on a shared plumvale-server")->type_name("URL");
+  commandLine.add_option("--window", windowSize, "The window's size")->type_name("WxH");
+  commandLine.add_flag("--fullscreen", fullscreen, "Fill the screen");
+  commandLine.set_version_flag("--version", "Plumvale " PLUMVALE_VERSION);
+  CLI11_PARSE(commandLine, argc, argv);
+
+  engine::RuntimeSettings& settings = options.runtime;
+  settings.screenPixels = app::ParseWindowSize(windowSize);
+  engine::Window window("Plumvale", settings.screenPixels, fullscreen);
+  if (settings.dataFolder.empty()) settings.dataFolder = engine::Files::DefaultDataFolder("Plumvale");
+  settings.seed = std::random_device()();
+  settings.wallClock = [] {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  };
+  app::Game game(options);
+  window.Run(game.runtime, [] {});
+  return 0;
+} catch (const std::exception& failure) {
+  std::fprintf(stderr, "plumvale: %s\n", failure.what());
+  return 1;
+}

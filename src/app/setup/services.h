@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/setup/game.h"
+
+namespace app {
+
+/// Picks the implementation of every outside service.
+void ProvideServices(const GameOptions& options);
+
+}  // namespace app
