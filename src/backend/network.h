@@ -24,6 +24,9 @@ using LeaderboardCallback = engine::Callback<const ILeaderboardResponse&>;
 using DownloadableCallback = engine::Callback<const IDownloadableResponse&>;
 using UnlinkCallback = engine::Callback<bool>;
 
+/// The platform's name in requests for the online settings.
+inline constexpr const char* kPlatformName = "Linux";
+
 /// The settings of a backend client.
 class INetworkSettings {
  public:

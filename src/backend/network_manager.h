@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -204,8 +205,9 @@ class NetworkManager final : public Quorin::SingletonBehaviour<NetworkManager> {
  private:
   void Awake() override;
   void Update() override;
-  void OnApplicationQuit() override;
+  void SendPendingSaves();
   void InstantiateNetwork();
+  std::array<ProfileNetworkManager*, 3> Uploaders() const;
   void Network_Authenticated(const std::string& id, AuthenticationType type);
   void Network_Listener(const MessageEventArgs& args);
   /// Wraps a login's callback so that a success is first noted in `AuthenticationSettings::Type`.

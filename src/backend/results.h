@@ -49,6 +49,14 @@ struct INetworkErrorsData {
   }
 };
 
+/// An otherwise empty result with the outcome of another.
+template <class Result>
+Result OutcomeOf(const INetworkErrorsData& other) {
+  Result result;
+  result.SetErrors(other.Errors);
+  return result;
+}
+
 /// The answer of most operations.
 struct INetworkResponse : INetworkErrorsData {
   OptionalData ScriptData;

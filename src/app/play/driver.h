@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/play/fault_plan.h"
 #include "app/setup/game.h"
 
 namespace app {
@@ -64,6 +65,7 @@ class Driver : public engine::Object {
   std::vector<std::string> TakeExceptions() { return std::exchange(exceptions, {}); }
   /// While false, logged exceptions wait for TakeExceptions.
   bool failOnException = true;
+  FaultPlan faults;
 
  private:
   void Launch();

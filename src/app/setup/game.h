@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/system/runtime.h"
+#include "platform/backend/server_connection.h"
 
 namespace app {
 
@@ -11,6 +12,8 @@ struct GameOptions {
   std::string serverUrl;
   /// No window and no sound; frames run as fast as they can and wait for the services.
   bool headless = false;
+  /// Trouble for backend calls; none when empty.
+  platform::FaultSource faults;
 };
 
 /// Reads "1280x720"; throws std::invalid_argument at anything else.

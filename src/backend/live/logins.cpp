@@ -1,0 +1,219 @@
+#include "backend/live/play_fab_network.h"
+#include "backend/live/player_prefs_data.h"
+#include "engine/system/log.h"
+#include "engine/system/prefs.h"
+#include "engine/system/services.h"
+#include "platform/backend/hosted_backend.h"
+#include "platform/signin/platform_sign_in.h"
+#include "platform/social/social_network.h"
+#include "shell/launch/game_utilities.h"
+
+namespace Networking {
+namespace {
+
+using enum AuthenticationType;
+
+platform::SocialNetwork& Social() { return engine::Services::Get<platform::SocialNetwork>(); }
+
+std::string GetID() {
+  std::string id = GameUtilities::GetDeviceID();
+  if (id.empty()) id = PlayerPrefsData::Load().value_or(PlayerPrefsData()).deviceID;
+  return id.empty() ? GameUtilities::SetRandomDeviceID() : id;
+}
+
+template <class Result>
+Result Failed(const protocol::Answer& failure) {
+  Result result;
+  result.SetErrors(GetErrors(failure));
+  return result;
+}
+
+}  // namespace
+
+bool PlayFabNetwork::IsConnected() const { return !engine::Prefs::GetString(PlayerPrefsData::kKey).empty(); }
+
+void PlayFabNetwork::GuestAuthentication(AuthenticationCallback callback) {
+  const std::string deviceId = GetID();
+  // The id is a guest's only credential, so it stays out of the log.
+  engine::Log::Info("GetDeviceId.. ");
+  Backend().LoginWithDevice(deviceId,
+                            {this, [=, this](const protocol::Answer& answer) {
+                               if (!answer.Ok()) return callback(Failed<AuthenticationData>(answer));
+                               const FacebookAuthenticationData result = AcceptLogin(answer);
+                               PlayerPrefsData{.type = Guest, .id = result.ID, .deviceID = deviceId}.Save();
+                               CompleteLogin(result, Guest, {this, callback});
+                             }});
+}
+
+void PlayFabNetwork::FacebookAuthentication(const std::string& token, bool, FacebookCallback callback) {
+  Backend().LoginWithIdentity(token, true, {this, [=, this](const protocol::Answer& answer) {
+                                              if (!answer.Ok())
+                                                return callback(Failed<FacebookAuthenticationData>(answer));
+                                              const auto complete = [=, this, result = AcceptLogin(answer)] {
+                                                CompleteLogin(result, Facebook, callback);
+                                              };
+                                              if (!_playerInfo.isNewPlayer) return complete();
+                                              AdoptFacebookDisplayName({this, complete});
+                                            }});
+}
+
+void PlayFabNetwork::SignInWithAppleConnect(const std::string& userId, const std::string& displayName,
+                                            const std::string& token, const std::string&, bool,
+                                            ResponseCallback callback) {
+  Backend().LoginWithIdentity(
+      token, true, {this, [=, this](const protocol::Answer& answer) {
+                      if (!answer.Ok()) return callback(Failed<NetworkResponse>(answer));
+                      const auto complete = [=, this, result = AcceptLogin(answer)](const INetworkResponse&) {
+                        CompleteLogin(result, Apple, {this, [callback](const IFacebookAuthenticationData&) {
+                                                        callback({});
+                                                      }});
+                      };
+                      PlayerPrefsData{.type = Apple, .id = userId, .token = token}.Save();
+                      if (!_playerInfo.isNewPlayer) return complete({});
+                      _playerInfo.displayName = displayName;
+                      ChangeUserDetails(displayName, {this, complete});
+                    }});
+}
+
+FacebookAuthenticationData PlayFabNetwork::AcceptLogin(const protocol::Answer& answer) {
+  const NetworkRequestData login(answer.body);
+  FacebookAuthenticationData result;
+  result.ID = login.GetString("PlayerId").value_or("");
+  result.Token = login.GetString("Ticket").value_or("");
+  result.IsNewPlayer = login.GetBoolean("NewlyCreated").value_or(false);
+  _playerInfo = {.id = result.ID, .isNewPlayer = result.IsNewPlayer};
+  return result;
+}
+
+void PlayFabNetwork::CompleteLogin(FacebookAuthenticationData result, AuthenticationType type,
+                                   FacebookCallback callback) {
+  GetPlayerProfile(nullptr, result.IsNewPlayer, {this, [=, this](const AuthenticationModel& profile) {
+                                                   if (type == Facebook)
+                                                     PlayerPrefsData{.type = Facebook}.Save();
+                                                   _playerInfo.displayName = profile.displayName;
+                                                   FacebookAuthenticationData completed = result;
+                                                   completed.ScriptData = profile.Document();
+                                                   OnAuthenticated(completed.ID, type);
+                                                   callback(completed);
+                                                 }});
+}
+
+void PlayFabNetwork::GetPlayerProfile(Session side, bool newlyCreated, ProfileCallback callback,
+                                      float delay) {
+  const ResponseCallback answered = {this, [=, this](const INetworkResponse& response) {
+                                       if (response.HasErrors)
+                                         return GetPlayerProfile(side, newlyCreated, callback,
+                                                                 REQUEST_INTERVAL);
+                                       callback(AuthenticationModel::Of(*response.ScriptData));
+                                     }};
+  Invoke(delay, [=, this] {
+    ExecuteCloudScript(side ? *side : Backend(), "GetPlayerProfile", {{"NewlyCreated", newlyCreated}},
+                       answered);
+  });
+}
+
+void PlayFabNetwork::LinkFacebookAccount(const std::string& token, bool isForceSwitch,
+                                         FacebookCallback callback) {
+  if (!isForceSwitch) return FacebookAuthentication(token, false, callback);
+
+  const ProfileCallback reportConflict = {
+      this, [callback](const AuthenticationModel& other) {
+        FacebookAuthenticationData conflict;
+        conflict.Player = NetworkPlayer{.Level = other.level};
+        conflict.SetErrors(
+            Errors{.Message = "This ID is already linked to another account.", .Refused = true});
+        callback(conflict);
+      }};
+  // The probe has a session of its own, so that saves made meanwhile still go to the signed-in account.
+  const Session probe = Backend().OpenSideSession();
+  probe->LoginWithIdentity(
+      token, false,
+      {this, [=, this](const protocol::Answer& answer) {
+         if (answer.Ok() && NetworkRequestData(answer.body).GetString("PlayerId") != _playerInfo.id) {
+           GetPlayerProfile(probe, false, reportConflict);
+         } else {
+           LinkIdentity(token, callback);
+         }
+       }});
+}
+
+void PlayFabNetwork::LinkIdentity(const std::string& token, FacebookCallback callback) {
+  Call("LinkIdentity", {{"Token", token}},
+       {this, [=, this](const INetworkResponse& link) {
+          FacebookAuthenticationData result;
+          result.SetErrors(link.Errors);
+          if (result.HasErrors) return callback(result);
+          AdoptFacebookDisplayName({this, [=] {
+                                      PlayerPrefsData{.type = Facebook}.Save();
+                                      callback(result);
+                                    }});
+        }});
+}
+
+void PlayFabNetwork::AdoptFacebookDisplayName(engine::Callback<> then) {
+  GetFacebookDisplayName({this, [=, this](const std::string& name) {
+                            ChangeUserDetails(name, {this, [then](const INetworkResponse&) { then(); }});
+                          }});
+}
+
+void PlayFabNetwork::GetFacebookDisplayName(engine::Callback<const std::string&> callback) {
+  Social().GraphGet("me?fields=first_name,last_name",
+                    {this, [callback](const platform::SocialResult& result) {
+                       const NetworkRequestData user(result.json);
+                       callback(result.Ok() ? user.GetString("first_name").value_or("") + " " +
+                                                  user.GetString("last_name").value_or("")
+                                            : "");
+                     }});
+}
+
+void PlayFabNetwork::Unlink(const std::string& provider, UnlinkCallback callback) {
+  Backend().Call("Unlink", NetworkRequestData().AddString("Provider", provider).JSON(),
+                 {this, [callback](const protocol::Answer& answer) { callback(answer.Ok()); }});
+}
+
+void PlayFabNetwork::Initialize() {
+  if (!engine::Prefs::HasKey(PlayerPrefsData::kKey)) return;
+  const std::optional<PlayerPrefsData> record = PlayerPrefsData::Load();
+  if (!record) {
+    // A frame later, when the login screen has started to listen.
+    Invoke(0, [this] { OnAuthenticated("", Guest); });
+  } else if (record->type == Guest) {
+    GuestAuthentication({this, [this](const IAuthenticationData&) { OnAuthenticated("", Guest); }});
+  } else if (record->type == Facebook) {
+    Social().Initialize({this, [this] { RestoreFacebookLogin(); }});
+  } else {
+    RestoreAppleLogin(*record);
+  }
+}
+
+void PlayFabNetwork::RestoreFacebookLogin() {
+  const auto login = [this](const platform::SocialResult&) {
+    if (!Social().IsLoggedIn()) return OnAuthenticated("", Facebook);
+    Social().ActivateApp();
+    FacebookAuthentication(Social().CurrentAccessToken().token, true,
+                           {this, [this](const IFacebookAuthenticationData& result) {
+                              if (result.HasErrors) OnAuthenticated("", Facebook);
+                            }});
+  };
+  if (Social().IsLoggedIn()) return login({});
+  Social().LogInWithReadPermissions({"public_profile", "email", "user_friends"}, {this, login});
+}
+
+void PlayFabNetwork::RestoreAppleLogin(const PlayerPrefsData& record) {
+  const auto login = [this](const platform::PlatformCredential& credential) {
+    if (!credential.Ok()) return OnAuthenticated("", Apple);
+    SignInWithAppleConnect(credential.userId, credential.displayName, credential.identityToken, "", false,
+                           {this, [this](const INetworkResponse& result) {
+                              if (result.HasErrors) OnAuthenticated("", Apple);
+                            }});
+  };
+  auto& signIn = engine::Services::Get<platform::PlatformSignIn>();
+  signIn.GetCredentialState(record.id,
+                            {this, [=, this, &signIn](platform::CredentialState state) {
+                               if (state == platform::CredentialState::Authorized)
+                                 return login({.userId = record.id, .identityToken = record.token});
+                               signIn.Login({this, login});
+                             }});
+}
+
+}  // namespace Networking

@@ -1,0 +1,185 @@
+#include "backend/live/play_fab_network.h"
+
+#include <algorithm>
+
+#include "backend/leaderboard_rows.h"
+#include "engine/system/application.h"
+#include "engine/system/log.h"
+#include "engine/system/services.h"
+#include "engine/system/time.h"
+#include "platform/backend/hosted_backend.h"
+#include "platform/store/store_purchase.h"
+#include "player/totals/tracked_manager.h"
+#include "shell/foundations/debugger.h"
+#include "store/receipts/google_purchase.h"
+
+namespace Networking {
+namespace {
+
+constexpr std::ptrdiff_t kRevokeBatchSize = 20;
+constexpr std::int64_t kMicrosPerCent = platform::StorePurchase::kMicrosPerUnit / 100;
+
+}  // namespace
+
+platform::HostedBackend& PlayFabNetwork::Backend() {
+  return engine::Services::Get<platform::HostedBackend>();
+}
+
+void PlayFabNetwork::ExecuteCloudScript(platform::HostedBackend& session, const std::string& functionName,
+                                        const NetworkMap& parameters, ResponseCallback callback) {
+  Quorin::Debugger::Warm("FunctionName : " + functionName);
+  session.Call(functionName, NetworkData(parameters).JSON(),
+               {this, [callback](const protocol::Answer& answer) { callback(FunctionResponse(answer)); }});
+}
+
+void PlayFabNetwork::Query(const std::string& call, const NetworkMap& parameters, ResponseCallback callback) {
+  Backend().Call(call, NetworkData(parameters).JSON(),
+                 {this, [callback](const protocol::Answer& answer) { callback(CallResponse(answer)); }});
+}
+
+void PlayFabNetwork::Call(const std::string& call, const NetworkMap& parameters, ResponseCallback callback) {
+  Query(call, parameters, {this, [callback](const INetworkResponse& response) {
+                             callback(OutcomeOf<NetworkResponse>(response));
+                           }});
+}
+
+void PlayFabNetwork::GetOnlineSettings(ResponseCallback callback) {
+  Run("GetOnlineSettings", {{"GameVersion", engine::Application::Version()}, {"Platform", kPlatformName}},
+      callback);
+}
+
+void PlayFabNetwork::GetAccountDetails(AccountDetailsCallback callback) {
+  Run("GetAccountDetails", {{"ID", _playerInfo.id}},
+      {this, [=, this](const INetworkResponse& response) {
+         callback(ReadAccountDetails(response, _playerInfo.isNewPlayer));
+       }});
+}
+
+void PlayFabNetwork::ResetPlayerData(ResponseCallback callback) {
+  Run("GetInventoryItems", {},
+      {this, [=, this](const INetworkResponse& inventory) {
+         if (inventory.HasErrors) return callback(inventory);
+         std::vector<NetworkData> items;
+         for (const NetworkData& item : inventory.ScriptData->Children("Items")) {
+           items.push_back(NetworkRequestData()
+                               .AddString("PlayFabId", _playerInfo.id)
+                               .AddString("ItemInstanceId", item.GetString("ItemInstanceId").value_or("")));
+         }
+         RevokeThenReset(std::move(items), callback);
+       }});
+}
+
+void PlayFabNetwork::RevokeThenReset(std::vector<NetworkData> items, ResponseCallback callback) {
+  if (items.empty()) return Run("ResetPlayerData", {}, callback);
+  const auto batchEnd = items.begin() + std::min(kRevokeBatchSize, std::ssize(items));
+  const NetworkValue batch =
+      NetworkList::Of(NetworkList::Kind::Document, std::vector(items.begin(), batchEnd));
+  items.erase(items.begin(), batchEnd);
+  Run("RevokeInventoryItems", {{"Items", batch}},
+      {this, [=, this](const INetworkResponse& response) {
+         RevokeThenReset(response.HasErrors ? std::vector<NetworkData>() : items, callback);
+       }});
+}
+
+void PlayFabNetwork::SavePlayerLevel(int xp, int level, ResponseCallback) {
+  TrackedManager::Instance->Add({{"XP", xp}, {"Level", level}});
+}
+
+void PlayFabNetwork::SaveSelection(const std::string& functionName, CosmeticKind kind,
+                                   std::optional<int> index, ResponseCallback callback) {
+  const std::vector<CosmeticItem>& slots = CosmeticSlots(kind);
+  // An index without a slot is sent as an empty id, which the backend turns down.
+  const bool known = index && *index >= 0 && *index < std::ssize(slots);
+  Run(functionName, {{"SelectedID", known ? slots[*index].ItemID : ""}}, callback);
+}
+
+void PlayFabNetwork::VirtualPurchase(const std::string& itemId, const std::string& catalog, int amount,
+                                     const std::string& code, PurchaseCallback callback) {
+  const NetworkMap order = {
+      {"Catalog", catalog}, {"ItemId", itemId}, {"Price", amount}, {"Currency", BackendCurrency(code)}};
+  Query("PurchaseItem", order, {this, [=](const INetworkResponse& response) {
+                                  auto purchase = OutcomeOf<PurchasedResponse>(response);
+                                  purchase.ID = itemId;
+                                  AddGrantedItems(purchase, response.ScriptData->Children("Items"),
+                                                  engine::Time::UnixSeconds());
+                                  callback(purchase);
+                                }});
+}
+
+void PlayFabNetwork::RealPurchase(const std::string& product, const std::string& productName,
+                                  const platform::StorePurchase& args, PurchaseCallback callback) {
+  engine::Log::Info("RealPurchase : " + productName);
+  const GooglePurchase receipt = GooglePurchase::FromJson(args.receipt);
+  if (!receipt.IsWellFormed()) {
+    PurchasedResponse refusal;
+    refusal.ID = product;
+    refusal.SetErrors(GetErrors({protocol::Error::BadRequest, "The store's receipt is malformed."}));
+    Invoke(0, [=] { callback(refusal); });
+    return;
+  }
+  const NetworkMap proof = {{"CurrencyCode", args.isoCurrencyCode},
+                            {"PurchasePrice", args.priceMicros / kMicrosPerCent},
+                            {"ReceiptJson", receipt.PayloadData.json},
+                            {"Signature", receipt.PayloadData.signature}};
+  Query("ValidateReceipt", proof,
+        {this, [=, this](const INetworkResponse& validation) {
+           auto purchase = OutcomeOf<PurchasedResponse>(validation);
+           purchase.ID = product;
+           if (purchase.HasErrors) return callback(purchase);
+           for (const NetworkData& fulfilment : validation.ScriptData->Children("Fulfillments")) {
+             AddGrantedItems(purchase, fulfilment.Children("FulfilledItems"), engine::Time::UnixSeconds());
+           }
+           RecordPurchase(purchase, callback);
+         }});
+}
+
+void PlayFabNetwork::RecordPurchase(const PurchasedResponse& purchase, PurchaseCallback callback) {
+  // The content has been granted by now, so a failure here is only logged.
+  Run("RealPurchase", {{"Product", purchase.ID}}, {this, [=](const INetworkResponse& response) {
+                                                     PurchasedResponse recorded = purchase;
+                                                     recorded.ScriptData = response.ScriptData;
+                                                     callback(recorded);
+                                                   }});
+}
+
+void PlayFabNetwork::GetGameFriends(FriendsCallback callback) {
+  Query("GetFriends", {}, {this, [callback](const INetworkResponse& response) {
+                             auto result = OutcomeOf<GameFriendsResponse>(response);
+                             result.Friends = ReadFriends(*response.ScriptData);
+                             callback(result);
+                           }});
+}
+
+void PlayFabNetwork::GetSocialLeaderboardData(const std::string& code, LeaderboardCallback callback) {
+  Run("GetSocialLeaderboard", {{"Code", code}},
+      {this, [callback](const INetworkResponse& response) {
+         auto result = OutcomeOf<NetworkLeaderboardResponse>(response);
+         result.Leaderboards = ReadLeaderboardRows(*response.ScriptData);
+         callback(result);
+       }});
+}
+
+void PlayFabNetwork::GetDownloadable(const std::string& code, DownloadableCallback callback) {
+  if (_urls) {
+    DownloadableResponse cached;
+    if (const auto found = _urls->find(code); found != _urls->end()) cached.Url = found->second;
+    return callback(cached);
+  }
+  Run("GetDownloadable", {}, {this, [=, this](const INetworkResponse& response) {
+                                if (response.HasErrors)
+                                  return callback(OutcomeOf<DownloadableResponse>(response));
+                                _urls.emplace();
+                                for (const NetworkData& entry : response.ScriptData->Children("urls")) {
+                                  _urls->emplace(entry.GetString("id").value_or(""),
+                                                 entry.GetString("url").value_or(""));
+                                }
+                                GetDownloadable(code, callback);
+                              }});
+}
+
+void PlayFabNetwork::ExceptionHandler(const std::string& source, ResponseCallback callback) {
+  Run("ExceptionHandler", {{"Data", source}},
+      {this, [callback](const INetworkResponse& response) { callback({{}, response.ScriptData}); }});
+}
+
+}  // namespace Networking

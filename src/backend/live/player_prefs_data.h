@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "backend/results.h"
+
+namespace Networking {
+
+/// The stored login record, from which the next launch signs in silently.
+struct PlayerPrefsData {
+  static constexpr const char* kKey = "PlayFab.Authentication";
+
+  /// None when there is no record, it cannot be read, or its type is unknown.
+  static std::optional<PlayerPrefsData> Load();
+  void Save() const;
+
+  AuthenticationType type = AuthenticationType::Guest;
+  /// A guest's player id, or the platform's user id.
+  std::string id;
+  /// The platform's identity token. The social network keeps its own.
+  std::string token;
+  /// A guest's device id.
+  std::string deviceID;
+};
+
+}  // namespace Networking

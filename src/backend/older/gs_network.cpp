@@ -1,0 +1,191 @@
+#include "backend/older/gs_network.h"
+
+#include "backend/leaderboard_rows.h"
+#include "engine/system/application.h"
+#include "engine/system/log.h"
+#include "engine/system/prefs.h"
+#include "engine/system/services.h"
+#include "platform/backend/older_backend.h"
+#include "platform/store/store_purchase.h"
+
+namespace Networking {
+namespace {
+
+constexpr int kLeaderboardEntries = 25;
+
+platform::OlderBackend& Backend() { return engine::Services::Get<platform::OlderBackend>(); }
+
+/// The outcome and the script data of an answer.
+template <class Result>
+Result Read(const NetworkData& answer) {
+  Result result;
+  if (const OptionalData error = answer.GetData("error")) result.SetErrors(Errors{error->JSON()});
+  result.ScriptData = answer.GetData("scriptData");
+  return result;
+}
+
+NetworkPlayer ReadPlayer(const NetworkData& player) {
+  return {.Online = player.GetBoolean("online").value_or(false),
+          .Level = player.Child("scriptData").GetInt("level").value_or(0),
+          .DisplayName = player.GetString("displayName").value_or("")};
+}
+
+FacebookAuthenticationData ReadLogin(const NetworkData& answer) {
+  auto result = Read<FacebookAuthenticationData>(answer);
+  result.ID = answer.GetString("userId").value_or("");
+  result.Token = answer.GetString("authToken").value_or("");
+  result.IsNewPlayer = answer.GetBoolean("newPlayer").value_or(false);
+  if (const OptionalData other = answer.GetData("switchSummary")) result.Player = ReadPlayer(*other);
+  return result;
+}
+
+}  // namespace
+
+void GSNetworkSettings::SetPreviewBuild(bool preview) { Backend().previewBuild = previewBuild = preview; }
+
+void GSNetwork::Awake() {
+  Backend().SignedIn.Subscribe(this, [this](const std::string& id) { OnGSAutoAuthenticate(id); });
+  Backend().ScriptMessage.Subscribe(this,
+                                    [this](const std::string& message) { OnScriptMessageReceived(message); });
+}
+
+bool GSNetwork::TraceMessages() const { return Backend().traceMessages; }
+void GSNetwork::SetTraceMessages(bool trace) { Backend().traceMessages = trace; }
+void GSNetwork::Initialize() { Backend().Start(); }
+void GSNetwork::HardReset() { Backend().Reset(); }
+
+bool GSNetwork::IsConnected() const {
+  return !engine::Prefs::GetString(platform::OlderBackend::kAuthTokenKey).empty() &&
+         !engine::Prefs::GetString(platform::OlderBackend::kUserIdKey).empty();
+}
+
+void GSNetwork::OnGSAutoAuthenticate(const std::string& id) {
+  engine::Log::Info("---------OnGSAutoAuthenticate----------");
+  OnAuthenticated(id, AuthenticationType::Guest);
+}
+
+void GSNetwork::OnScriptMessageReceived(const std::string& message) {
+  if (TraceMessages()) OnMessageReceived({NetworkData(*NetworkRequestData(message).BaseData())});
+}
+
+void GSNetwork::SendEvent(const std::string& key, const NetworkMap& attributes, ResponseCallback callback) {
+  Backend().SendEvent(key, NetworkData(attributes).JSON(),
+                      {this, [callback](const std::string& answer) {
+                         callback(Read<NetworkResponse>(NetworkRequestData(answer)));
+                       }});
+}
+
+void GSNetwork::Ask(const std::string& name, const NetworkMap& fields,
+                    engine::Callback<const NetworkData&> callback) {
+  Backend().SendRequest(name, NetworkData(fields).JSON(), {this, [callback](const std::string& answer) {
+                                                             callback(NetworkRequestData(answer));
+                                                           }});
+}
+
+void GSNetwork::SendRequest(const std::string& name, const NetworkMap& fields, ResponseCallback callback) {
+  Ask(name, fields,
+      {this, [callback](const NetworkData& answer) { callback(Read<NetworkResponse>(answer)); }});
+}
+
+void GSNetwork::Unsupported(ResponseCallback callback) {
+  NetworkResponse response;
+  response.SetErrors(Errors{.Message = "The older backend does not offer this operation.", .Refused = true});
+  Invoke(0, [=] { callback(response); });
+}
+
+void GSNetwork::Unsupported(UnlinkCallback callback) {
+  Invoke(0, [callback] { callback(false); });
+}
+
+void GSNetwork::GuestAuthentication(AuthenticationCallback callback) {
+  Ask("DeviceLoginRequest", {},
+      {this, [callback](const NetworkData& answer) { callback(ReadLogin(answer)); }});
+}
+
+void GSNetwork::FacebookAuthentication(const std::string& token, bool isForceSwitch,
+                                       FacebookCallback callback) {
+  // Despite its name, callers set the flag to ask for the conflict check.
+  Ask("SocialConnectRequest", {{"accessToken", token}, {"errorOnSwitch", isForceSwitch}},
+      {this, [callback](const NetworkData& answer) { callback(ReadLogin(answer)); }});
+}
+
+void GSNetwork::SignInWithAppleConnect(const std::string& userId, const std::string&, const std::string&,
+                                       const std::string& clientId, bool errorOnSwitch,
+                                       ResponseCallback callback) {
+  SendRequest("SignInWithAppleConnectRequest",
+              {{"authorizationCode", userId}, {"clientId", clientId}, {"errorOnSwitch", errorOnSwitch}},
+              {this, [callback](const INetworkResponse& response) {
+                 callback(OutcomeOf<NetworkResponse>(response));
+               }});
+}
+
+void GSNetwork::GetOnlineSettings(ResponseCallback callback) {
+  SendEvent("GetGameSettings", {{"gameVersion", engine::Application::Version()}, {"platform", kPlatformName}},
+            callback);
+}
+
+void GSNetwork::GetAccountDetails(AccountDetailsCallback callback) {
+  Ask("AccountDetailsRequest", {}, {this, [callback](const NetworkData& answer) {
+                                      auto details = Read<AccountDetialsData>(answer);
+                                      details.DisplayName = answer.GetString("displayName").value_or("");
+                                      details.Currencies = answer.GetData("currencies");
+                                      callback(details);
+                                    }});
+}
+
+void GSNetwork::ResetPlayerData(ResponseCallback callback) {
+  SendEvent("ResetPlayerData", {}, {this, [callback](const INetworkResponse& response) {
+                                      if (!response.HasErrors) Backend().Reset();
+                                      callback(response);
+                                    }});
+}
+
+void GSNetwork::VirtualPurchase(const std::string& itemId, const std::string&, int amount,
+                                const std::string& code, PurchaseCallback callback) {
+  const auto answer = [=](const INetworkResponse& deduction) {
+    auto purchase = OutcomeOf<PurchasedResponse>(deduction);
+    purchase.ID = itemId;
+    callback(purchase);
+  };
+  if (amount <= 0) return answer({});
+  DeductCurrency(amount, code, {this, answer});
+}
+
+void GSNetwork::RealPurchase(const std::string& product, const std::string& productName,
+                             const platform::StorePurchase& args, PurchaseCallback callback) {
+  const NetworkMap attributes = {{"product", product},
+                                 {"productName", productName},
+                                 {"paidAmount", args.priceMicros / platform::StorePurchase::kMicrosPerUnit},
+                                 {"paidCurrency", args.isoCurrencyCode}};
+  SendEvent("RealPurchaseMade", attributes,
+            {this, [=](const INetworkResponse& response) { callback({response, product}); }});
+}
+
+void GSNetwork::GetGameFriends(FriendsCallback callback) {
+  Ask("FriendsRequest", {}, {this, [callback](const NetworkData& answer) {
+                               auto result = Read<GameFriendsResponse>(answer);
+                               for (const NetworkData& player : answer.Children("friends"))
+                                 result.Friends.push_back(ReadPlayer(player));
+                               callback(result);
+                             }});
+}
+
+void GSNetwork::GetSocialLeaderboardData(const std::string& code, LeaderboardCallback callback) {
+  SendRequest("FriendsLeaderboardRequest", {{"shortCode", code}, {"entryCount", kLeaderboardEntries}},
+              {this, [callback](const INetworkResponse& response) {
+                 callback({response, ReadLeaderboardRows(*response.ScriptData)});
+               }});
+}
+
+void GSNetwork::GetDownloadable(const std::string& code, DownloadableCallback callback) {
+  SendRequest("DownloadableRequest", {{"shortCode", code}},
+              {this, [=](const INetworkResponse& response) {
+                 DownloadableResponse result{response};
+                 for (const NetworkData& entry : response.ScriptData->Children("urls")) {
+                   if (entry.GetString("id") == code) result.Url = entry.GetString("url").value_or("");
+                 }
+                 callback(result);
+               }});
+}
+
+}  // namespace Networking

@@ -1,0 +1,27 @@
+#include "platform/signin/sandbox_platform_sign_in.h"
+
+namespace platform {
+
+void SandboxPlatformSignIn::Login(engine::Callback<const PlatformCredential&> done) {
+  identity.SignIn({identity, [=, this](bool signedIn) {
+                     if (!signedIn)
+                       return done({.errorCode = "Canceled", .errorText = "The player closed the sheet."});
+                     const SandboxIdentity::User& user = identity.Current();
+                     done({.userId = user.userId, .displayName = user.name, .identityToken = user.token});
+                   }});
+}
+
+void SandboxPlatformSignIn::GetCredentialState(const std::string& userId,
+                                               engine::Callback<CredentialState> done) {
+  const bool known = !TokenOf(userId).empty();
+  identity.Verify({identity, [=, this] {
+                     if (!known) return done(CredentialState::NotFound);
+                     done(identity.IsSignedIn() ? CredentialState::Authorized : CredentialState::Revoked);
+                   }});
+}
+
+std::string SandboxPlatformSignIn::TokenOf(const std::string& userId) const {
+  return identity.Current().userId == userId ? identity.Current().token : "";
+}
+
+}  // namespace platform

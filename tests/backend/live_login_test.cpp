@@ -1,0 +1,124 @@
+#include "backend/backend_rig.h"
+#include "engine/system/prefs.h"
+#include "engine/system/services.h"
+#include "platform/signin/platform_sign_in.h"
+#include "platform/signin/sign_in_sheet.h"
+#include "shell/foundations/storage.h"
+#include "shell/launch/game_utilities.h"
+
+namespace Networking {
+namespace {
+
+using enum AuthenticationType;
+
+constexpr const char* kRecordKey = "PlayFab.Authentication";
+
+class LiveLogin : public BackendRig {
+ protected:
+  void SetUp() override { Launch(); }
+
+  /// Relaunches, and gives the notices of the silent login.
+  std::vector<Notice> Restore() {
+    Launch();
+    Backend().Initialize();
+    Pass(1);
+    return notices;
+  }
+};
+
+TEST_F(LiveLogin, AStoredGuestIsAnnouncedAndThenTheRestoreEnds) {
+  EXPECT_TRUE(Restore().empty());
+  EXPECT_FALSE(Backend().IsConnected());
+  const std::string id = LogInAsGuest().ID;
+  const std::string device = GameUtilities::GetDeviceID();
+  EXPECT_EQ(engine::Prefs::GetString(kRecordKey),
+            R"({"type":0,"id":")" + id + R"(","token":"","deviceID":")" + device + "\"}");
+  EXPECT_EQ(Restore(), (std::vector<Notice>{{id, Guest}, {"", Guest}}));
+  EXPECT_NE(LogText().find("GetDeviceId.. "), std::string::npos);
+  EXPECT_EQ(LogText().find(device), std::string::npos);
+
+  faults.Fail("all");
+  EXPECT_EQ(Restore(), (std::vector<Notice>{{"", Guest}}));
+}
+
+TEST_F(LiveLogin, ADamagedDeviceFileFallsBackOnTheRecord) {
+  const std::string id = LogInAsGuest().ID;
+  Quorin::Utilities::Storage::SetValue("PlumvaleSettings", R"({"deviceId":"ab)");
+  EXPECT_EQ(LogInAsGuest().ID, id);
+}
+
+TEST_F(LiveLogin, ARecordThatCannotBeUsedEndsTheRestore) {
+  for (const char* record : {"", "{\"type\":", R"({"type":7})", R"({"type":"guest"})"}) {
+    engine::Prefs::SetString(kRecordKey, record);
+    EXPECT_EQ(Restore(), (std::vector<Notice>{{"", Guest}})) << record;
+  }
+  EXPECT_TRUE(Sent("LoginWithDevice").empty());
+}
+
+TEST_F(LiveLogin, TheProfileIsAskedForEveryFiveSecondsAndNeedsNoLevel) {
+  script["GetPlayerProfile"] = {protocol::Error::Internal, "busy"};
+  Awaited<AuthenticationData> login;
+  Backend().GuestAuthentication(login);
+  Pass(11);
+  EXPECT_EQ(Sent("GetPlayerProfile").size(), 3u);
+  EXPECT_TRUE(login.answers.empty());
+  script["GetPlayerProfile"] = {.body = "{}"};
+  Pass(5);
+  EXPECT_EQ(login.answers.at(0).ScriptData->JSON(), R"({"level":1,"displayName":""})");
+}
+
+TEST_F(LiveLogin, ASocialLoginIsRestoredWithoutItsTokenInTheRecord) {
+  const std::string token = SocialToken("Ada Plum");
+  const std::string id = Do(&NetworkManager::FacebookAuthentication, token, true).ID;
+  EXPECT_EQ(engine::Prefs::GetString(kRecordKey), R"({"type":1,"id":"","token":"","deviceID":""})");
+  EXPECT_EQ(Restore(), (std::vector<Notice>{{id, Facebook}}));
+  EXPECT_EQ(LogText().find(token), std::string::npos);
+
+  faults.Fail("all");
+  EXPECT_EQ(Restore(), (std::vector<Notice>{{"", Facebook}}));
+}
+
+TEST_F(LiveLogin, AnExpiredSocialSignInAsksAgainAndMayBeDeclined) {
+  Do(&NetworkManager::FacebookAuthentication, SocialToken("Ada Plum"), true);
+  hoursLater = 24 * 365;
+  EXPECT_TRUE(Restore().empty());
+  SubmitSheet("Ada Plum", "wrong");
+  Pass(1);
+  EXPECT_TRUE(notices.empty());
+  engine::Scenes::Find<platform::SignInSheet>()->Cancel();
+  Pass(1);
+  EXPECT_EQ(notices, (std::vector<Notice>{{"", Facebook}}));
+}
+
+TEST_F(LiveLogin, APlatformLoginIsRestoredAndRenewedThroughTheSheet) {
+  Awaited<platform::PlatformCredential> signIn;
+  engine::Services::Get<platform::PlatformSignIn>().Login(signIn);
+  SubmitSheet("Cleo");
+  Pass(1);
+  const platform::PlatformCredential user = signIn.answers.at(0);
+  EXPECT_FALSE(Do(&NetworkManager::SignInWithAppleConnect, user.userId, "Cleo", user.identityToken, "", true)
+                   .HasErrors);
+  EXPECT_EQ(AuthenticationSettings::Type, Apple);
+  EXPECT_EQ(Details().DisplayName, "Cleo");
+  const std::vector<Notice> signedIn = {{Backend().PlayerInfo().id, Apple}};
+  EXPECT_EQ(Restore(), signedIn);
+
+  hoursLater = 24 * 365;
+  EXPECT_TRUE(Restore().empty());
+  SubmitSheet("Cleo");
+  Pass(1);
+  EXPECT_EQ(notices, signedIn);
+}
+
+TEST_F(LiveLogin, AnExpiredTicketIsRenewedUnnoticedAndInOrder) {
+  LogInAsGuest();
+  hoursLater = 48;
+  Backend().AddCurrency(500, "COINS");
+  EXPECT_FALSE(Do(&NetworkManager::DeductCurrency, 1999, "COINS").HasErrors);
+  EXPECT_EQ(Coins(), 1);
+  EXPECT_EQ(Sent("LoginWithDevice").size(), 2u);
+  EXPECT_EQ(notices.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Networking

@@ -1,0 +1,64 @@
+#include "backend/backend_rig.h"
+#include "engine/system/services.h"
+#include "platform/backend/older_backend.h"
+
+namespace Networking {
+namespace {
+
+using M = NetworkManager;
+
+class OlderClient : public BackendRig {
+ protected:
+  void SetUp() override {
+    UseOlderClient();
+    Launch();
+  }
+};
+
+TEST_F(OlderClient, FailuresAndMissingOperationsAnswerWithErrors) {
+  LogInAsGuest();
+  EXPECT_TRUE(Do(&M::GetMessages).HasErrors);
+  EXPECT_FALSE(Do(&M::UnlinkFacebookAccount));
+  EXPECT_TRUE(Do(&M::VirtualPurchase, "frame_8", "Profiles", 9000, "COINS").HasErrors);
+  Awaited<PurchasedResponse> gift;
+  Backend().VirtualPurchase("frame_1", "Profiles", 0, "COINS", gift);
+  EXPECT_EQ(gift.answers.at(0).ID, "frame_1");
+
+  faults.Fail("all");
+  EXPECT_TRUE(Do(&M::GetGameFriends).HasErrors);
+  EXPECT_TRUE(Do(&M::GetSocialLeaderboardData, "today").HasErrors);
+  EXPECT_TRUE(Details().HasErrors);
+  Launch();
+  Backend().Initialize();
+  Pass(1);
+  EXPECT_EQ(notices, (std::vector<Notice>{{"", AuthenticationType::Guest}}));
+}
+
+TEST_F(OlderClient, ItSwitchesAccountsOnlyWhenToldTo) {
+  const std::string token = SocialToken("Ada Plum");
+  const std::string other = Do(&M::FacebookAuthentication, token, true).ID;
+  EXPECT_EQ(Do(&M::RegisterFacebookConnect).ScriptData->GetBoolean("firstTime"), true);
+  Backend().SavePlayerLevel(0, 12);
+  LogInAsGuest();
+
+  const FacebookAuthenticationData conflict = Do(&M::LinkFacebookAccount, token, true);
+  EXPECT_TRUE(conflict.HasErrors);
+  EXPECT_EQ(conflict.Player.value().Level, 12);
+  EXPECT_EQ(Details().ScriptData->GetInt("level"), 1);
+  EXPECT_EQ(Do(&M::LinkFacebookAccount, token, false).ID, other);
+  EXPECT_EQ(Details().ScriptData->GetInt("level"), 12);
+}
+
+TEST_F(OlderClient, PushedMessagesAreRelayedWhileTraced) {
+  Awaited<MessageEventArgs> heard;
+  Backend().Listener.Subscribe(heard);
+  for (const bool trace : {true, false}) {
+    Backend().SetTraceMessages(trace);
+    engine::Services::Get<platform::OlderBackend>().ScriptMessage.Raise(R"({"coins":5})");
+  }
+  ASSERT_EQ(heard.answers.size(), 1u);
+  EXPECT_EQ(heard.answers[0].Data.GetInt("coins"), 5);
+}
+
+}  // namespace
+}  // namespace Networking

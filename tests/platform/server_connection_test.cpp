@@ -1,0 +1,94 @@
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "backend/backend_rig.h"
+#include "engine/system/services.h"
+#include "platform/backend/http_transport.h"
+#include "platform/http/http.h"
+#include "server_support/server_process.h"
+
+namespace platform {
+namespace {
+
+using Networking::Awaited;
+using Networking::NetworkManager;
+using Connection = Networking::BackendRig;
+
+/// A loopback port that takes connections and never says a word.
+class SilentServer {
+ public:
+  SilentServer() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(descriptor, generic, size) || listen(descriptor, 4) || getsockname(descriptor, generic, &size)) {
+      throw std::runtime_error("cannot listen");
+    }
+    url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  }
+  ~SilentServer() { close(descriptor); }
+
+  std::string url;
+
+ private:
+  int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+TEST_F(Connection, ALostAnswerHasStillBeenAppliedAndALostCallHasNot) {
+  Launch();
+  LogInAsGuest();
+  faults.LoseAnswers("AddCurrency");
+  EXPECT_TRUE(Do(&NetworkManager::AddCurrency, 1, "COINS").HasErrors);
+  faults.Fail("AddCurrency");
+  EXPECT_TRUE(Do(&NetworkManager::AddCurrency, 10, "COINS").HasErrors);
+  EXPECT_EQ(Coins(), 1501);
+}
+
+TEST_F(Connection, ADelayedAnswerIsNotOvertaken) {
+  Launch();
+  LogInAsGuest();
+  faults.Delay("AddCurrency", 2);
+  Awaited<Networking::NetworkResponse> caller;
+  Backend().AddCurrency(1, "COINS", caller);
+  Backend().DeductCurrency(-1, "COINS", caller);
+  Pass(1.9);
+  EXPECT_TRUE(caller.answers.empty());
+  Pass(0.2);
+  ASSERT_EQ(caller.answers.size(), 2u);
+  EXPECT_FALSE(caller.answers[0].HasErrors);
+  EXPECT_TRUE(caller.answers[1].HasErrors);
+}
+
+TEST_F(Connection, AServerThatDiesGivesErrorsThatMayBeRetried) {
+  const server_support::TempFolder serverFolder;
+  server_support::ServerProcess process(serverFolder.Path());
+  serverUrl = process.Url() + "/";
+  Launch();
+  EXPECT_FALSE(LogInAsGuest().HasErrors);
+  process.End(SIGKILL);
+  EXPECT_FALSE(Do(&NetworkManager::AddCurrency, 1, "COINS").Errors.value().Refused);
+}
+
+TEST_F(Connection, DownloadsRefuseOtherSchemesAndErrorStatuses) {
+  const server_support::TempFolder serverFolder;
+  const server_support::ServerProcess process(serverFolder.Path());
+  Launch();
+  Awaited<Download> caller;
+  engine::Services::Get<Http>().Get("file:///etc/passwd", caller);
+  engine::Services::Get<Http>().Get(process.Url() + "/no-picture.png", caller);
+  Pass(1);
+  EXPECT_EQ(caller.answers.at(0).error, "Not an http or https address.");
+  EXPECT_TRUE(caller.answers.at(1).error.starts_with("HTTP status 4")) << caller.answers[1].error;
+}
+
+TEST(HttpTransport, GivesUpOnASilentServer) {
+  const SilentServer server;
+  EXPECT_EQ(HttpTransport(server.url, 1).Exchange({.call = "CheckTicket"}).error,
+            protocol::Error::Unreachable);
+  EXPECT_THROW(HttpTransport("localhost:8750"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace platform
