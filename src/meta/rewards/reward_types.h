@@ -37,6 +37,14 @@ struct InGamePrice {
   std::string Store;
 };
 
+/// One slot of the daily wheel.
+struct WheelRewardData {
+  /// A reward name or a power-up id.
+  std::string rewardType;
+  int amount = 0;
+  float pickRate = 0;
+};
+
 /// The kind's name in server documents.
 std::string ToString(RewardType type);
 

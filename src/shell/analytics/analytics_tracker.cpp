@@ -1,0 +1,208 @@
+#include "shell/analytics/analytics_tracker.h"
+
+#include "engine/loading/registration.h"
+#include "engine/menus/menus.h"
+#include "meta/rewards/reward_types.h"
+#include "shell/analytics/byte_brew_manager.h"
+#include "shell/analytics/facebook_analytics_manager.h"
+#include "shell/analytics/firebase_manager.h"
+#include "shell/analytics/game_analytics_manager.h"
+#include "store/ads/admanager.h"
+
+namespace {
+
+using enum GA_DesignEventType;
+using enum GA_DesignEventAction;
+using enum ByteBrewManager::Progress;
+using Parameters = ByteBrewManager::Parameters;
+using Reason = QuorinAnalyticsManager::reasons;
+
+const engine::Registration<AnalyticsTracker> kRegistration("AnalyticsTracker");
+
+/// A step of progress goes out twice: as a progression event that names the player, and as a custom event.
+void RecordProgress(ByteBrewManager& service, ByteBrewManager::Progress status, const std::string& name, const Parameters& parameters) {
+  Parameters stage = parameters;
+  stage.insert(stage.begin(), {"userID", ByteBrewManager::UserID()});
+  service.NewProgressionEvent(status, name, stage);
+  service.NewCustomEvent(name, parameters);
+}
+
+Parameters Flow(const std::string& currency, int amount, GA_ResourceEventItemType itemType, const std::string& itemID) {
+  return {{"currency", currency}, {"amount", amount}, {"itemType", ToString(itemType)}, {"itemID", itemID}};
+}
+
+}  // namespace
+
+AnalyticsTracker::AnalyticsTracker() : firebaseManager(this, "firebaseManager"), fb(this, "fb"), ga(this, "ga"), bb(this, "bb") {}
+
+void AnalyticsTracker::Start() {
+  Admanager::Instance->OnRecordRewarded.Subscribe(this, &AnalyticsTracker::RecordRewarded);
+  engine::ui::Menus::OnAnyMenuOpened.Subscribe(this, &AnalyticsTracker::OnAnyMenuOpened);
+}
+
+void AnalyticsTracker::OnAnyMenuOpened() {
+  bb->NewCustomEvent("Screen", {{"ScreenName", engine::ui::Menus::CurrentMenu()->GetNode().Id()}});
+}
+
+std::string AnalyticsTracker::ServiceCurrency(const std::string& currencyName) {
+  if (currencyName == "Flowers") return "flowers";
+  return currencyName == "Coins" ? "coins" : "powerups";
+}
+
+void AnalyticsTracker::GameStart(int /*days*/) {
+  fb->OnGameStarted();
+  firebaseManager->GameStart();
+}
+
+void AnalyticsTracker::UserLogin(const std::string& loginType) {
+  bb->NewCustomEvent("userLogin", {{"loginType", loginType}});
+  firebaseManager->UserLogin(loginType);
+}
+
+void AnalyticsTracker::LevelUp(int level) {
+  firebaseManager->LevelUp(level);
+  fb->OnLevelCompleted(level);
+  RecordProgress(*bb, Completed, "LevelUp", {{"level", level}});
+}
+
+void AnalyticsTracker::RecordTutorialEvent(const std::string& tutorialStep) {
+  firebaseManager->RecordTutorial(tutorialStep);
+  bb->NewProgressionEvent(Completed, "Tutorial", {{"step", tutorialStep}});
+  bb->NewCustomEvent("tutorial_complete", {{"step", tutorialStep}});
+  ga->RecordGA_DesignEvent(tutorial, tutorialStep, completed);
+}
+
+void AnalyticsTracker::RoundStart(int room, int cardCount, int betLevel) {
+  RecordProgress(*bb, Started, "roundStarted", {{"room", room}, {"cards", cardCount}, {"betLevel", betLevel}});
+}
+
+void AnalyticsTracker::RoundEnd(int room, int powerupsCount, int cardsCount, int bingos, int betLevel, float winRate, float totalWinRate) {
+  RecordProgress(*bb, Completed, "roundEnd", {{"room", room}, {"powerupsCount", powerupsCount}, {"cardsCount", cardsCount}, {"bingos", bingos}, {"betLevel", betLevel}, {"winRate", winRate}, {"totalWinRate", totalWinRate}});
+}
+
+void AnalyticsTracker::CompletedHOGRoom(int room) {
+  bb->NewCustomEvent("hog_room_completed", {{"roomID", room}});
+  firebaseManager->CompleteHOG(room);
+  ga->RecordGA_DesignEvent(hogRoom, std::to_string(room), completed);
+}
+
+void AnalyticsTracker::EarnVirtualCurrency(const std::string& currencyName, int value, Reason reason, int /*room*/, GA_ResourceEventItemType GA_ItemType, const std::string& itemID, const std::string& /*variant*/) {
+  if (reason == Reason::none || GA_ItemType == GA_ResourceEventItemType::none) return;
+  ga->RecordGA_ResourceEventSource(ServiceCurrency(currencyName), value, GA_ItemType, itemID);
+}
+
+void AnalyticsTracker::SpendVirtualCurrency(const std::string& currencyName, int value, const std::string& /*reason*/, Reason quorinReason, int /*room*/, GA_ResourceEventItemType GA_ItemType, const std::string& itemID) {
+  if (value <= 0 || quorinReason == Reason::none || GA_ItemType == GA_ResourceEventItemType::none) return;
+  RecordResourceEventSink(ServiceCurrency(currencyName), value, GA_ItemType, itemID);
+}
+
+void AnalyticsTracker::RecordResourceEventSource(const std::string& currency, int amount, GA_ResourceEventItemType itemType, const std::string& itemID) {
+  ga->RecordGA_ResourceEventSource(currency, amount, itemType, itemID);
+  bb->NewCustomEvent("Source", Flow(currency, amount, itemType, itemID));
+}
+
+void AnalyticsTracker::RecordResourceEventSink(const std::string& currency, int amount, GA_ResourceEventItemType itemType, const std::string& itemID) {
+  ga->RecordGA_ResourceEventSink(currency, amount, itemType, itemID);
+  bb->NewCustomEvent("Sink", Flow(currency, amount, itemType, itemID));
+}
+
+void AnalyticsTracker::OutOfCoin() { bb->OutOfCoin(); }
+
+void AnalyticsTracker::OutofFlower() { bb->OutOfFlower(); }
+
+void AnalyticsTracker::OutOfPowerup() { bb->OutOfPowerup(); }
+
+void AnalyticsTracker::RecordBuissnessEvent(const platform::StorePurchase& product, const std::string& itemType, const std::string& cartType) {
+  ga->RecordGA_BuissnessEvent(product, itemType, cartType);
+  bb->RecordBuissnessEvent(product, cartType);
+}
+
+void AnalyticsTracker::RealPurchase(const platform::StorePurchase& product, const std::string& cardType) {
+  firebaseManager->RealPurchase(product.productId);
+  fb->OnPurchaseCompleted(product);
+  bb->RealPurchase(product, cardType);
+}
+
+void AnalyticsTracker::ShopTabs(const std::string& tabName) { bb->NewCustomEvent("click_shop_tab", {{"tabName", tabName}}); }
+
+void AnalyticsTracker::ShopFreeBooster(const std::string& itemID) { bb->ShopFreeBooster(itemID); }
+
+void AnalyticsTracker::RecordRewarded(const std::string& type) { bb->NewCustomEvent("rewarded_watched", {{"type", type}}); }
+
+void AnalyticsTracker::DailyRewardTaken(int day) {
+  firebaseManager->DailyRewardTaken(day);
+  fb->OnRewardedVideosCompleted(day);
+  bb->NewCustomEvent("daily_login_reward", {{"day", day}});
+  ga->RecordGA_DesignEvent(dailyReward, "dailyLoginReward " + std::to_string(day), claimed);
+}
+
+void AnalyticsTracker::TakenDailyFlowers(int day, int flowers) {
+  ga->RecordGA_DesignEvent(dailyReward, "dailyFlowers", claimed);
+  bb->NewCustomEvent("daily_flowers_taken", {{"day", day}, {"amount", flowers}});
+  firebaseManager->CustomLogEvent("daily_flowers");
+}
+
+void AnalyticsTracker::TakenDailyCoins(int day, int coins) {
+  ga->RecordGA_DesignEvent(dailyReward, "dailyCoins", claimed);
+  bb->NewCustomEvent("daily_coins_taken", {{"day", day}, {"amount", coins}});
+  firebaseManager->CustomLogEvent("daily_coins");
+}
+
+void AnalyticsTracker::DailySpin(const WheelRewardData& data) {
+  firebaseManager->DailySpin();
+  bb->NewCustomEvent("daily_spin", {{"amount", data.amount}, {"pick_rate", data.pickRate}, {"reward_type", data.rewardType}});
+  ga->RecordGA_DesignEvent(dailyReward, "dailySpin", claimed);
+}
+
+void AnalyticsTracker::DailyVideo(int day) {
+  fb->OnRewardedVideoAdShowed();
+  firebaseManager->DailyVideo(day);
+  bb->NewCustomEvent("daily_video", {{"day", day}});
+  ga->RecordGA_DesignEvent(videoAd, "DailyFlowersVideo", watched);
+}
+
+void AnalyticsTracker::RecordQuestPUPShown() { firebaseManager->QuestPUPShow(); }
+
+void AnalyticsTracker::RecordQuestCompleted(const std::string& questID, const std::string& questType) {
+  ga->RecordGA_DesignEvent(quest, questID, completed);
+  firebaseManager->QuestComplete(questID, questType);
+}
+
+void AnalyticsTracker::QuestCompleted(const std::string& questID, const std::string& questType) {
+  ga->RecordGA_DesignEvent(quest, questID, completed);
+  bb->NewCustomEvent("quest_completed", {{"name", questID}, {"type", questType}});
+}
+
+void AnalyticsTracker::EventStart(const std::string& eventName, int userLevel) {
+  bb->NewCustomEvent(eventName + "_start", {{"user_level", userLevel}});
+}
+
+void AnalyticsTracker::EventComplete(const std::string& eventName, int userLevel, int eventLevel) {
+  bb->NewCustomEvent(eventName + "_complete", {{"user_level", userLevel}, {"round", eventLevel}});
+}
+
+void AnalyticsTracker::EventRoundComplete(const std::string& eventName, int userLevel, int eventLevel) {
+  bb->NewCustomEvent(eventName + "_round_complete", {{"user_level", userLevel}, {"round", eventLevel}});
+}
+
+void AnalyticsTracker::RateUs(int rate) { bb->NewCustomEvent("rate_us_click", {{"rate", rate}}); }
+
+void AnalyticsTracker::ClearData() { bb->NewCustomEvent("ClearData"); }
+
+void AnalyticsTracker::AccountDeletion() { bb->NewCustomEvent("AccountDeleted"); }
+
+void AnalyticsTracker::CallerSpeedChange(const std::string& type) { bb->NewCustomEvent("CallerSpeedChanged", {{"speed", type}}); }
+
+void AnalyticsTracker::CallerVoiceChanged(const std::string& type) { bb->NewCustomEvent("CallerAnnouncerChanged", {{"announcer", type}}); }
+
+void AnalyticsTracker::PushNotification(const std::string& authorization) { bb->NewCustomEvent("notificationperm", {{"authorization", authorization}}); }
+
+void AnalyticsTracker::RecordNormalEvent(const std::string& eventName) { firebaseManager->CustomLogEvent(eventName); }
+
+void AnalyticsTracker::RecordNormalEventWithParamater(const std::string& eventName, const std::string& paramaterName, int index) {
+  firebaseManager->CustomLogEventWithParameter(eventName, paramaterName, index);
+}
+
+void AnalyticsTracker::RecordSpecialNormalEvent(const std::string& eventName) { bb->NewCustomEvent(eventName); }
+
+void AnalyticsTracker::PopupOpenedEvent(const std::string& pupName) { bb->NewCustomEvent(pupName); }
