@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "engine/graphics/picture.h"
 #include "engine/scene/component.h"
 #include "meta/rewards/reward_types.h"
 
-/// Turns reward and currency names into kinds and icons. An icon is a picture's name; an empty one is none.
+/// Turns reward and currency names into kinds and icons. What it does not know has an empty picture.
 class RewardsInfo final : public engine::Component {
  public:
   static inline engine::Ref<RewardsInfo> Instance;
@@ -16,13 +16,13 @@ class RewardsInfo final : public engine::Component {
   static CurrencyType GetCurrencyType(std::string_view currencyName);
 
   /// Also knows "standardCardPack", and shows "Coins" with the large coin-bonus icon.
-  std::string GetRewardSprite(std::string_view rewardName) const;
-  std::string GetRewardSprite(RewardType type) const;
+  engine::Picture GetRewardSprite(std::string_view rewardName) const;
+  engine::Picture GetRewardSprite(RewardType type) const;
   /// The small icon for prices.
-  std::string GetCurrencySprite(CurrencyType type) const;
+  engine::Picture GetCurrencySprite(CurrencyType type) const;
 
  private:
-  using Icon = Setting<std::string>;
+  using Icon = Setting<engine::Picture>;
 
   void Awake() override { Instance = this; }
 

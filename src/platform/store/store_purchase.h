@@ -9,12 +9,16 @@ namespace platform {
 struct StorePurchase {
   static constexpr std::int64_t kMicrosPerUnit = 1'000'000;
 
+  double Price() const { return static_cast<double>(priceMicros) / kMicrosPerUnit; }
+
   std::string productId;
   /// The store's receipt, which store/receipts/ takes apart.
   std::string receipt;
   std::string isoCurrencyCode;
   /// The local price in millionths, which keeps 4.99 exact.
   std::int64_t priceMicros = 0;
+  std::string localizedTitle;
+  std::string localizedDescription;
 };
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #include "shell/analytics/analytics_tracker.h"
 
 #include "engine/loading/registration.h"
-#include "engine/menus/menus.h"
+#include "engine/menus/menu_manager.h"
 #include "meta/rewards/reward_types.h"
 #include "shell/analytics/byte_brew_manager.h"
 #include "shell/analytics/facebook_analytics_manager.h"
@@ -37,11 +37,11 @@ AnalyticsTracker::AnalyticsTracker() : firebaseManager(this, "firebaseManager"),
 
 void AnalyticsTracker::Start() {
   Admanager::Instance->OnRecordRewarded.Subscribe(this, &AnalyticsTracker::RecordRewarded);
-  engine::ui::Menus::OnAnyMenuOpened.Subscribe(this, &AnalyticsTracker::OnAnyMenuOpened);
+  ui::MenuManager::Instance->OnMenuOpened.Subscribe(this, &AnalyticsTracker::OnAnyMenuOpened);
 }
 
-void AnalyticsTracker::OnAnyMenuOpened() {
-  bb->NewCustomEvent("Screen", {{"ScreenName", engine::ui::Menus::CurrentMenu()->GetNode().Id()}});
+void AnalyticsTracker::OnAnyMenuOpened(const ui::Menu& menu) {
+  bb->NewCustomEvent("Screen", {{"ScreenName", menu.GetNode().Id()}});
 }
 
 std::string AnalyticsTracker::ServiceCurrency(const std::string& currencyName) {

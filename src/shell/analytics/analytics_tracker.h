@@ -10,6 +10,9 @@ class FacebookAnalyticsManager;
 class FirebaseManager;
 class GameAnalyticsManager;
 struct WheelRewardData;
+namespace ui {
+class Menu;
+}
 namespace platform {
 struct StorePurchase;
 }
@@ -85,7 +88,7 @@ class AnalyticsTracker final : public engine::Component {
  private:
   void Awake() override { Instance = this; }
   void Start() override;
-  void OnAnyMenuOpened();
+  void OnAnyMenuOpened(const ui::Menu& menu);
 
   Field<FacebookAnalyticsManager> fb;
   Field<GameAnalyticsManager> ga;

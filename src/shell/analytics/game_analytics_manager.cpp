@@ -3,7 +3,7 @@
 #include "backend/network_manager.h"
 #include "backend/online_game_settings.h"
 #include "engine/loading/registration.h"
-#include "engine/menus/menus.h"
+#include "engine/menus/menu_manager.h"
 #include "engine/system/services.h"
 #include "platform/analytics/analytics.h"
 #include "shell/analytics/player_facts.h"
@@ -39,16 +39,16 @@ GA_CustomDimensions Wealth(GA_CustomDimensions poor, int balance, int poorThresh
 
 void GameAnalyticsManager::Start() {
   Analytics().Initialize(kService);
-  engine::ui::Menus::OnAnyMenuOpened.Subscribe(this, &GameAnalyticsManager::OnAnyMenuOpened);
-  engine::ui::Menus::OnAnyPopupOpened.Subscribe(this, &GameAnalyticsManager::OnAnyPopupOpened);
+  ui::MenuManager::Instance->OnMenuOpened.Subscribe(this, &GameAnalyticsManager::OnAnyMenuOpened);
+  ui::MenuManager::Instance->OnPopupOpened.Subscribe(this, &GameAnalyticsManager::OnAnyPopupOpened);
 }
 
-void GameAnalyticsManager::OnAnyMenuOpened() {
-  SendEvenInPreview({"design", "Screen:" + engine::ui::Menus::CurrentMenu()->GetNode().Id()});
+void GameAnalyticsManager::OnAnyMenuOpened(const ui::Menu& menu) {
+  SendEvenInPreview({"design", "Screen:" + menu.GetNode().Id()});
 }
 
-void GameAnalyticsManager::OnAnyPopupOpened() {
-  SendEvenInPreview({"design", "Screen:" + engine::ui::Menus::CurrentPopup()->GetNode().Id()});
+void GameAnalyticsManager::OnAnyPopupOpened(const ui::Popup& popup) {
+  SendEvenInPreview({"design", "Screen:" + popup.GetNode().Id()});
 }
 
 void GameAnalyticsManager::OnPlayerLogin(const Networking::IAccountDetailsData& accountDetails, bool /*explicitLinking*/) {

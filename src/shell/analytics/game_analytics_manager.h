@@ -8,6 +8,10 @@
 namespace Networking {
 struct IAccountDetailsData;
 }
+namespace ui {
+class Menu;
+class Popup;
+}
 namespace platform {
 struct StorePurchase;
 }  // namespace platform
@@ -48,8 +52,8 @@ class GameAnalyticsManager final : public engine::Component {
   void Awake() override { Instance = this; }
   void Start() override;
   void OnPlayerLogin(const Networking::IAccountDetailsData& accountDetails, bool explicitLinking);
-  void OnAnyMenuOpened();
-  void OnAnyPopupOpened();
+  void OnAnyMenuOpened(const ui::Menu& menu);
+  void OnAnyPopupOpened(const ui::Popup& popup);
   void RecordFlow(const char* flow, const std::string& currency, int amount, GA_ResourceEventItemType itemType, const std::string& itemID);
 
   int poorCoinsThreshold = 0, richCoinsThreshold = 0;

@@ -2,7 +2,7 @@
 
 #include "backend/network_manager.h"
 #include "engine/loading/registration.h"
-#include "engine/menus/element.h"
+#include "engine/menus/ui_element.h"
 #include "engine/system/config.h"
 #include "engine/system/log.h"
 #include "engine/system/services.h"
@@ -51,7 +51,7 @@ void Admanager::LoadRewardedAd() { Videos().Load(AdUnit()); }
 
 void Admanager::ShowRewardedAd(engine::Callback<> onRewardAction, engine::Callback<> onVideoLoadFaild,
                                engine::Callback<> onVideoForceClosed, std::string rewardType,
-                               Ref<engine::ui::Element> noAdsUIE, engine::Callback<> onVideoLoadedOverride) {
+                               Ref<ui::Element> noAdsUIE, engine::Callback<> onVideoLoadedOverride) {
   rewardAction = std::move(onRewardAction);
   videoLoadFaildAction = std::move(onVideoLoadFaild);
   videoForceClosedAction = std::move(onVideoForceClosed);

@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 
-namespace engine::ui {
+namespace ui {
 class Element;
 }
 
@@ -26,7 +26,7 @@ class Admanager final : public engine::Component {
   /// when there is no video (`noAdsUIE` is then shown too), or in the frame after it was closed early.
   void ShowRewardedAd(engine::Callback<> onRewardAction, engine::Callback<> onVideoLoadFaild,
                       engine::Callback<> onVideoForceClosed, std::string rewardType,
-                      engine::Ref<engine::ui::Element> noAdsUIE = {}, engine::Callback<> onVideoLoadedOverride = {});
+                      engine::Ref<ui::Element> noAdsUIE = {}, engine::Callback<> onVideoLoadedOverride = {});
   /// Forgets the request's callbacks. A reward that still arrives is only counted.
   void ResetAdManager();
   void LoadRewardedAd();

@@ -1,0 +1,77 @@
+#include "shell/settings/account_wipe.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "backend/network_manager.h"
+#include "engine/system/services.h"
+#include "platform/social/social_network.h"
+
+namespace {
+
+using Networking::INetworkResponse;
+using Networking::NetworkManager;
+using Networking::NetworkRequestData;
+
+constexpr size_t kRevokeBatch = 20;
+
+/// Lets a sequence wait for a backend call: hand `Receiver()` to the call, then await `Arrival()`.
+template <class Value>
+class Answer : public engine::Object {
+ public:
+  auto Receiver() {
+    value.reset();
+    return [this](const Value& answer) { value = answer; };
+  }
+  engine::Sequence Arrival() const { return engine::WaitUntil([this] { return value.has_value(); }); }
+  const Value& operator*() const { return value.value(); }
+  const Value* operator->() const { return &value.value(); }
+
+ private:
+  std::optional<Value> value;
+};
+
+std::vector<NetworkRequestData> RevokeList(const INetworkResponse& inventory) {
+  std::vector<NetworkRequestData> records;
+  for (const Networking::NetworkData& item : inventory.ScriptData->Children("Items")) {
+    records.emplace_back().AddString("PlayFabId", NetworkManager::Instance->PlayerInfo().id).AddString("ItemInstanceId", item.GetString("ItemInstanceId").value_or(""));
+  }
+  return records;
+}
+
+}  // namespace
+
+engine::Sequence ResetPlayerData(Networking::ResponseCallback callback) {
+  Answer<INetworkResponse> answer;
+  NetworkManager::Instance->ExecuteScript("GetInventoryItems", {}, {answer, answer.Receiver()});
+  co_await answer.Arrival();
+  if (answer->HasErrors) co_return callback(*answer);
+
+  const auto records = RevokeList(*answer);
+  for (size_t first = 0; first < records.size() && !answer->HasErrors; first += kRevokeBatch) {
+    const std::vector batch(records.begin() + first, records.begin() + std::min(first + kRevokeBatch, records.size()));
+    NetworkManager::Instance->ExecuteScript("RevokeInventoryItems", NetworkRequestData().AddObjectList("Items", batch), {answer, answer.Receiver()});
+    co_await answer.Arrival();
+  }
+
+  DropQueuedSaves();
+  NetworkManager::Instance->ResetPlayerData({answer, answer.Receiver()});
+  co_await answer.Arrival();
+  callback(*answer);
+}
+
+engine::Sequence UnlinkAllLogins(engine::Callback<bool> callback) {
+  // The device goes last: while it is bound, a player whose deletion failed halfway can still get in.
+  std::vector unlinks = {&NetworkManager::UnlinkAppleAccount, &NetworkManager::UnlinkGuestAccount};
+  if (engine::Services::Get<platform::SocialNetwork>().IsInitialized()) unlinks.insert(unlinks.begin(), &NetworkManager::UnlinkFacebookAccount);
+
+  Answer<bool> unlinked;
+  for (const auto unlink : unlinks) {
+    ((*NetworkManager::Instance).*unlink)({unlinked, unlinked.Receiver()});
+    co_await unlinked.Arrival();
+    if (!*unlinked) break;
+  }
+  callback(*unlinked);
+}
+
+void DropQueuedSaves() {}

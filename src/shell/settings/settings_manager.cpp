@@ -1,0 +1,144 @@
+#include "shell/settings/settings_manager.h"
+
+#include "engine/loading/registration.h"
+#include "engine/system/prefs.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/analytics/game_analytics_manager.h"
+#include "shell/audio/music_controller.h"
+#include "shell/audio/sfx_manager.h"
+
+namespace {
+
+using engine::Prefs;
+
+const engine::Registration<SettingsManager> kRegistration("SettingsManager", {
+    {"ToggleMusic", &SettingsManager::ToggleMusic}, {"ToggleSFX", &SettingsManager::ToggleSFX},
+    {"ToggleNotifications", &SettingsManager::ToggleNotifications}, {"ToggleAnnouncer", &SettingsManager::ToggleAnnouncer},
+    {"NextAnnouncerSpeed", &SettingsManager::NextAnnouncerSpeed}, {"PreviousAnnouncerSpeed", &SettingsManager::PreviousAnnouncerSpeed},
+    {"OpenLanguageSelection", &SettingsManager::OpenLanguageSelection}, {"SelectLanguage", &SettingsManager::SelectLanguage},
+    {"SelectRatingStar", &SettingsManager::SelectRatingStar}, {"RateUs", &SettingsManager::RateUs},
+    {"DirectToRatePage", &SettingsManager::DirectToRatePage},
+    {"OpenPrivacyPolicy", &SettingsManager::OpenPrivacyPolicy}, {"ValidateContactUs", &SettingsManager::ValidateContactUs},
+    {"RequestLoginWithFacebook", &SettingsManager::RequestLoginWithFacebook}, {"RequestResetGame", &SettingsManager::RequestResetGame},
+    {"OpenAccountDeletionPUP", &SettingsManager::OpenAccountDeletionPUP}, {"DeletePlayerButton", &SettingsManager::DeletePlayerButton}});
+
+constexpr const char* kAnnouncerKey = "SETTINGS_ANNOUNCER";
+constexpr const char* kSpeedKey = "SETTINGS_ANNOUNCER_SPEED";
+constexpr const char* kLanguageKey = "SELECTED_LANGUAGE";
+/// Counts the showings of the round's hint about the caller's speed, which stops at `kSpeedHintDone`.
+constexpr const char* kSpeedHintKey = "changedCallerSpeed_PUP_Showed";
+constexpr int kSpeedHintDone = 2;
+
+constexpr int kMale = 0, kFemale = 1;
+constexpr int kSlow = 0, kNormal = 1, kFast = 2;
+
+std::string VoiceName(int voice) { return voice == kMale ? "Male" : "Female"; }
+
+std::string SpeedName(int index) {
+  if (index == kSlow) return "Slow";
+  return index == kFast ? "Fast" : "Normal";
+}
+
+}  // namespace
+
+void SettingsManager::Start() {
+  myPopup->OnShow.Subscribe(this, &SettingsManager::OnPopupShow);
+  myPopup->OnHide.Subscribe(this, [this] { RecordAnalyticsSettings(); });
+  contactUs_PUP->OnShow.Subscribe(this, &SettingsManager::OnContactUsPopupShow);
+  LoadSettings();
+  UpdateAllSettingsVisuals();
+}
+
+void SettingsManager::LoadSettings() {
+  for (SwitchSetting* setting : {&music, &sfx, &notifications}) setting->Load();
+  announcer = Prefs::GetInt(kAnnouncerKey, kFemale);
+  currentAnnouncerSpeed = Prefs::GetInt(kSpeedKey, kNormal);
+  MusicController::Instance->Mute(!music.IsOn());
+  SFXManager::Instance->Mute(!sfx.IsOn());
+  UpdateAnnouncerSpeed();
+}
+
+void SettingsManager::UpdateAllSettingsVisuals() {
+  for (const SwitchSetting* setting : {&music, &sfx, &notifications}) setting->Show();
+  ShowAnnouncer();
+  ShowAnnouncerSpeed();
+}
+
+void SettingsManager::OnPopupShow() {
+  SetPrevSettings();
+  ShowLanguage();
+}
+
+void SettingsManager::SetPrevSettings() {
+  prevAnnouncer = announcer;
+  prevAnnouncerSpeed = currentAnnouncerSpeed;
+  prevSFX = sfx.IsOn();
+  prevMusic = music.IsOn();
+}
+
+void SettingsManager::RecordAnalyticsSettings() const {
+  using enum GA_DesignEventAction;
+  const auto record = [](const std::string& event, GA_DesignEventAction action) {
+    GameAnalyticsManager::Instance->RecordGA_DesignEvent(GA_DesignEventType::guiClick, event, action);
+  };
+  if (announcer != prevAnnouncer) record("Announcer" + VoiceName(announcer), selected);
+  if (currentAnnouncerSpeed != prevAnnouncerSpeed) record("AnnouncerSpeed" + SpeedName(currentAnnouncerSpeed), selected);
+  if (sfx.IsOn() != prevSFX) record("SFX", sfx.IsOn() ? on : off);
+  if (music.IsOn() != prevMusic) record("Music", music.IsOn() ? on : off);
+}
+
+void SettingsManager::ToggleMusic() {
+  music.Toggle();
+  MusicController::Instance->Mute(!music.IsOn());
+}
+
+void SettingsManager::ToggleSFX() {
+  sfx.Toggle();
+  SFXManager::Instance->Mute(!sfx.IsOn());
+}
+
+void SettingsManager::ToggleNotifications() { notifications.Toggle(); }
+
+void SettingsManager::ToggleAnnouncer() {
+  announcer = announcer == kMale ? kFemale : kMale;
+  ShowAnnouncer();
+  Prefs::SetInt(kAnnouncerKey, announcer);
+  AnalyticsTracker::Instance->CallerVoiceChanged(VoiceName(announcer));
+}
+
+void SettingsManager::ShowAnnouncer() {
+  announcer1UIE->ChangeVisibility(announcer == kMale);
+  announcer2UIE->ChangeVisibility(announcer == kFemale);
+}
+
+void SettingsManager::NextAnnouncerSpeed() {
+  ChooseAnnouncerSpeed(currentAnnouncerSpeed >= kFast ? kSlow : currentAnnouncerSpeed + 1);
+}
+
+void SettingsManager::PreviousAnnouncerSpeed() {
+  ChooseAnnouncerSpeed(currentAnnouncerSpeed <= kSlow ? kFast : currentAnnouncerSpeed - 1);
+}
+
+void SettingsManager::ChooseAnnouncerSpeed(int index) {
+  currentAnnouncerSpeed = index;
+  UpdateAnnouncerSpeed();
+  if (Prefs::GetInt(kSpeedHintKey) < kSpeedHintDone) Prefs::SetInt(kSpeedHintKey, kSpeedHintDone);
+}
+
+void SettingsManager::UpdateAnnouncerSpeed() {
+  AnalyticsTracker::Instance->CallerSpeedChange(SpeedName(currentAnnouncerSpeed));
+  ShowAnnouncerSpeed();
+  Prefs::SetInt(kSpeedKey, currentAnnouncerSpeed);
+}
+
+void SettingsManager::ShowAnnouncerSpeed() {
+  for (int i = 0; i < AnnouncerSpeeds.Count(); ++i) AnnouncerSpeeds[i]->ChangeVisibility(i == currentAnnouncerSpeed);
+}
+
+void SettingsManager::SelectLanguage(int langIndex) {
+  languageSelectionUIEG->Hide();
+  Prefs::SetInt(kLanguageKey, langIndex);
+  ShowLanguage();
+}
+
+void SettingsManager::ShowLanguage() {}
