@@ -2,12 +2,38 @@
 
 #include "app/setup/backend_services.h"
 #include "engine/audio/mixer.h"
+#include "engine/system/application.h"
 #include "engine/system/services.h"
+#include "platform/analytics/local_analytics.h"
+#include "platform/attribution/local_attribution.h"
+#include "platform/push/local_push_messaging.h"
+#include "platform/url/url_opener.h"
+#include "platform/videos/placeholder_videos.h"
 
 namespace app {
+namespace {
+
+/// The services that would report to others on a phone, and here share one local file.
+void ProvideReportingServices() {
+  using engine::Services;
+  auto& analytics = Services::Provide<platform::Analytics>(std::make_shared<platform::LocalAnalytics>());
+  Services::Provide<platform::Attribution>(std::make_shared<platform::LocalAttribution>(analytics));
+  Services::Provide<platform::PushMessaging>(std::make_shared<platform::LocalPushMessaging>(analytics));
+  Services::Provide<platform::RewardedVideos>(std::make_shared<platform::PlaceholderVideos>(analytics));
+}
+
+/// A game without a window starts no browser.
+void ProvideUrlOpener(bool headless) {
+  engine::Services::Provide(std::make_shared<platform::UrlOpener>(
+      [headless](const std::string& url) { return headless || engine::Application::OpenUrl(url); }));
+}
+
+}  // namespace
 
 void ProvideServices(const GameOptions& options) {
   if (!options.headless) engine::Services::Provide(std::make_shared<engine::Mixer>());
+  ProvideReportingServices();
+  ProvideUrlOpener(options.headless);
   ProvideBackendServices(OpenTransport(options.serverUrl), options.faults);
 }
 

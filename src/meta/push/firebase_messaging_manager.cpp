@@ -11,8 +11,9 @@ const engine::Registration<FirebaseMessagingManager> kRegistration("FirebaseMess
 void FirebaseMessagingManager::Start() {
   const auto listen = [this](bool ready) {
     if (!ready) return;
-    engine::Services::Get<platform::PushMessaging>().Listen({this, &FirebaseMessagingManager::OnTokenReceived},
-                                                            {this, &FirebaseMessagingManager::OnMessageReceived});
+    engine::Services::Get<platform::PushMessaging>().Listen(
+        {this, &FirebaseMessagingManager::OnTokenReceived},
+        {this, &FirebaseMessagingManager::OnMessageReceived});
   };
   FirebaseInitializer::Init({this, listen});
 }

@@ -25,7 +25,8 @@ void NotificationManager::Register(const std::string& token) {
     if (response.HasErrors) return Quorin::Debugger::Error(response.ErrorMessage());
     Quorin::Debugger::Success("The push token is registered.");
     notificationTokenSent = true;
-    engine::Services::Get<platform::Analytics>().Set(platform::AnalyticsService::Behaviour, "pushNotifications", "started");
+    engine::Services::Get<platform::Analytics>().Set(platform::AnalyticsService::Behaviour,
+                                                     "pushNotifications", "started");
   };
   Networking::NetworkManager::Instance->RegisterPushNotification(token, {this, onAnswer});
 }

@@ -17,7 +17,8 @@ engine::Picture RewardsInfo::GetRewardSprite(std::string_view rewardName) const 
 }
 
 engine::Picture RewardsInfo::GetRewardSprite(RewardType type) const {
-  const std::array icons = {&Coins, &Flowers, &Powerups, &AutoDaubRounds, &SingleDaub, &CoinBonus, &Giftbox, &DoubleDaub, &DoubleXP, &DoublePayout, &InstantBingo, &TripleDaub};
+  const std::array icons = {&Coins,   &Flowers,    &Powerups, &AutoDaubRounds, &SingleDaub,   &CoinBonus,
+                            &Giftbox, &DoubleDaub, &DoubleXP, &DoublePayout,   &InstantBingo, &TripleDaub};
   const auto index = static_cast<size_t>(type);
   return index < icons.size() ? **icons[index] : engine::Picture();
 }

@@ -9,7 +9,8 @@ namespace platform {
 namespace {
 
 constexpr long kLimitBytes = 1 << 20;
-constexpr std::array kServiceNames = {"events", "appEvents", "game", "behaviour", "attribution", "push", "videos"};
+constexpr std::array kServiceNames = {"events",      "appEvents", "game",  "behaviour",
+                                      "attribution", "push",      "videos"};
 
 }  // namespace
 
@@ -24,7 +25,8 @@ void LocalAnalytics::Send(AnalyticsService service, const AnalyticsRecord& recor
   for (const auto& [key, value] : record.values) {
     line["values"][key] = std::visit([](const auto& held) { return Json(held); }, value);
   }
-  writer.Add([this, text = line.dump(-1, ' ', false, Json::error_handler_t::replace)] { file.AppendLine(text); });
+  writer.Add(
+      [this, text = line.dump(-1, ' ', false, Json::error_handler_t::replace)] { file.AppendLine(text); });
 }
 
 }  // namespace platform

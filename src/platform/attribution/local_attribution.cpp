@@ -16,13 +16,21 @@ void LocalAttribution::Start(AttributionSetup setup) {
   });
 }
 
-void LocalAttribution::RequestTrackingAuthorization() { analytics.Send(kService, {"event", "trackingAuthorizationRequested"}); }
+void LocalAttribution::RequestTrackingAuthorization() {
+  analytics.Send(kService, {"event", "trackingAuthorizationRequested"});
+}
 
 void LocalAttribution::TrackRevenue(const RevenueEvent& event) {
-  analytics.Send(kService, {"revenue", event.eventToken, {{"revenue", event.revenue}, {"currency", event.currency}, {"transactionId", event.transactionId}}});
+  analytics.Send(
+      kService,
+      {"revenue",
+       event.eventToken,
+       {{"revenue", event.revenue}, {"currency", event.currency}, {"transactionId", event.transactionId}}});
   engine::MainQueue::Post(onEventSuccess);
 }
 
-void LocalAttribution::SetDeviceToken(const std::string& /*pushToken*/) { analytics.Send(kService, {"event", "deviceTokenSet"}); }
+void LocalAttribution::SetDeviceToken(const std::string& /*pushToken*/) {
+  analytics.Send(kService, {"event", "deviceTokenSet"});
+}
 
 }  // namespace platform

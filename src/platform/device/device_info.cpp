@@ -20,9 +20,9 @@ DeviceInfo DeviceInfo::Current() {
 
 std::string DeviceInfo::SystemLanguage() {
   constexpr std::pair<std::string_view, const char*> kLanguages[] = {
-      {"ar", "Arabic"}, {"de", "German"}, {"en", "English"}, {"es", "Spanish"}, {"fr", "French"}, {"it", "Italian"},
-      {"ja", "Japanese"}, {"ko", "Korean"}, {"nl", "Dutch"}, {"pl", "Polish"}, {"pt", "Portuguese"},
-      {"ru", "Russian"}, {"sv", "Swedish"}, {"tr", "Turkish"}, {"zh", "Chinese"}};
+      {"ar", "Arabic"},     {"de", "German"},   {"en", "English"}, {"es", "Spanish"}, {"fr", "French"},
+      {"it", "Italian"},    {"ja", "Japanese"}, {"ko", "Korean"},  {"nl", "Dutch"},   {"pl", "Polish"},
+      {"pt", "Portuguese"}, {"ru", "Russian"},  {"sv", "Swedish"}, {"tr", "Turkish"}, {"zh", "Chinese"}};
   const std::string current = engine::Application::SystemLanguage();
   for (const auto& [code, name] : kLanguages) {
     if (code == current) return name;

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-LocalPushMessaging::LocalPushMessaging(Analytics& analytics) : analytics(analytics), token(NewDeviceIdentifier()) {}
+LocalPushMessaging::LocalPushMessaging(Analytics& analytics)
+    : analytics(analytics), token(NewDeviceIdentifier()) {}
 
 void LocalPushMessaging::CheckAndFixDependencies(std::function<void(const Status&)> done) {
   engine::MainQueue::Post([done] { done({.available = true}); });

@@ -33,13 +33,15 @@ void UrlOpener::Open(const std::string& url) const {
 }
 
 void UrlOpener::OpenStorePage() const {
-  Open(engine::Config::Text("/links/store") + "/store/apps/details?id=" + EscapeUrl(engine::Config::Text("/links/storeId")));
+  Open(engine::Config::Text("/links/store") +
+       "/store/apps/details?id=" + EscapeUrl(engine::Config::Text("/links/storeId")));
 }
 
 std::string EscapeUrl(std::string_view text) {
   std::string escaped;
   for (const char byte : text) {
-    escaped += IsUnreserved(byte) ? std::string(1, byte) : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    escaped +=
+        IsUnreserved(byte) ? std::string(1, byte) : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
   }
   return escaped;
 }

@@ -32,7 +32,8 @@ void PlaceholderVideos::FinishLoading() {
 
 void PlaceholderVideos::Show(const std::string& /*adUnit*/) {
   if (!std::exchange(loaded, false)) return;
-  PlaceholderVideoSheet::Instance->Play({this, [this] { OnRewardReceived.Raise(); }}, {this, [this] { OnHidden.Raise(); }});
+  PlaceholderVideoSheet::Instance->Play({this, [this] { OnRewardReceived.Raise(); }},
+                                        {this, [this] { OnHidden.Raise(); }});
 }
 
 void PlaceholderVideos::SetUserConsent(bool given) {

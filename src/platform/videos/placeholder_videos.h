@@ -6,7 +6,8 @@ namespace platform {
 
 class Analytics;
 
-/// Plays the scene's `PlaceholderVideoSheet` as its video. A load fails when the setting "/videos/available" is off.
+/// Plays the scene's `PlaceholderVideoSheet` as its video. A load fails when the setting "/videos/available"
+/// is off.
 class PlaceholderVideos final : public RewardedVideos, public engine::Object {
  public:
   explicit PlaceholderVideos(Analytics& analytics) : analytics(analytics) {}

@@ -10,5 +10,7 @@ class AnalyticsManager {
   /// No present service takes player properties.
   static void SetPlayerProperty(const std::string& /*propertyName*/, const std::string& /*propertyValue*/) {}
   /// As the tracker's operation, but for the game-analytics service alone.
-  static void SpendVirtualCurrency(const std::string& currencyName, int value, const std::string& reason, QuorinAnalyticsManager::reasons quorinReason, int room, GA_ResourceEventItemType GA_ItemType, const std::string& itemID);
+  static void SpendVirtualCurrency(const std::string& currencyName, int value, const std::string& reason,
+                                   QuorinAnalyticsManager::reasons quorinReason, int room,
+                                   GA_ResourceEventItemType GA_ItemType, const std::string& itemID);
 };

@@ -20,20 +20,23 @@ using Reason = QuorinAnalyticsManager::reasons;
 const engine::Registration<AnalyticsTracker> kRegistration("AnalyticsTracker");
 
 /// A step of progress goes out twice: as a progression event that names the player, and as a custom event.
-void RecordProgress(ByteBrewManager& service, ByteBrewManager::Progress status, const std::string& name, const Parameters& parameters) {
+void RecordProgress(ByteBrewManager& service, ByteBrewManager::Progress status, const std::string& name,
+                    const Parameters& parameters) {
   Parameters stage = parameters;
   stage.insert(stage.begin(), {"userID", ByteBrewManager::UserID()});
   service.NewProgressionEvent(status, name, stage);
   service.NewCustomEvent(name, parameters);
 }
 
-Parameters Flow(const std::string& currency, int amount, GA_ResourceEventItemType itemType, const std::string& itemID) {
+Parameters Flow(const std::string& currency, int amount, GA_ResourceEventItemType itemType,
+                const std::string& itemID) {
   return {{"currency", currency}, {"amount", amount}, {"itemType", ToString(itemType)}, {"itemID", itemID}};
 }
 
 }  // namespace
 
-AnalyticsTracker::AnalyticsTracker() : firebaseManager(this, "firebaseManager"), fb(this, "fb"), ga(this, "ga"), bb(this, "bb") {}
+AnalyticsTracker::AnalyticsTracker()
+    : firebaseManager(this, "firebaseManager"), fb(this, "fb"), ga(this, "ga"), bb(this, "bb") {}
 
 void AnalyticsTracker::Start() {
   Admanager::Instance->OnRecordRewarded.Subscribe(this, &AnalyticsTracker::RecordRewarded);
@@ -73,11 +76,20 @@ void AnalyticsTracker::RecordTutorialEvent(const std::string& tutorialStep) {
 }
 
 void AnalyticsTracker::RoundStart(int room, int cardCount, int betLevel) {
-  RecordProgress(*bb, Started, "roundStarted", {{"room", room}, {"cards", cardCount}, {"betLevel", betLevel}});
+  RecordProgress(*bb, Started, "roundStarted",
+                 {{"room", room}, {"cards", cardCount}, {"betLevel", betLevel}});
 }
 
-void AnalyticsTracker::RoundEnd(int room, int powerupsCount, int cardsCount, int bingos, int betLevel, float winRate, float totalWinRate) {
-  RecordProgress(*bb, Completed, "roundEnd", {{"room", room}, {"powerupsCount", powerupsCount}, {"cardsCount", cardsCount}, {"bingos", bingos}, {"betLevel", betLevel}, {"winRate", winRate}, {"totalWinRate", totalWinRate}});
+void AnalyticsTracker::RoundEnd(int room, int powerupsCount, int cardsCount, int bingos, int betLevel,
+                                float winRate, float totalWinRate) {
+  RecordProgress(*bb, Completed, "roundEnd",
+                 {{"room", room},
+                  {"powerupsCount", powerupsCount},
+                  {"cardsCount", cardsCount},
+                  {"bingos", bingos},
+                  {"betLevel", betLevel},
+                  {"winRate", winRate},
+                  {"totalWinRate", totalWinRate}});
 }
 
 void AnalyticsTracker::CompletedHOGRoom(int room) {
@@ -86,22 +98,29 @@ void AnalyticsTracker::CompletedHOGRoom(int room) {
   ga->RecordGA_DesignEvent(hogRoom, std::to_string(room), completed);
 }
 
-void AnalyticsTracker::EarnVirtualCurrency(const std::string& currencyName, int value, Reason reason, int /*room*/, GA_ResourceEventItemType GA_ItemType, const std::string& itemID, const std::string& /*variant*/) {
+void AnalyticsTracker::EarnVirtualCurrency(const std::string& currencyName, int value, Reason reason,
+                                           int /*room*/, GA_ResourceEventItemType GA_ItemType,
+                                           const std::string& itemID, const std::string& /*variant*/) {
   if (reason == Reason::none || GA_ItemType == GA_ResourceEventItemType::none) return;
   ga->RecordGA_ResourceEventSource(ServiceCurrency(currencyName), value, GA_ItemType, itemID);
 }
 
-void AnalyticsTracker::SpendVirtualCurrency(const std::string& currencyName, int value, const std::string& /*reason*/, Reason quorinReason, int /*room*/, GA_ResourceEventItemType GA_ItemType, const std::string& itemID) {
+void AnalyticsTracker::SpendVirtualCurrency(const std::string& currencyName, int value,
+                                            const std::string& /*reason*/, Reason quorinReason, int /*room*/,
+                                            GA_ResourceEventItemType GA_ItemType, const std::string& itemID) {
   if (value <= 0 || quorinReason == Reason::none || GA_ItemType == GA_ResourceEventItemType::none) return;
   RecordResourceEventSink(ServiceCurrency(currencyName), value, GA_ItemType, itemID);
 }
 
-void AnalyticsTracker::RecordResourceEventSource(const std::string& currency, int amount, GA_ResourceEventItemType itemType, const std::string& itemID) {
+void AnalyticsTracker::RecordResourceEventSource(const std::string& currency, int amount,
+                                                 GA_ResourceEventItemType itemType,
+                                                 const std::string& itemID) {
   ga->RecordGA_ResourceEventSource(currency, amount, itemType, itemID);
   bb->NewCustomEvent("Source", Flow(currency, amount, itemType, itemID));
 }
 
-void AnalyticsTracker::RecordResourceEventSink(const std::string& currency, int amount, GA_ResourceEventItemType itemType, const std::string& itemID) {
+void AnalyticsTracker::RecordResourceEventSink(const std::string& currency, int amount,
+                                               GA_ResourceEventItemType itemType, const std::string& itemID) {
   ga->RecordGA_ResourceEventSink(currency, amount, itemType, itemID);
   bb->NewCustomEvent("Sink", Flow(currency, amount, itemType, itemID));
 }
@@ -112,7 +131,8 @@ void AnalyticsTracker::OutofFlower() { bb->OutOfFlower(); }
 
 void AnalyticsTracker::OutOfPowerup() { bb->OutOfPowerup(); }
 
-void AnalyticsTracker::RecordBuissnessEvent(const platform::StorePurchase& product, const std::string& itemType, const std::string& cartType) {
+void AnalyticsTracker::RecordBuissnessEvent(const platform::StorePurchase& product,
+                                            const std::string& itemType, const std::string& cartType) {
   ga->RecordGA_BuissnessEvent(product, itemType, cartType);
   bb->RecordBuissnessEvent(product, cartType);
 }
@@ -123,11 +143,15 @@ void AnalyticsTracker::RealPurchase(const platform::StorePurchase& product, cons
   bb->RealPurchase(product, cardType);
 }
 
-void AnalyticsTracker::ShopTabs(const std::string& tabName) { bb->NewCustomEvent("click_shop_tab", {{"tabName", tabName}}); }
+void AnalyticsTracker::ShopTabs(const std::string& tabName) {
+  bb->NewCustomEvent("click_shop_tab", {{"tabName", tabName}});
+}
 
 void AnalyticsTracker::ShopFreeBooster(const std::string& itemID) { bb->ShopFreeBooster(itemID); }
 
-void AnalyticsTracker::RecordRewarded(const std::string& type) { bb->NewCustomEvent("rewarded_watched", {{"type", type}}); }
+void AnalyticsTracker::RecordRewarded(const std::string& type) {
+  bb->NewCustomEvent("rewarded_watched", {{"type", type}});
+}
 
 void AnalyticsTracker::DailyRewardTaken(int day) {
   firebaseManager->DailyRewardTaken(day);
@@ -150,7 +174,9 @@ void AnalyticsTracker::TakenDailyCoins(int day, int coins) {
 
 void AnalyticsTracker::DailySpin(const WheelRewardData& data) {
   firebaseManager->DailySpin();
-  bb->NewCustomEvent("daily_spin", {{"amount", data.amount}, {"pick_rate", data.pickRate}, {"reward_type", data.rewardType}});
+  bb->NewCustomEvent(
+      "daily_spin",
+      {{"amount", data.amount}, {"pick_rate", data.pickRate}, {"reward_type", data.rewardType}});
   ga->RecordGA_DesignEvent(dailyReward, "dailySpin", claimed);
 }
 
@@ -191,18 +217,29 @@ void AnalyticsTracker::ClearData() { bb->NewCustomEvent("ClearData"); }
 
 void AnalyticsTracker::AccountDeletion() { bb->NewCustomEvent("AccountDeleted"); }
 
-void AnalyticsTracker::CallerSpeedChange(const std::string& type) { bb->NewCustomEvent("CallerSpeedChanged", {{"speed", type}}); }
+void AnalyticsTracker::CallerSpeedChange(const std::string& type) {
+  bb->NewCustomEvent("CallerSpeedChanged", {{"speed", type}});
+}
 
-void AnalyticsTracker::CallerVoiceChanged(const std::string& type) { bb->NewCustomEvent("CallerAnnouncerChanged", {{"announcer", type}}); }
+void AnalyticsTracker::CallerVoiceChanged(const std::string& type) {
+  bb->NewCustomEvent("CallerAnnouncerChanged", {{"announcer", type}});
+}
 
-void AnalyticsTracker::PushNotification(const std::string& authorization) { bb->NewCustomEvent("notificationperm", {{"authorization", authorization}}); }
+void AnalyticsTracker::PushNotification(const std::string& authorization) {
+  bb->NewCustomEvent("notificationperm", {{"authorization", authorization}});
+}
 
-void AnalyticsTracker::RecordNormalEvent(const std::string& eventName) { firebaseManager->CustomLogEvent(eventName); }
+void AnalyticsTracker::RecordNormalEvent(const std::string& eventName) {
+  firebaseManager->CustomLogEvent(eventName);
+}
 
-void AnalyticsTracker::RecordNormalEventWithParamater(const std::string& eventName, const std::string& paramaterName, int index) {
+void AnalyticsTracker::RecordNormalEventWithParamater(const std::string& eventName,
+                                                      const std::string& paramaterName, int index) {
   firebaseManager->CustomLogEventWithParameter(eventName, paramaterName, index);
 }
 
-void AnalyticsTracker::RecordSpecialNormalEvent(const std::string& eventName) { bb->NewCustomEvent(eventName); }
+void AnalyticsTracker::RecordSpecialNormalEvent(const std::string& eventName) {
+  bb->NewCustomEvent(eventName);
+}
 
 void AnalyticsTracker::PopupOpenedEvent(const std::string& pupName) { bb->NewCustomEvent(pupName); }

@@ -36,21 +36,29 @@ class AnalyticsTracker final : public engine::Component {
 
   // Rounds and hidden objects.
   void RoundStart(int room, int cardCount, int betLevel);
-  void RoundEnd(int room, int powerupsCount, int cardsCount, int bingos, int betLevel, float winRate, float totalWinRate);
+  void RoundEnd(int room, int powerupsCount, int cardsCount, int bingos, int betLevel, float winRate,
+                float totalWinRate);
   void CompletedHOGRoom(int room);
 
   // Balances. A change without a reason or an item type is not recorded, nor is a spend of nothing.
-  void EarnVirtualCurrency(const std::string& currencyName, int value, QuorinAnalyticsManager::reasons reason, int room, GA_ResourceEventItemType GA_ItemType, const std::string& itemID, const std::string& variant = {});
-  void SpendVirtualCurrency(const std::string& currencyName, int value, const std::string& reason, QuorinAnalyticsManager::reasons quorinReason, int room, GA_ResourceEventItemType GA_ItemType, const std::string& itemID);
+  void EarnVirtualCurrency(const std::string& currencyName, int value, QuorinAnalyticsManager::reasons reason,
+                           int room, GA_ResourceEventItemType GA_ItemType, const std::string& itemID,
+                           const std::string& variant = {});
+  void SpendVirtualCurrency(const std::string& currencyName, int value, const std::string& reason,
+                            QuorinAnalyticsManager::reasons quorinReason, int room,
+                            GA_ResourceEventItemType GA_ItemType, const std::string& itemID);
   /// These two record whatever they are given; `currency` is already the services' lower-case name.
-  void RecordResourceEventSource(const std::string& currency, int amount, GA_ResourceEventItemType itemType, const std::string& itemID);
-  void RecordResourceEventSink(const std::string& currency, int amount, GA_ResourceEventItemType itemType, const std::string& itemID);
+  void RecordResourceEventSource(const std::string& currency, int amount, GA_ResourceEventItemType itemType,
+                                 const std::string& itemID);
+  void RecordResourceEventSink(const std::string& currency, int amount, GA_ResourceEventItemType itemType,
+                               const std::string& itemID);
   void OutOfCoin();
   void OutofFlower();
   void OutOfPowerup();
 
   // The shop and videos.
-  void RecordBuissnessEvent(const platform::StorePurchase& product, const std::string& itemType, const std::string& cartType);
+  void RecordBuissnessEvent(const platform::StorePurchase& product, const std::string& itemType,
+                            const std::string& cartType);
   void RealPurchase(const platform::StorePurchase& product, const std::string& cardType);
   void ShopTabs(const std::string& tabName);
   void ShopFreeBooster(const std::string& itemID);
@@ -79,7 +87,8 @@ class AnalyticsTracker final : public engine::Component {
 
   // Events that the caller names: the first two for the events service, the others for the behaviour service.
   void RecordNormalEvent(const std::string& eventName);
-  void RecordNormalEventWithParamater(const std::string& eventName, const std::string& paramaterName, int index);
+  void RecordNormalEventWithParamater(const std::string& eventName, const std::string& paramaterName,
+                                      int index);
   void RecordSpecialNormalEvent(const std::string& eventName);
   void PopupOpenedEvent(const std::string& pupName);
 

@@ -29,7 +29,8 @@ void ByteBrewManager::Start() {
 }
 
 void ByteBrewManager::OnPlayerLogin() {
-  const std::string name = OnlineGameSettings::Document().Child("variantSettings").GetString("name").value_or("");
+  const std::string name =
+      OnlineGameSettings::Document().Child("variantSettings").GetString("name").value_or("");
   if (!name.empty()) variantName = name;
   engine::Log::Info("VariantSettigns : " + name + " v : " + variantName);
 }
@@ -52,20 +53,39 @@ void ByteBrewManager::NewCustomEvent(const std::string& eventName, Parameters pa
   Send({"custom", eventName, std::move(values)});
 }
 
-void ByteBrewManager::NewProgressionEvent(Progress status, const std::string& environment, const Parameters& stage) {
-  Send({"progression", environment, {{"status", status == Progress::Started ? "started" : "completed"}, {"stage", ParseEventValues(stage)}}});
+void ByteBrewManager::NewProgressionEvent(Progress status, const std::string& environment,
+                                          const Parameters& stage) {
+  Send({"progression",
+        environment,
+        {{"status", status == Progress::Started ? "started" : "completed"},
+         {"stage", ParseEventValues(stage)}}});
 }
 
-void ByteBrewManager::RecordBuissnessEvent(const platform::StorePurchase& product, const std::string& cartType) {
+void ByteBrewManager::RecordBuissnessEvent(const platform::StorePurchase& product,
+                                           const std::string& cartType) {
   const PayloadAndroid payload = GooglePurchase::FromJson(product.receipt).PayloadData;
-  Send({"purchase", product.localizedDescription, {{"store", "Google Play Store"}, {"currency", product.isoCurrencyCode}, {"amount", product.Price()}, {"category", cartType}, {"receipt", payload.json}, {"signature", payload.signature}}});
+  Send({"purchase",
+        product.localizedDescription,
+        {{"store", "Google Play Store"},
+         {"currency", product.isoCurrencyCode},
+         {"amount", product.Price()},
+         {"category", cartType},
+         {"receipt", payload.json},
+         {"signature", payload.signature}}});
 }
 
 void ByteBrewManager::RealPurchase(const platform::StorePurchase& product, const std::string& cardType) {
-  SendWithPlayerState("RealPurchase", {{"currency", product.isoCurrencyCode}, {"amount", static_cast<float>(product.Price())}, {"itemType", product.localizedTitle}, {"receipt", GooglePurchase::FromJson(product.receipt).PayloadData.signature}, {"cardType", cardType}});
+  SendWithPlayerState("RealPurchase",
+                      {{"currency", product.isoCurrencyCode},
+                       {"amount", static_cast<float>(product.Price())},
+                       {"itemType", product.localizedTitle},
+                       {"receipt", GooglePurchase::FromJson(product.receipt).PayloadData.signature},
+                       {"cardType", cardType}});
 }
 
-void ByteBrewManager::ShopFreeBooster(const std::string& itemID) { SendWithPlayerState("FreeBooster", {{"itemID", itemID}}); }
+void ByteBrewManager::ShopFreeBooster(const std::string& itemID) {
+  SendWithPlayerState("FreeBooster", {{"itemID", itemID}});
+}
 
 void ByteBrewManager::OutOfPowerup() { SendWithPlayerState("outofPowerup"); }
 
@@ -73,11 +93,13 @@ void ByteBrewManager::OutOfCoin() { SendWithPlayerState("outofCoin", {}, /*withR
 
 void ByteBrewManager::OutOfFlower() { SendWithPlayerState("outofFlower"); }
 
-void ByteBrewManager::SendWithPlayerState(const std::string& eventName, const Parameters& details, bool withRounds) {
+void ByteBrewManager::SendWithPlayerState(const std::string& eventName, const Parameters& details,
+                                          bool withRounds) {
   const PlayerFacts player = PlayerFacts::Current();
   Parameters parameters = {{"level", player.level}};
   if (withRounds) parameters.emplace_back("roundPlayed", player.roundsPlayed);
-  parameters.insert(parameters.end(), {{"coins", player.coins}, {"flowers", player.flowers}, {"powerups", player.powerups}});
+  parameters.insert(parameters.end(),
+                    {{"coins", player.coins}, {"flowers", player.flowers}, {"powerups", player.powerups}});
   parameters.insert(parameters.end(), details.begin(), details.end());
   parameters.emplace_back("lang", platform::DeviceInfo::SystemLanguage());
   NewCustomEvent(eventName, std::move(parameters));

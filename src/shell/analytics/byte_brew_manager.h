@@ -48,7 +48,8 @@ class ByteBrewManager final : public engine::Component {
  private:
   void Start() override;
   void OnPlayerLogin();
-  void SendWithPlayerState(const std::string& eventName, const Parameters& details = {}, bool withRounds = true);
+  void SendWithPlayerState(const std::string& eventName, const Parameters& details = {},
+                           bool withRounds = true);
 
   /// The player's A/B variant.
   std::string variantName = "NoVariant";

@@ -18,9 +18,13 @@ void ExceptionHandler::Awake() {
 
 void ExceptionHandler::Application_logMessageReceived(const engine::LogEntry& entry) {
   if (entry.level != engine::LogLevel::Exception) return;
-  Networking::NetworkManager::Instance->WriteServerData(
-      "client_exceptions", Networking::NetworkRequestData().AddString("Condition", entry.text).AddString("StackTrace", entry.origin),
-      {this, [](const Networking::INetworkResponse&) { Debugger::Error("FunctionName : ExceptionHandler"); }});
+  Networking::NetworkManager::Instance->WriteServerData("client_exceptions",
+                                                        Networking::NetworkRequestData()
+                                                            .AddString("Condition", entry.text)
+                                                            .AddString("StackTrace", entry.origin),
+                                                        {this, [](const Networking::INetworkResponse&) {
+                                                           Debugger::Error("FunctionName : ExceptionHandler");
+                                                         }});
 }
 
 }  // namespace Quorin

@@ -30,7 +30,8 @@ void FacebookAnalyticsManager::ActivatedApp(const engine::Callback<>& callback) 
 
 void FacebookAnalyticsManager::Send(const std::string& name, platform::AnalyticsValues values) {
   if (!Social().IsInitialized()) return;
-  engine::Services::Get<platform::Analytics>().Send(platform::AnalyticsService::AppEvents, {"event", name, std::move(values)});
+  engine::Services::Get<platform::Analytics>().Send(platform::AnalyticsService::AppEvents,
+                                                    {"event", name, std::move(values)});
 }
 
 void FacebookAnalyticsManager::OnLevelCompleted(int level) {
@@ -38,7 +39,10 @@ void FacebookAnalyticsManager::OnLevelCompleted(int level) {
 }
 
 void FacebookAnalyticsManager::OnPurchaseCompleted(const platform::StorePurchase& product) {
-  Send("EVENT_NAME_PURCHASED", {{"valueToSum", product.Price()}, {NumberOfItemsParameter, 1}, {ContentIDParameter, product.productId}, {CurrencyParameter, product.isoCurrencyCode}});
+  Send("EVENT_NAME_PURCHASED", {{"valueToSum", product.Price()},
+                                {NumberOfItemsParameter, 1},
+                                {ContentIDParameter, product.productId},
+                                {CurrencyParameter, product.isoCurrencyCode}});
 }
 
 void FacebookAnalyticsManager::OnEventStart(const std::string& eventName, int level) {

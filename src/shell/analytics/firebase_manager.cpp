@@ -29,7 +29,8 @@ void FirebaseManager::Send(const std::string& name, platform::AnalyticsValues va
   if (IsReady()) Analytics().Send(kService, {"event", name, std::move(values)});
 }
 
-void FirebaseManager::CustomLogEventWithParameter(const std::string& eventName, const std::string& paramaterName, int index) {
+void FirebaseManager::CustomLogEventWithParameter(const std::string& eventName,
+                                                  const std::string& paramaterName, int index) {
   Send(eventName, {{paramaterName, std::to_string(index)}});
 }
 
@@ -42,14 +43,17 @@ void FirebaseManager::RealPurchase(const std::string& productId) {
 }
 
 void FirebaseManager::CompleteHOG(int room) {
-  Send("hog_room_completed", {{"room", "room_" + std::to_string(room + 1)}, {"player_level", std::to_string(PlayerFacts::Current().level)}});
+  Send("hog_room_completed", {{"room", "room_" + std::to_string(room + 1)},
+                              {"player_level", std::to_string(PlayerFacts::Current().level)}});
 }
 
 void FirebaseManager::QuestComplete(const std::string& questID, const std::string& questType) {
   Send("quest_completed", {{"quest_id", questID}, {"quest_type", questType}});
 }
 
-void FirebaseManager::OnEventStart(const std::string& eventName, int level) { Send(eventName + "_start", {{"userLevel", level}}); }
+void FirebaseManager::OnEventStart(const std::string& eventName, int level) {
+  Send(eventName + "_start", {{"userLevel", level}});
+}
 
 void FirebaseManager::OnEventComplete(const std::string& eventName, int userLevel, int eventLevel) {
   Send(eventName + "_complete", {{"userLevel", userLevel}, {"eventLevel", eventLevel}});

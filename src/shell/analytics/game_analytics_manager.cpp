@@ -6,6 +6,7 @@
 #include "engine/menus/menu_manager.h"
 #include "engine/system/services.h"
 #include "platform/analytics/analytics.h"
+#include "platform/store/store_purchase.h"
 #include "shell/analytics/player_facts.h"
 #include "store/receipts/google_purchase.h"
 
@@ -51,7 +52,8 @@ void GameAnalyticsManager::OnAnyPopupOpened(const ui::Popup& popup) {
   SendEvenInPreview({"design", "Screen:" + popup.GetNode().Id()});
 }
 
-void GameAnalyticsManager::OnPlayerLogin(const Networking::IAccountDetailsData& accountDetails, bool /*explicitLinking*/) {
+void GameAnalyticsManager::OnPlayerLogin(const Networking::IAccountDetailsData& accountDetails,
+                                         bool /*explicitLinking*/) {
   Analytics().Set(kService, "userId", PlayerFacts::Current().userId);
   SetPayingType(accountDetails.ScriptData->Child("playerSegments").GetString("payingType").value_or(""));
   const auto settings = OnlineGameSettings::Document().Child("gameAnalyticsData");
@@ -61,27 +63,43 @@ void GameAnalyticsManager::OnPlayerLogin(const Networking::IAccountDetailsData& 
   richFlowersThreshold = settings.GetInt("richFlowersThreshold").value_or(richFlowersThreshold);
 }
 
-void GameAnalyticsManager::RecordGA_DesignEvent(GA_DesignEventType eventType, const std::string& event, GA_DesignEventAction eventAction) {
+void GameAnalyticsManager::RecordGA_DesignEvent(GA_DesignEventType eventType, const std::string& event,
+                                                GA_DesignEventAction eventAction) {
   Send({"design", ToString(eventType) + ":" + event + ":" + ToString(eventAction)});
 }
 
-void GameAnalyticsManager::RecordGA_ResourceEventSource(const std::string& currency, int amount, GA_ResourceEventItemType itemType, const std::string& itemID) {
+void GameAnalyticsManager::RecordGA_ResourceEventSource(const std::string& currency, int amount,
+                                                        GA_ResourceEventItemType itemType,
+                                                        const std::string& itemID) {
   RecordFlow("source", currency, amount, itemType, itemID);
 }
 
-void GameAnalyticsManager::RecordGA_ResourceEventSink(const std::string& currency, int amount, GA_ResourceEventItemType itemType, const std::string& itemID) {
+void GameAnalyticsManager::RecordGA_ResourceEventSink(const std::string& currency, int amount,
+                                                      GA_ResourceEventItemType itemType,
+                                                      const std::string& itemID) {
   RecordFlow("sink", currency, amount, itemType, itemID);
 }
 
-void GameAnalyticsManager::RecordFlow(const char* flow, const std::string& currency, int amount, GA_ResourceEventItemType itemType, const std::string& itemID) {
-  Send({"resource", flow, {{"currency", currency}, {"amount", amount}, {"itemType", ToString(itemType)}, {"itemId", itemID}}});
+void GameAnalyticsManager::RecordFlow(const char* flow, const std::string& currency, int amount,
+                                      GA_ResourceEventItemType itemType, const std::string& itemID) {
+  Send({"resource",
+        flow,
+        {{"currency", currency}, {"amount", amount}, {"itemType", ToString(itemType)}, {"itemId", itemID}}});
   RecordWealthState(currency);
 }
 
-void GameAnalyticsManager::RecordGA_BuissnessEvent(const platform::StorePurchase& product, const std::string& itemType, const std::string& cartType) {
+void GameAnalyticsManager::RecordGA_BuissnessEvent(const platform::StorePurchase& product,
+                                                   const std::string& itemType, const std::string& cartType) {
   if (PlayerFacts::Current().admin) return;
   const PayloadAndroid payload = GooglePurchase::FromJson(product.receipt).PayloadData;
-  Send({"business", product.productId, {{"currency", product.isoCurrencyCode}, {"amount", static_cast<int>(product.priceMicros / kMicrosPerCent)}, {"itemType", itemType}, {"cartType", cartType}, {"receipt", payload.json}, {"signature", payload.signature}}});
+  Send({"business",
+        product.productId,
+        {{"currency", product.isoCurrencyCode},
+         {"amount", static_cast<int>(product.priceMicros / kMicrosPerCent)},
+         {"itemType", itemType},
+         {"cartType", cartType},
+         {"receipt", payload.json},
+         {"signature", payload.signature}}});
 }
 
 void GameAnalyticsManager::RecordGA_LevelUpEvent(int level) {
@@ -89,7 +107,10 @@ void GameAnalyticsManager::RecordGA_LevelUpEvent(int level) {
 }
 
 void GameAnalyticsManager::SetPayingType(const std::string& type) {
-  constexpr std::pair<const char*, GA_CustomDimensions> kTypes[] = {{"nonPaying", paying_none}, {"minnows", paying_minnow}, {"dolphins", paying_dolphin}, {"whales", paying_whale}};
+  constexpr std::pair<const char*, GA_CustomDimensions> kTypes[] = {{"nonPaying", paying_none},
+                                                                    {"minnows", paying_minnow},
+                                                                    {"dolphins", paying_dolphin},
+                                                                    {"whales", paying_whale}};
   for (const auto& [name, dimension] : kTypes) {
     if (type == name) SetCustomDimension(dimension, kPayingSlot);
   }
@@ -98,9 +119,12 @@ void GameAnalyticsManager::SetPayingType(const std::string& type) {
 void GameAnalyticsManager::RecordWealthState(const std::string& currency) {
   const PlayerFacts player = PlayerFacts::Current();
   if (currency == "coins") {
-    SetCustomDimension(Wealth(wealth_poor_coins, player.coins, poorCoinsThreshold, richCoinsThreshold), kCoinsSlot);
+    SetCustomDimension(Wealth(wealth_poor_coins, player.coins, poorCoinsThreshold, richCoinsThreshold),
+                       kCoinsSlot);
   } else if (currency == "flowers") {
-    SetCustomDimension(Wealth(wealth_poor_flowers, player.flowers, poorFlowersThreshold, richFlowersThreshold), kFlowersSlot);
+    SetCustomDimension(
+        Wealth(wealth_poor_flowers, player.flowers, poorFlowersThreshold, richFlowersThreshold),
+        kFlowersSlot);
   }
 }
 

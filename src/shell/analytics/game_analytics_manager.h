@@ -11,7 +11,7 @@ struct IAccountDetailsData;
 namespace ui {
 class Menu;
 class Popup;
-}
+}  // namespace ui
 namespace platform {
 struct StorePurchase;
 }  // namespace platform
@@ -31,12 +31,16 @@ class GameAnalyticsManager final : public engine::Component {
   static inline engine::Ref<GameAnalyticsManager> Instance;
 
   /// Sends the design event "type:event:action".
-  void RecordGA_DesignEvent(GA_DesignEventType eventType, const std::string& event, GA_DesignEventAction eventAction);
+  void RecordGA_DesignEvent(GA_DesignEventType eventType, const std::string& event,
+                            GA_DesignEventAction eventAction);
   /// A gain or a spend; each also brings the player's wealth segment up to date.
-  void RecordGA_ResourceEventSource(const std::string& currency, int amount, GA_ResourceEventItemType itemType, const std::string& itemID);
-  void RecordGA_ResourceEventSink(const std::string& currency, int amount, GA_ResourceEventItemType itemType, const std::string& itemID);
+  void RecordGA_ResourceEventSource(const std::string& currency, int amount,
+                                    GA_ResourceEventItemType itemType, const std::string& itemID);
+  void RecordGA_ResourceEventSink(const std::string& currency, int amount, GA_ResourceEventItemType itemType,
+                                  const std::string& itemID);
   /// A store purchase, unless an administrator made it.
-  void RecordGA_BuissnessEvent(const platform::StorePurchase& product, const std::string& itemType, const std::string& cartType);
+  void RecordGA_BuissnessEvent(const platform::StorePurchase& product, const std::string& itemType,
+                               const std::string& cartType);
   void RecordGA_LevelUpEvent(int level);
 
   /// Takes "nonPaying", "minnows", "dolphins" or "whales".
@@ -54,7 +58,8 @@ class GameAnalyticsManager final : public engine::Component {
   void OnPlayerLogin(const Networking::IAccountDetailsData& accountDetails, bool explicitLinking);
   void OnAnyMenuOpened(const ui::Menu& menu);
   void OnAnyPopupOpened(const ui::Popup& popup);
-  void RecordFlow(const char* flow, const std::string& currency, int amount, GA_ResourceEventItemType itemType, const std::string& itemID);
+  void RecordFlow(const char* flow, const std::string& currency, int amount,
+                  GA_ResourceEventItemType itemType, const std::string& itemID);
 
   int poorCoinsThreshold = 0, richCoinsThreshold = 0;
   int poorFlowersThreshold = 0, richFlowersThreshold = 0;

@@ -43,6 +43,8 @@ void MusicController::StopTheMusic(bool fade) {
 }
 
 void MusicController::FadeTo(float target) {
-  const auto step = [this, from = myAS->Volume(), target](float t) { myAS->SetVolume(std::lerp(from, target, t)); };
+  const auto step = [this, from = myAS->Volume(), target](float t) {
+    myAS->SetVolume(std::lerp(from, target, t));
+  };
   volumeChangeEnum = Run(engine::Animate(kFadeSeconds, step));
 }

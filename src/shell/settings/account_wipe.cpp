@@ -23,7 +23,9 @@ class Answer : public engine::Object {
     value.reset();
     return [this](const Value& answer) { value = answer; };
   }
-  engine::Sequence Arrival() const { return engine::WaitUntil([this] { return value.has_value(); }); }
+  engine::Sequence Arrival() const {
+    return engine::WaitUntil([this] { return value.has_value(); });
+  }
   const Value& operator*() const { return value.value(); }
   const Value* operator->() const { return &value.value(); }
 
@@ -34,7 +36,9 @@ class Answer : public engine::Object {
 std::vector<NetworkRequestData> RevokeList(const INetworkResponse& inventory) {
   std::vector<NetworkRequestData> records;
   for (const Networking::NetworkData& item : inventory.ScriptData->Children("Items")) {
-    records.emplace_back().AddString("PlayFabId", NetworkManager::Instance->PlayerInfo().id).AddString("ItemInstanceId", item.GetString("ItemInstanceId").value_or(""));
+    records.emplace_back()
+        .AddString("PlayFabId", NetworkManager::Instance->PlayerInfo().id)
+        .AddString("ItemInstanceId", item.GetString("ItemInstanceId").value_or(""));
   }
   return records;
 }
@@ -49,8 +53,11 @@ engine::Sequence ResetPlayerData(Networking::ResponseCallback callback) {
 
   const auto records = RevokeList(*answer);
   for (size_t first = 0; first < records.size() && !answer->HasErrors; first += kRevokeBatch) {
-    const std::vector batch(records.begin() + first, records.begin() + std::min(first + kRevokeBatch, records.size()));
-    NetworkManager::Instance->ExecuteScript("RevokeInventoryItems", NetworkRequestData().AddObjectList("Items", batch), {answer, answer.Receiver()});
+    const std::vector batch(records.begin() + first,
+                            records.begin() + std::min(first + kRevokeBatch, records.size()));
+    NetworkManager::Instance->ExecuteScript("RevokeInventoryItems",
+                                            NetworkRequestData().AddObjectList("Items", batch),
+                                            {answer, answer.Receiver()});
     co_await answer.Arrival();
   }
 
@@ -63,7 +70,8 @@ engine::Sequence ResetPlayerData(Networking::ResponseCallback callback) {
 engine::Sequence UnlinkAllLogins(engine::Callback<bool> callback) {
   // The device goes last: while it is bound, a player whose deletion failed halfway can still get in.
   std::vector unlinks = {&NetworkManager::UnlinkAppleAccount, &NetworkManager::UnlinkGuestAccount};
-  if (engine::Services::Get<platform::SocialNetwork>().IsInitialized()) unlinks.insert(unlinks.begin(), &NetworkManager::UnlinkFacebookAccount);
+  if (engine::Services::Get<platform::SocialNetwork>().IsInitialized())
+    unlinks.insert(unlinks.begin(), &NetworkManager::UnlinkFacebookAccount);
 
   Answer<bool> unlinked;
   for (const auto unlink : unlinks) {

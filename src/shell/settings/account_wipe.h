@@ -7,7 +7,8 @@
 /// ended it. A failed revocation does not stop it, since the reset revokes whatever is left.
 engine::Sequence ResetPlayerData(Networking::ResponseCallback callback);
 
-/// Unbinds every login from the account, which erases it. Stops at the first failure, and tells whether all went.
+/// Unbinds every login from the account, which erases it. Stops at the first failure, and tells whether all
+/// went.
 engine::Sequence UnlinkAllLogins(engine::Callback<bool> callback);
 
 /// Forgets the saves that still wait to be sent, so that none brings wiped progress back.

@@ -19,14 +19,16 @@ constexpr float kThanksSeconds = 1;
 const platform::UrlOpener& Urls() { return engine::Services::Get<platform::UrlOpener>(); }
 
 void RecordClick(const std::string& button) {
-  GameAnalyticsManager::Instance->RecordGA_DesignEvent(GA_DesignEventType::guiClick, button, GA_DesignEventAction::clicked);
+  GameAnalyticsManager::Instance->RecordGA_DesignEvent(GA_DesignEventType::guiClick, button,
+                                                       GA_DesignEventAction::clicked);
 }
 
 }  // namespace
 
 void SettingsManager::SelectRatingStar(int index) {
   currentSelectedRating = index;
-  for (int star = 0; star < rateButtons.Count(); ++star) rateButtons[star]->SetAlpha(star > index ? kUnchosenStarAlpha : 1);
+  for (int star = 0; star < rateButtons.Count(); ++star)
+    rateButtons[star]->SetAlpha(star > index ? kUnchosenStarAlpha : 1);
   rateBTN->SetInteractable(true);
 }
 
@@ -47,7 +49,9 @@ void SettingsManager::LowRateBehaviour() { ui::MenuManager::Instance->ClosePopup
 
 void SettingsManager::DirectToRatePage() { Urls().OpenStorePage(); }
 
-void SettingsManager::OpenPrivacyPolicy() { Urls().Open(engine::Config::Text("/links/site") + "/plumvaleprivacy"); }
+void SettingsManager::OpenPrivacyPolicy() {
+  Urls().Open(engine::Config::Text("/links/site") + "/plumvaleprivacy");
+}
 
 void SettingsManager::ValidateContactUs() {
   const std::string message = contactUsMessage->GetText();
@@ -56,7 +60,8 @@ void SettingsManager::ValidateContactUs() {
 }
 
 void SettingsManager::ContactUs(const std::string& message) {
-  const SupportMail mail{message, PlayerFacts::Current().userId, platform::DeviceInfo::Current(), engine::Application::Version()};
+  const SupportMail mail{message, PlayerFacts::Current().userId, platform::DeviceInfo::Current(),
+                         engine::Application::Version()};
   Urls().Open(mail.Url(engine::Config::Text("/links/support")));
   RecordClick("ContactUs");
 }

@@ -11,16 +11,24 @@ namespace {
 
 using engine::Prefs;
 
-const engine::Registration<SettingsManager> kRegistration("SettingsManager", {
-    {"ToggleMusic", &SettingsManager::ToggleMusic}, {"ToggleSFX", &SettingsManager::ToggleSFX},
-    {"ToggleNotifications", &SettingsManager::ToggleNotifications}, {"ToggleAnnouncer", &SettingsManager::ToggleAnnouncer},
-    {"NextAnnouncerSpeed", &SettingsManager::NextAnnouncerSpeed}, {"PreviousAnnouncerSpeed", &SettingsManager::PreviousAnnouncerSpeed},
-    {"OpenLanguageSelection", &SettingsManager::OpenLanguageSelection}, {"SelectLanguage", &SettingsManager::SelectLanguage},
-    {"SelectRatingStar", &SettingsManager::SelectRatingStar}, {"RateUs", &SettingsManager::RateUs},
-    {"DirectToRatePage", &SettingsManager::DirectToRatePage},
-    {"OpenPrivacyPolicy", &SettingsManager::OpenPrivacyPolicy}, {"ValidateContactUs", &SettingsManager::ValidateContactUs},
-    {"RequestLoginWithFacebook", &SettingsManager::RequestLoginWithFacebook}, {"RequestResetGame", &SettingsManager::RequestResetGame},
-    {"OpenAccountDeletionPUP", &SettingsManager::OpenAccountDeletionPUP}, {"DeletePlayerButton", &SettingsManager::DeletePlayerButton}});
+const engine::Registration<SettingsManager> kRegistration(
+    "SettingsManager", {{"ToggleMusic", &SettingsManager::ToggleMusic},
+                        {"ToggleSFX", &SettingsManager::ToggleSFX},
+                        {"ToggleNotifications", &SettingsManager::ToggleNotifications},
+                        {"ToggleAnnouncer", &SettingsManager::ToggleAnnouncer},
+                        {"NextAnnouncerSpeed", &SettingsManager::NextAnnouncerSpeed},
+                        {"PreviousAnnouncerSpeed", &SettingsManager::PreviousAnnouncerSpeed},
+                        {"OpenLanguageSelection", &SettingsManager::OpenLanguageSelection},
+                        {"SelectLanguage", &SettingsManager::SelectLanguage},
+                        {"SelectRatingStar", &SettingsManager::SelectRatingStar},
+                        {"RateUs", &SettingsManager::RateUs},
+                        {"DirectToRatePage", &SettingsManager::DirectToRatePage},
+                        {"OpenPrivacyPolicy", &SettingsManager::OpenPrivacyPolicy},
+                        {"ValidateContactUs", &SettingsManager::ValidateContactUs},
+                        {"RequestLoginWithFacebook", &SettingsManager::RequestLoginWithFacebook},
+                        {"RequestResetGame", &SettingsManager::RequestResetGame},
+                        {"OpenAccountDeletionPUP", &SettingsManager::OpenAccountDeletionPUP},
+                        {"DeletePlayerButton", &SettingsManager::DeletePlayerButton}});
 
 constexpr const char* kAnnouncerKey = "SETTINGS_ANNOUNCER";
 constexpr const char* kSpeedKey = "SETTINGS_ANNOUNCER_SPEED";
@@ -82,7 +90,8 @@ void SettingsManager::RecordAnalyticsSettings() const {
     GameAnalyticsManager::Instance->RecordGA_DesignEvent(GA_DesignEventType::guiClick, event, action);
   };
   if (announcer != prevAnnouncer) record("Announcer" + VoiceName(announcer), selected);
-  if (currentAnnouncerSpeed != prevAnnouncerSpeed) record("AnnouncerSpeed" + SpeedName(currentAnnouncerSpeed), selected);
+  if (currentAnnouncerSpeed != prevAnnouncerSpeed)
+    record("AnnouncerSpeed" + SpeedName(currentAnnouncerSpeed), selected);
   if (sfx.IsOn() != prevSFX) record("SFX", sfx.IsOn() ? on : off);
   if (music.IsOn() != prevMusic) record("Music", music.IsOn() ? on : off);
 }
@@ -132,7 +141,8 @@ void SettingsManager::UpdateAnnouncerSpeed() {
 }
 
 void SettingsManager::ShowAnnouncerSpeed() {
-  for (int i = 0; i < AnnouncerSpeeds.Count(); ++i) AnnouncerSpeeds[i]->ChangeVisibility(i == currentAnnouncerSpeed);
+  for (int i = 0; i < AnnouncerSpeeds.Count(); ++i)
+    AnnouncerSpeeds[i]->ChangeVisibility(i == currentAnnouncerSpeed);
 }
 
 void SettingsManager::SelectLanguage(int langIndex) {

@@ -18,13 +18,16 @@ platform::RewardedVideos& Videos() { return engine::Services::Get<platform::Rewa
 std::string AdUnit() { return engine::Config::Text("/videos/adUnit"); }
 
 void LogSaveOutcome(const Networking::INetworkResponse& response) {
-  if (response.HasErrors) return Quorin::Debugger::Error("Failed to save player tracked data. " + response.ErrorMessage());
+  if (response.HasErrors)
+    return Quorin::Debugger::Error("Failed to save player tracked data. " + response.ErrorMessage());
   Quorin::Debugger::Success("Successfuly saved RewardedVideos.");
 }
 
 }  // namespace
 
-std::string ToString(Admanager::RewardType placement) { return EnumName<Admanager::RewardType::LevelUp>(placement); }
+std::string ToString(Admanager::RewardType placement) {
+  return EnumName<Admanager::RewardType::LevelUp>(placement);
+}
 
 void Admanager::Awake() {
   if (Instance) return GetNode().Destroy();
@@ -116,7 +119,8 @@ void Admanager::Rewarded_OnAdReceivedRewardEvent() {
   std::exchange(rewardAction, nullptr)();
   engine::Log::Info("Reward ad received");
   OnRecordRewarded.Raise(sourceItemID);
-  Networking::NetworkManager::Instance->SaveTrackedData(Networking::NetworkRequestData().AddNumber("RewardedVideos", 1), {this, LogSaveOutcome});
+  Networking::NetworkManager::Instance->SaveTrackedData(
+      Networking::NetworkRequestData().AddNumber("RewardedVideos", 1), {this, LogSaveOutcome});
   LoadRewardedAd();
 }
 

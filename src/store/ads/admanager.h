@@ -13,7 +13,16 @@ class Element;
 class Admanager final : public engine::Component {
  public:
   /// The placements; `ToString` gives the name that a request carries.
-  enum class RewardType { CoinRewarded, FlowerRewarded, ExtraDailySpin, PowerupRewarded, CardPackRewarded, DoublePayment, DailyAds, LevelUp };
+  enum class RewardType {
+    CoinRewarded,
+    FlowerRewarded,
+    ExtraDailySpin,
+    PowerupRewarded,
+    CardPackRewarded,
+    DoublePayment,
+    DailyAds,
+    LevelUp
+  };
 
   static inline engine::Ref<Admanager> Instance;
 

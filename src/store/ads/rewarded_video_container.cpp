@@ -8,7 +8,11 @@
 const engine::Registration<RewardedVideoContainer> kRegistration("RewardedVideoContainer");
 
 RewardedVideoContainer::RewardedVideoContainer()
-    : videoWatchButton(this, "videoWatchButton"), loadingGO(this, "loadingGO"), noAdsUIE(this, "noAdsUIE"), videoTimerObject(this, "videoTimerObject"), videoTimerTXT(this, "videoTimerTXT") {}
+    : videoWatchButton(this, "videoWatchButton"),
+      loadingGO(this, "loadingGO"),
+      noAdsUIE(this, "noAdsUIE"),
+      videoTimerObject(this, "videoTimerObject"),
+      videoTimerTXT(this, "videoTimerTXT") {}
 
 void RewardedVideoContainer::OnVideoLoadFailed() {
   StopWaiting();
