@@ -1,0 +1,253 @@
+#include "bingo/powerups/powerup_storage.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "backend/network_manager.h"
+#include "backend/online_game_settings.h"
+#include "engine/loading/registration.h"
+#include "engine/system/log.h"
+#include "engine/system/prefs.h"
+#include "engine/system/random.h"
+#include "player/player_manager.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/foundations/debugger.h"
+
+namespace {
+
+const engine::Registration<PowerupStorage> kRegistration("PowerupStorage");
+
+constexpr std::array kGroupKeys = {"commonPowerups", "superPowerups", "epicPowerups", "ultimatePowerups"};
+constexpr std::pair<std::string_view, std::string_view> kPackAnalyticsIds[] = {
+    {"beginner_powerups", "powerup_pack_1000"},
+    {"super_powerups", "powerup_pack_2000"},
+    {"mega_powerups", "powerup_pack_3000"},
+    {"giant_powerups", "powerup_pack_6000"},
+    {"legendary_powerups", "powerup_pack_12000"}};
+
+int SaturatedSum(int amount, int change) {
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(amount) + change, 0, INT_MAX));
+}
+
+bool Holds(const std::vector<std::string>& ids, std::string_view wanted) {
+  return std::ranges::any_of(ids, [&](const std::string& id) { return IsSamePowerup(id, wanted); });
+}
+
+void DrawInto(PowerupCounts& drawn, const std::vector<std::string>& ids, int draws) {
+  if (ids.empty()) return;
+  for (int draw = 0; draw < draws; ++draw) {
+    ++AmountOf(drawn, ids[engine::Random::Game().Range(0, static_cast<int>(ids.size()))]);
+  }
+}
+
+}  // namespace
+
+void ParseValue(std::string_view text, PowerUp& powerup) {
+  const auto parts = engine::Split(text, ":");
+  powerup.ID = parts.at(0);
+  powerup.DisplayName = parts.at(1);
+  powerup.Icon = engine::Picture::Named("powerups/" + powerup.ID);
+}
+
+void PowerupStorage::Start() {
+  if (PlayerManager::Instance)
+    PlayerManager::Instance->OnPlayerLogin.Subscribe(this, &PowerupStorage::OnPlayerLogin);
+}
+
+void PowerupStorage::OnPlayerLogin(const Networking::IAccountDetailsData& response, bool explicitLinking) {
+  if (response.ScriptData) ReadCollection(*response.ScriptData);
+  UpdatePowerupsVisuals();
+  if (!explicitLinking) ReadGroups(OnlineGameSettings::Document().Child("activePowerupsGroups"));
+}
+
+void PowerupStorage::ReadCollection(const Networking::NetworkData& account) {
+  savedPowerups.clear();
+  const auto enter = [this](std::string_view id, int amount) {
+    int& owned = AmountOf(savedPowerups, KeyOf(id));
+    owned = SaturatedSum(owned, amount);
+  };
+  if (const auto collection = account.GetDataList("powerupsCollection")) {
+    for (const auto& entry : *collection) {
+      if (const auto id = entry.GetString("ID")) enter(*id, entry.GetInt("Amount").value_or(0));
+    }
+    return;
+  }
+  engine::Log::Info(
+      "<b>New powerups system isn't initialized in this player, migrating from the old one...</b>");
+  const std::vector<int> amounts = account.Child("powerups").Ints("powerupsCount");
+  for (int kind = 0; kind < std::min<int>(amounts.size(), kPowerUpTypeCount); ++kind) {
+    enter(PowerupId(static_cast<PowerUpTypes>(kind)), amounts[kind]);
+  }
+}
+
+void PowerupStorage::ReadGroups(const Networking::NetworkData& groups) {
+  availablePowerups.clear();
+  for (size_t rarity = 0; rarity < rarityGroups.size(); ++rarity) {
+    rarityGroups[rarity] = groups.Strings(kGroupKeys[rarity]);
+    for (std::string& id : rarityGroups[rarity]) {
+      id = KeyOf(id);
+      availablePowerups.push_back(id);
+    }
+  }
+}
+
+std::string PowerupStorage::KeyOf(std::string_view ID) const {
+  const PowerUp* entry = GetSpecificPowerupFromVault(ID);
+  return entry ? entry->ID : std::string(ID);
+}
+
+int PowerupStorage::GetPowerupAmount(std::string_view ID) const {
+  const auto entry = std::ranges::find(savedPowerups, KeyOf(ID), &PowerupCounts::value_type::first);
+  return entry == savedPowerups.end() ? 0 : entry->second;
+}
+
+int PowerupStorage::GetPowerupsCount(const PowerupCounts& powerups) {
+  int total = 0;
+  for (const auto& [id, amount] : powerups) total = SaturatedSum(total, amount);
+  return total;
+}
+
+bool PowerupStorage::IsPowerupAvailable(std::string_view ID) const { return Holds(availablePowerups, ID); }
+
+int PowerupStorage::GetPowerupRarity(std::string_view ID) const {
+  const auto group = std::ranges::find_if(rarityGroups, [&](const auto& ids) { return Holds(ids, ID); });
+  return group == rarityGroups.end() ? 0 : static_cast<int>(group - rarityGroups.begin());
+}
+
+const PowerUp* PowerupStorage::GetSpecificPowerupFromVault(std::string_view powerupID) const {
+  for (const PowerUp& entry : *PowerupsValut_New) {
+    if (IsSamePowerup(entry.ID, powerupID)) return &entry;
+  }
+  return nullptr;
+}
+
+std::string PowerupStorage::SeparatePowerupsID(std::string_view packName) {
+  for (const auto& [pack, analyticsId] : kPackAnalyticsIds) {
+    if (pack == packName) return std::string(analyticsId);
+  }
+  return {};
+}
+
+PowerupCounts PowerupStorage::GetRandomPowerups(int common, int super, int epic, int ultimate) const {
+  const std::array draws = {common, super, epic, ultimate};
+  PowerupCounts drawn;
+  for (size_t rarity = 0; rarity < draws.size(); ++rarity)
+    DrawInto(drawn, rarityGroups[rarity], draws[rarity]);
+  return drawn;
+}
+
+PowerupCounts PowerupStorage::GetRandomCategorizedPowerups(int amount) const {
+  PowerupCounts drawn;
+  DrawInto(drawn, availablePowerups, amount);
+  return drawn;
+}
+
+void PowerupStorage::AddPowerups(const PowerupCounts& powerupsToAdd, Reason reason, bool hidden, int room,
+                                 ItemType GA_ItemType, std::string_view itemID) {
+  const PowerupCounts granted = Credit(powerupsToAdd, "AddPowerups!!");
+  for (const auto& [id, count] : granted) {
+    const auto kind = PowerupKind(id);
+    if (kind && reason != Reason::BetLevelUpgrade) {
+      giftPowerupList.insert(giftPowerupList.end(), std::max(count, 0), *kind);
+    }
+  }
+  SavePowerupsToGameSparks();
+  AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), reason, room,
+                                                  GA_ItemType, SeparatePowerupsID(itemID));
+  if (!hidden) UpdatePowerupsVisuals();
+  OnPowerupsUpdated.Raise();
+}
+
+void PowerupStorage::AddPowerupsWithAnimation(const PowerupCounts& powerupsToAdd, StartPoint startScreenPoint,
+                                              float startAfter, Reason reason, bool fake, int room,
+                                              ItemType GA_ItemType, std::string_view itemID) {
+  if (!fake) AddPowerups(powerupsToAdd, reason, /*hidden=*/true, room, GA_ItemType, itemID);
+  PlayGrant(GetPowerupsCount(powerupsToAdd), startScreenPoint, startAfter);
+}
+
+void PowerupStorage::AddPowerupsWithAnimationBought(const PowerupCounts& powerupsToAdd,
+                                                    StartPoint startScreenPoint, float startAfter,
+                                                    Reason reason, int room, ItemType GA_ItemType,
+                                                    const std::string& ItemID) {
+  const PowerupCounts granted = Credit(powerupsToAdd, "AddPowerupsWithAnimationBought!!");
+  AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), reason, room,
+                                                  GA_ItemType, ItemID);
+  OnPowerupsUpdated.Raise();
+  PlayGrant(GetPowerupsCount(powerupsToAdd), startScreenPoint, startAfter);
+}
+
+void PowerupStorage::AddSpecificPowerups(const std::string& powerupID, int count, Reason reason, int room,
+                                         ItemType GA_ItemType, SourceItem GA_ItemID) {
+  AddPowerups({{powerupID, count}}, reason, /*hidden=*/false, room, GA_ItemType, ToString(GA_ItemID));
+}
+
+void PowerupStorage::AddSpecificPowerupsWithAnimation(const std::string& powerupID, int count,
+                                                      StartPoint startScreenPoint, float startAfter,
+                                                      Reason reason, int room, ItemType GA_ItemType,
+                                                      SourceItem GA_ItemID) {
+  AddPowerupsWithAnimation({{powerupID, count}}, startScreenPoint, startAfter, reason, /*fake=*/false, room,
+                           GA_ItemType, ToString(GA_ItemID));
+}
+
+void PowerupStorage::AddRandomPowerups(Reason reason, int common, int super, int epic, int ultimate,
+                                       bool hidden, int room, ItemType GA_ItemType, SourceItem GA_ItemID) {
+  AddPowerups(GetRandomPowerups(common, super, epic, ultimate), reason, hidden, room, GA_ItemType,
+              ToString(GA_ItemID));
+}
+
+void PowerupStorage::AddRandomPowerupsWithAnimation(int common, int super, int epic, int ultimate,
+                                                    StartPoint startScreenPoint, float startAfter,
+                                                    Reason reason, bool fake, int room, ItemType GA_ItemType,
+                                                    SourceItem GA_ItemID) {
+  const PowerupCounts drawn = GetRandomPowerups(common, super, epic, ultimate);
+  if (drawn.empty()) return;
+  AddPowerupsWithAnimation(drawn, startScreenPoint, startAfter, reason, fake, room, GA_ItemType,
+                           ToString(GA_ItemID));
+}
+
+void PowerupStorage::PowerupUsed(std::string_view powerupID) {
+  ChangeAmount(powerupID, -1);
+  SavePowerupsToGameSparks();
+  UpdatePowerupsVisuals();
+  OnPowerupsUpdated.Raise();
+}
+
+PowerupCounts PowerupStorage::Credit(const PowerupCounts& powerups, std::string_view logPrefix) {
+  PowerupCounts granted;
+  for (const auto& [id, count] : powerups) {
+    engine::Log::Info(fmt::format("{} : {} powerupValue : {}", logPrefix, id, count));
+    if (!GetSpecificPowerupFromVault(id)) continue;
+    ChangeAmount(id, count);
+    granted.emplace_back(id, count);
+  }
+  return granted;
+}
+
+void PowerupStorage::ChangeAmount(std::string_view ID, int change) {
+  const std::string key = KeyOf(ID);
+  int& owned = AmountOf(savedPowerups, key);
+  owned = SaturatedSum(owned, change);
+  engine::Prefs::SetInt("POWERUP_" + key + "_COUNT", owned);
+}
+
+void PowerupStorage::SavePowerupsToGameSparks() {
+  std::vector<Networking::NetworkRequestData> collection;
+  for (const auto& [id, amount] : savedPowerups) {
+    collection.emplace_back().AddString("ID", id).AddNumber("Amount", amount);
+    engine::Log::Info("SavePowerupsCollection : " + collection.back().JSON());
+  }
+  const auto report = [](const Networking::INetworkResponse& response) {
+    if (response.HasErrors) {
+      Quorin::Debugger::Error("Failed to save new powerups progress. " + response.ErrorMessage());
+    } else {
+      Quorin::Debugger::Success("saved new powerups progress.");
+    }
+  };
+  Networking::NetworkManager::Instance->SavePowerupsCollection(collection, {this, report});
+}
+
+void PowerupStorage::UpdatePowerupsVisuals() {}
+
+void PowerupStorage::PlayGrant(int, StartPoint, float) {}

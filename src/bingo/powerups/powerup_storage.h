@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+
+#include "bingo/powerups/powerup_types.h"
+#include "engine/graphics/picture.h"
+#include "engine/scene/component.h"
+#include "shell/analytics/quorin_analytics_manager.h"
+
+class PowerupsCounter;
+namespace Networking {
+class NetworkData;
+struct IAccountDetailsData;
+}  // namespace Networking
+
+/// One entry of the catalogue.
+struct PowerUp {
+  /// Untranslated.
+  std::string DisplayName;
+  std::string ID;
+  engine::Picture Icon;
+};
+/// Reads "id:name"; the icon is the picture of that id.
+void ParseValue(std::string_view text, PowerUp& powerup);
+
+/// The power-ups that the player owns, their catalogue, and the rarity groups that random ones come from.
+/// Every change applies at once and is then mirrored to the backend.
+class PowerupStorage final : public engine::Component {
+ public:
+  using Reason = QuorinAnalyticsManager::reasons;
+  using ItemType = GA_ResourceEventItemType;
+  using SourceItem = GA_ResourceEventSourceItemID;
+  /// The node that the icons fly from; none for the middle of the screen.
+  using StartPoint = Ref<Node>;
+
+  static inline Ref<PowerupStorage> Instance;
+
+  /// Raised after every grant and every use.
+  engine::Event<> OnPowerupsUpdated;
+  /// The kind of every power-up granted since the round started, but for the bet's, in order.
+  std::vector<PowerUpTypes> giftPowerupList;
+
+  int GetPowerupAmount(std::string_view ID) const;
+  int GetTotalPowerupsCount() const { return GetPowerupsCount(savedPowerups); }
+  static int GetPowerupsCount(const PowerupCounts& powerups);
+  PowerupCounts GetPlayerPowerups() const { return savedPowerups; }
+  /// The ids of all four groups, from common to ultimate.
+  std::vector<std::string> GetAvailablePowerups() const { return availablePowerups; }
+  bool IsPowerupAvailable(std::string_view ID) const;
+  /// 0 for common, or in no group, to 3 for ultimate.
+  int GetPowerupRarity(std::string_view ID) const;
+  /// Ignores letter case; null for an unknown id.
+  const PowerUp* GetSpecificPowerupFromVault(std::string_view powerupID) const;
+  std::vector<PowerUp> GetPowerupsVault() const { return PowerupsValut_New; }
+  /// A shop pack's id for the analytics; empty for anything else.
+  static std::string SeparatePowerupsID(std::string_view packName);
+
+  // Draws, which grant nothing.
+  PowerupCounts GetRandomPowerups(int common, int super, int epic, int ultimate) const;
+  PowerupCounts GetRandomCategorizedPowerups(int amount) const;
+
+  /// Ids that the catalogue lacks are skipped. `hidden` leaves the counter as it is.
+  void AddPowerups(const PowerupCounts& powerupsToAdd, Reason reason, bool hidden = false, int room = 0,
+                   ItemType GA_ItemType = ItemType::none, std::string_view itemID = {});
+  /// `fake` plays the animation and grants nothing.
+  void AddPowerupsWithAnimation(const PowerupCounts& powerupsToAdd, StartPoint startScreenPoint,
+                                float startAfter, Reason reason, bool fake = false, int room = 0,
+                                ItemType GA_ItemType = ItemType::none, std::string_view itemID = {});
+  /// For power-ups that the backend has granted already: nothing is saved to it.
+  void AddPowerupsWithAnimationBought(const PowerupCounts& powerupsToAdd, StartPoint startScreenPoint,
+                                      float startAfter, Reason reason, int room = 0,
+                                      ItemType GA_ItemType = ItemType::none, const std::string& ItemID = {});
+  void AddSpecificPowerups(const std::string& powerupID, int count, Reason reason, int room = 0,
+                           ItemType GA_ItemType = ItemType::none, SourceItem GA_ItemID = SourceItem::none);
+  void AddSpecificPowerupsWithAnimation(const std::string& powerupID, int count, StartPoint startScreenPoint,
+                                        float startAfter, Reason reason, int room = 0,
+                                        ItemType GA_ItemType = ItemType::none,
+                                        SourceItem GA_ItemID = SourceItem::none);
+  void AddRandomPowerups(Reason reason, int common, int super = 0, int epic = 0, int ultimate = 0,
+                         bool hidden = false, int room = 0, ItemType GA_ItemType = ItemType::none,
+                         SourceItem GA_ItemID = SourceItem::none);
+  void AddRandomPowerupsWithAnimation(int common, int super, int epic, int ultimate,
+                                      StartPoint startScreenPoint, float startAfter, Reason reason,
+                                      bool fake = false, int room = 0, ItemType GA_ItemType = ItemType::none,
+                                      SourceItem GA_ItemID = SourceItem::none);
+
+  /// Spends one, if the player has one.
+  void PowerupUsed(std::string_view powerupID);
+  /// Shows the total owned on the header's counter.
+  void UpdatePowerupsVisuals();
+
+ private:
+  void Awake() override { Instance = this; }
+  void Start() override;
+  void OnPlayerLogin(const Networking::IAccountDetailsData& response, bool explicitLinking);
+  void ReadCollection(const Networking::NetworkData& account);
+  void ReadGroups(const Networking::NetworkData& groups);
+  /// The catalogue's spelling of an id, under which its amount is kept.
+  std::string KeyOf(std::string_view ID) const;
+  /// Adds those that the catalogue knows, and gives them back.
+  PowerupCounts Credit(const PowerupCounts& powerups, std::string_view logPrefix);
+  void ChangeAmount(std::string_view ID, int change);
+  void SavePowerupsToGameSparks();
+  void PlayGrant(int value, StartPoint startPoint, float startAfter);
+
+  Setting<std::vector<PowerUp>> PowerupsValut_New{this, "PowerupsValut_New"};
+  /// Common, super, epic and ultimate.
+  std::array<std::vector<std::string>, 4> rarityGroups;
+  std::vector<std::string> availablePowerups;
+  PowerupCounts savedPowerups;
+};
