@@ -8,6 +8,17 @@
 #include "engine/system/time.h"
 
 namespace Networking {
+namespace {
+
+ClientType ConfiguredClient() {
+  const std::string name = engine::Config::Text("/backend/client");
+  if (name == "older") return ClientType::GSNetwork;
+  if (name != "live")
+    engine::Log::Error("config.json: the backend client is \"live\" or \"older\", not \"" + name + "\"");
+  return ClientType::PlayFabNetwork;
+}
+
+}  // namespace
 
 void NetworkManager::Awake() {
   AuthenticationSettings::Type = AuthenticationType::Guest;
@@ -17,8 +28,7 @@ void NetworkManager::Awake() {
 
 void NetworkManager::InstantiateNetwork() {
   if (_network) return;
-  _networkType =
-      engine::Config::Text("/backend/client") == "older" ? ClientType::GSNetwork : ClientType::PlayFabNetwork;
+  _networkType = ConfiguredClient();
   Node& node = GetNode().AddChild("client");
   if (_networkType == ClientType::GSNetwork) {
     _network = node.AddComponent<GSNetwork>();
@@ -95,11 +105,11 @@ void NetworkManager::SignInWithAppleConnect(const std::string& userId, const std
 }
 
 void NetworkManager::UnlinkFacebookAccount(UnlinkCallback callback) {
-  _network->UnlinkFacebookAccount({this, [callback](bool unlinked) {
-                                     engine::Log::Info(std::string("Unlinkfacebook response : ") +
-                                                       (unlinked ? "True" : "False"));
-                                     callback(unlinked);
-                                   }});
+  const auto onAnswer = [callback](bool unlinked) {
+    engine::Log::Info(std::string("Unlinkfacebook response : ") + (unlinked ? "True" : "False"));
+    callback(unlinked);
+  };
+  _network->UnlinkFacebookAccount({this, onAnswer});
 }
 
 void NetworkManager::SavePlayerAvatars(const NetworkRequestData& avatarData, ResponseCallback callback) {

@@ -9,6 +9,7 @@
 #include "app/play/fault_plan.h"
 #include "backend/network_manager.h"
 #include "engine/system/runtime.h"
+#include "protocol/call.h"
 #include "server_support/temp_folder.h"
 
 namespace Networking {

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/backend/server_connection.h"
+#include "platform/backend/fault.h"
 
 namespace app {
 

@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend/server_connection.h"
+#include "platform/backend/fault.h"
+#include "platform/backend/transport.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/system/runtime.h"
-#include "platform/backend/server_connection.h"
+#include "platform/backend/fault.h"
 
 namespace app {
 

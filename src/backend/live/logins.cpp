@@ -15,12 +15,6 @@ using enum AuthenticationType;
 
 platform::SocialNetwork& Social() { return engine::Services::Get<platform::SocialNetwork>(); }
 
-std::string GetID() {
-  std::string id = GameUtilities::GetDeviceID();
-  if (id.empty()) id = PlayerPrefsData::Load().value_or(PlayerPrefsData()).deviceID;
-  return id.empty() ? GameUtilities::SetRandomDeviceID() : id;
-}
-
 template <class Result>
 Result Failed(const protocol::Answer& failure) {
   Result result;
@@ -30,49 +24,59 @@ Result Failed(const protocol::Answer& failure) {
 
 }  // namespace
 
+std::string PlayFabNetwork::GetID() {
+  std::string id = GameUtilities::GetDeviceID();
+  if (id.empty()) id = PlayerPrefsData::Load().value_or(PlayerPrefsData()).deviceID;
+  return id.empty() ? GameUtilities::SetRandomDeviceID() : id;
+}
+
+void PlayFabNetwork::SavePlayerPrefs(AuthenticationType type, const std::string& id, const std::string& token,
+                                     const std::string& deviceID) {
+  PlayerPrefsData{type, id, token, deviceID}.Save();
+}
+
 bool PlayFabNetwork::IsConnected() const { return !engine::Prefs::GetString(PlayerPrefsData::kKey).empty(); }
 
 void PlayFabNetwork::GuestAuthentication(AuthenticationCallback callback) {
-  const std::string deviceId = GetID();
+  const std::string deviceId = GetDeviceId();
   // The id is a guest's only credential, so it stays out of the log.
   engine::Log::Info("GetDeviceId.. ");
-  Backend().LoginWithDevice(deviceId,
-                            {this, [=, this](const protocol::Answer& answer) {
-                               if (!answer.Ok()) return callback(Failed<AuthenticationData>(answer));
-                               const FacebookAuthenticationData result = AcceptLogin(answer);
-                               PlayerPrefsData{.type = Guest, .id = result.ID, .deviceID = deviceId}.Save();
-                               CompleteLogin(result, Guest, {this, callback});
-                             }});
+  const auto onAnswer = [=, this](const protocol::Answer& answer) {
+    if (!answer.Ok()) return callback(Failed<AuthenticationData>(answer));
+    const FacebookAuthenticationData result = AcceptLogin(answer);
+    SavePlayerPrefs(Guest, result.ID, "", deviceId);
+    CompleteLogin(result, Guest, {this, callback});
+  };
+  Backend().LoginWithDevice(deviceId, {this, onAnswer});
 }
 
 void PlayFabNetwork::FacebookAuthentication(const std::string& token, bool, FacebookCallback callback) {
-  Backend().LoginWithIdentity(token, true, {this, [=, this](const protocol::Answer& answer) {
-                                              if (!answer.Ok())
-                                                return callback(Failed<FacebookAuthenticationData>(answer));
-                                              const auto complete = [=, this, result = AcceptLogin(answer)] {
-                                                CompleteLogin(result, Facebook, callback);
-                                              };
-                                              if (!_playerInfo.isNewPlayer) return complete();
-                                              AdoptFacebookDisplayName({this, complete});
-                                            }});
+  const auto onAnswer = [=, this](const protocol::Answer& answer) {
+    if (!answer.Ok()) return callback(Failed<FacebookAuthenticationData>(answer));
+    const auto complete = [=, this, result = AcceptLogin(answer)] {
+      CompleteLogin(result, Facebook, callback);
+    };
+    if (!_playerInfo.isNewPlayer) return complete();
+    AdoptFacebookDisplayName({this, complete});
+  };
+  Backend().LoginWithIdentity(token, true, {this, onAnswer});
 }
 
 void PlayFabNetwork::SignInWithAppleConnect(const std::string& userId, const std::string& displayName,
                                             const std::string& token, const std::string&, bool,
                                             ResponseCallback callback) {
-  Backend().LoginWithIdentity(
-      token, true, {this, [=, this](const protocol::Answer& answer) {
-                      if (!answer.Ok()) return callback(Failed<NetworkResponse>(answer));
-                      const auto complete = [=, this, result = AcceptLogin(answer)](const INetworkResponse&) {
-                        CompleteLogin(result, Apple, {this, [callback](const IFacebookAuthenticationData&) {
-                                                        callback({});
-                                                      }});
-                      };
-                      PlayerPrefsData{.type = Apple, .id = userId, .token = token}.Save();
-                      if (!_playerInfo.isNewPlayer) return complete({});
-                      _playerInfo.displayName = displayName;
-                      ChangeUserDetails(displayName, {this, complete});
-                    }});
+  const auto onAnswer = [=, this](const protocol::Answer& answer) {
+    if (!answer.Ok()) return callback(Failed<NetworkResponse>(answer));
+    const auto complete = [=, this, result = AcceptLogin(answer)](const INetworkResponse&) {
+      const auto onLogin = [callback](const IFacebookAuthenticationData&) { callback({}); };
+      CompleteLogin(result, Apple, {this, onLogin});
+    };
+    SavePlayerPrefs(Apple, userId, token);
+    if (!_playerInfo.isNewPlayer) return complete({});
+    _playerInfo.displayName = displayName;
+    ChangeUserDetails(displayName, {this, complete});
+  };
+  Backend().LoginWithIdentity(token, true, {this, onAnswer});
 }
 
 FacebookAuthenticationData PlayFabNetwork::AcceptLogin(const protocol::Answer& answer) {
@@ -87,28 +91,26 @@ FacebookAuthenticationData PlayFabNetwork::AcceptLogin(const protocol::Answer& a
 
 void PlayFabNetwork::CompleteLogin(FacebookAuthenticationData result, AuthenticationType type,
                                    FacebookCallback callback) {
-  GetPlayerProfile(nullptr, result.IsNewPlayer, {this, [=, this](const AuthenticationModel& profile) {
-                                                   if (type == Facebook)
-                                                     PlayerPrefsData{.type = Facebook}.Save();
-                                                   _playerInfo.displayName = profile.displayName;
-                                                   FacebookAuthenticationData completed = result;
-                                                   completed.ScriptData = profile.Document();
-                                                   OnAuthenticated(completed.ID, type);
-                                                   callback(completed);
-                                                 }});
+  const auto onProfile = [=, this](const AuthenticationModel& profile) {
+    if (type == Facebook) SavePlayerPrefs(Facebook);
+    _playerInfo.displayName = profile.displayName;
+    FacebookAuthenticationData completed = result;
+    completed.ScriptData = profile.Document();
+    OnAuthenticated(completed.ID, type);
+    callback(completed);
+  };
+  GetPlayerProfile(nullptr, result.IsNewPlayer, {this, onProfile});
 }
 
 void PlayFabNetwork::GetPlayerProfile(Session side, bool newlyCreated, ProfileCallback callback,
                                       float delay) {
-  const ResponseCallback answered = {this, [=, this](const INetworkResponse& response) {
-                                       if (response.HasErrors)
-                                         return GetPlayerProfile(side, newlyCreated, callback,
-                                                                 REQUEST_INTERVAL);
-                                       callback(AuthenticationModel::Of(*response.ScriptData));
-                                     }};
+  const auto answered = [=, this](const INetworkResponse& response) {
+    if (response.HasErrors) return GetPlayerProfile(side, newlyCreated, callback, REQUEST_INTERVAL);
+    callback(AuthenticationModel::Of(*response.ScriptData));
+  };
   Invoke(delay, [=, this] {
     ExecuteCloudScript(side ? *side : Backend(), "GetPlayerProfile", {{"NewlyCreated", newlyCreated}},
-                       answered);
+                       {this, answered});
   });
 }
 
@@ -116,54 +118,53 @@ void PlayFabNetwork::LinkFacebookAccount(const std::string& token, bool isForceS
                                          FacebookCallback callback) {
   if (!isForceSwitch) return FacebookAuthentication(token, false, callback);
 
-  const ProfileCallback reportConflict = {
-      this, [callback](const AuthenticationModel& other) {
-        FacebookAuthenticationData conflict;
-        conflict.Player = NetworkPlayer{.Level = other.level};
-        conflict.SetErrors(
-            Errors{.Message = "This ID is already linked to another account.", .Refused = true});
-        callback(conflict);
-      }};
+  const auto reportConflict = [callback](const AuthenticationModel& other) {
+    FacebookAuthenticationData conflict;
+    conflict.Player = NetworkPlayer{.Level = other.level};
+    conflict.SetErrors(Errors{.Message = "This ID is already linked to another account.", .Refused = true});
+    callback(conflict);
+  };
   // The probe has a session of its own, so that saves made meanwhile still go to the signed-in account.
   const Session probe = Backend().OpenSideSession();
-  probe->LoginWithIdentity(
-      token, false,
-      {this, [=, this](const protocol::Answer& answer) {
-         if (answer.Ok() && NetworkRequestData(answer.body).GetString("PlayerId") != _playerInfo.id) {
-           GetPlayerProfile(probe, false, reportConflict);
-         } else {
-           LinkIdentity(token, callback);
-         }
-       }});
+  const auto onAnswer = [=, this](const protocol::Answer& answer) {
+    if (answer.Ok() && NetworkRequestData(answer.body).GetString("PlayerId") != _playerInfo.id) {
+      GetPlayerProfile(probe, false, {this, reportConflict});
+    } else {
+      LinkIdentity(token, callback);
+    }
+  };
+  probe->LoginWithIdentity(token, false, {this, onAnswer});
 }
 
 void PlayFabNetwork::LinkIdentity(const std::string& token, FacebookCallback callback) {
-  Call("LinkIdentity", {{"Token", token}},
-       {this, [=, this](const INetworkResponse& link) {
-          FacebookAuthenticationData result;
-          result.SetErrors(link.Errors);
-          if (result.HasErrors) return callback(result);
-          AdoptFacebookDisplayName({this, [=] {
-                                      PlayerPrefsData{.type = Facebook}.Save();
-                                      callback(result);
-                                    }});
-        }});
+  const auto onLink = [=, this](const INetworkResponse& link) {
+    FacebookAuthenticationData result;
+    result.SetErrors(link.Errors);
+    if (result.HasErrors) return callback(result);
+    const auto then = [=] {
+      SavePlayerPrefs(Facebook);
+      callback(result);
+    };
+    AdoptFacebookDisplayName({this, then});
+  };
+  Call("LinkIdentity", {{"Token", token}}, {this, onLink});
 }
 
 void PlayFabNetwork::AdoptFacebookDisplayName(engine::Callback<> then) {
-  GetFacebookDisplayName({this, [=, this](const std::string& name) {
-                            ChangeUserDetails(name, {this, [then](const INetworkResponse&) { then(); }});
-                          }});
+  const auto onName = [=, this](const std::string& name) {
+    ChangeUserDetails(name, {this, [then](const INetworkResponse&) { then(); }});
+  };
+  GetFacebookDisplayName({this, onName});
 }
 
 void PlayFabNetwork::GetFacebookDisplayName(engine::Callback<const std::string&> callback) {
-  Social().GraphGet("me?fields=first_name,last_name",
-                    {this, [callback](const platform::SocialResult& result) {
-                       const NetworkRequestData user(result.json);
-                       callback(result.Ok() ? user.GetString("first_name").value_or("") + " " +
-                                                  user.GetString("last_name").value_or("")
-                                            : "");
-                     }});
+  const auto onGraph = [callback](const platform::SocialResult& result) {
+    const NetworkRequestData user(result.json);
+    callback(result.Ok()
+                 ? user.GetString("first_name").value_or("") + " " + user.GetString("last_name").value_or("")
+                 : "");
+  };
+  Social().GraphGet("me?fields=first_name,last_name", {this, onGraph});
 }
 
 void PlayFabNetwork::Unlink(const std::string& provider, UnlinkCallback callback) {
@@ -190,10 +191,10 @@ void PlayFabNetwork::RestoreFacebookLogin() {
   const auto login = [this](const platform::SocialResult&) {
     if (!Social().IsLoggedIn()) return OnAuthenticated("", Facebook);
     Social().ActivateApp();
-    FacebookAuthentication(Social().CurrentAccessToken().token, true,
-                           {this, [this](const IFacebookAuthenticationData& result) {
-                              if (result.HasErrors) OnAuthenticated("", Facebook);
-                            }});
+    const auto onLogin = [this](const IFacebookAuthenticationData& result) {
+      if (result.HasErrors) OnAuthenticated("", Facebook);
+    };
+    FacebookAuthentication(Social().CurrentAccessToken().token, true, {this, onLogin});
   };
   if (Social().IsLoggedIn()) return login({});
   Social().LogInWithReadPermissions({"public_profile", "email", "user_friends"}, {this, login});
@@ -202,18 +203,19 @@ void PlayFabNetwork::RestoreFacebookLogin() {
 void PlayFabNetwork::RestoreAppleLogin(const PlayerPrefsData& record) {
   const auto login = [this](const platform::PlatformCredential& credential) {
     if (!credential.Ok()) return OnAuthenticated("", Apple);
+    const auto onAnswer = [this](const INetworkResponse& result) {
+      if (result.HasErrors) OnAuthenticated("", Apple);
+    };
     SignInWithAppleConnect(credential.userId, credential.displayName, credential.identityToken, "", false,
-                           {this, [this](const INetworkResponse& result) {
-                              if (result.HasErrors) OnAuthenticated("", Apple);
-                            }});
+                           {this, onAnswer});
   };
   auto& signIn = engine::Services::Get<platform::PlatformSignIn>();
-  signIn.GetCredentialState(record.id,
-                            {this, [=, this, &signIn](platform::CredentialState state) {
-                               if (state == platform::CredentialState::Authorized)
-                                 return login({.userId = record.id, .identityToken = record.token});
-                               signIn.Login({this, login});
-                             }});
+  const auto onState = [=, this, &signIn](platform::CredentialState state) {
+    if (state == platform::CredentialState::Authorized)
+      return login({.userId = record.id, .identityToken = record.token});
+    signIn.Login({this, login});
+  };
+  signIn.GetCredentialState(record.id, {this, onState});
 }
 
 }  // namespace Networking

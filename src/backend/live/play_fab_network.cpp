@@ -38,9 +38,10 @@ void PlayFabNetwork::Query(const std::string& call, const NetworkMap& parameters
 }
 
 void PlayFabNetwork::Call(const std::string& call, const NetworkMap& parameters, ResponseCallback callback) {
-  Query(call, parameters, {this, [callback](const INetworkResponse& response) {
-                             callback(OutcomeOf<NetworkResponse>(response));
-                           }});
+  const auto onAnswer = [callback](const INetworkResponse& response) {
+    callback(OutcomeOf<NetworkResponse>(response));
+  };
+  Query(call, parameters, {this, onAnswer});
 }
 
 void PlayFabNetwork::GetOnlineSettings(ResponseCallback callback) {
@@ -49,24 +50,24 @@ void PlayFabNetwork::GetOnlineSettings(ResponseCallback callback) {
 }
 
 void PlayFabNetwork::GetAccountDetails(AccountDetailsCallback callback) {
-  Run("GetAccountDetails", {{"ID", _playerInfo.id}},
-      {this, [=, this](const INetworkResponse& response) {
-         callback(ReadAccountDetails(response, _playerInfo.isNewPlayer));
-       }});
+  const auto onAnswer = [=, this](const INetworkResponse& response) {
+    callback(ReadAccountDetails(response, _playerInfo.isNewPlayer));
+  };
+  Run("GetAccountDetails", {{"ID", _playerInfo.id}}, {this, onAnswer});
 }
 
 void PlayFabNetwork::ResetPlayerData(ResponseCallback callback) {
-  Run("GetInventoryItems", {},
-      {this, [=, this](const INetworkResponse& inventory) {
-         if (inventory.HasErrors) return callback(inventory);
-         std::vector<NetworkData> items;
-         for (const NetworkData& item : inventory.ScriptData->Children("Items")) {
-           items.push_back(NetworkRequestData()
-                               .AddString("PlayFabId", _playerInfo.id)
-                               .AddString("ItemInstanceId", item.GetString("ItemInstanceId").value_or("")));
-         }
-         RevokeThenReset(std::move(items), callback);
-       }});
+  const auto onInventory = [=, this](const INetworkResponse& inventory) {
+    if (inventory.HasErrors) return callback(inventory);
+    std::vector<NetworkData> items;
+    for (const NetworkData& item : inventory.ScriptData->Children("Items")) {
+      items.push_back(NetworkRequestData()
+                          .AddString("PlayFabId", _playerInfo.id)
+                          .AddString("ItemInstanceId", item.GetString("ItemInstanceId").value_or("")));
+    }
+    RevokeThenReset(std::move(items), callback);
+  };
+  Run("GetInventoryItems", {}, {this, onInventory});
 }
 
 void PlayFabNetwork::RevokeThenReset(std::vector<NetworkData> items, ResponseCallback callback) {
@@ -75,10 +76,10 @@ void PlayFabNetwork::RevokeThenReset(std::vector<NetworkData> items, ResponseCal
   const NetworkValue batch =
       NetworkList::Of(NetworkList::Kind::Document, std::vector(items.begin(), batchEnd));
   items.erase(items.begin(), batchEnd);
-  Run("RevokeInventoryItems", {{"Items", batch}},
-      {this, [=, this](const INetworkResponse& response) {
-         RevokeThenReset(response.HasErrors ? std::vector<NetworkData>() : items, callback);
-       }});
+  const auto onAnswer = [=, this](const INetworkResponse& response) {
+    RevokeThenReset(response.HasErrors ? std::vector<NetworkData>() : items, callback);
+  };
+  Run("RevokeInventoryItems", {{"Items", batch}}, {this, onAnswer});
 }
 
 void PlayFabNetwork::SavePlayerLevel(int xp, int level, ResponseCallback) {
@@ -97,13 +98,13 @@ void PlayFabNetwork::VirtualPurchase(const std::string& itemId, const std::strin
                                      const std::string& code, PurchaseCallback callback) {
   const NetworkMap order = {
       {"Catalog", catalog}, {"ItemId", itemId}, {"Price", amount}, {"Currency", BackendCurrency(code)}};
-  Query("PurchaseItem", order, {this, [=](const INetworkResponse& response) {
-                                  auto purchase = OutcomeOf<PurchasedResponse>(response);
-                                  purchase.ID = itemId;
-                                  AddGrantedItems(purchase, response.ScriptData->Children("Items"),
-                                                  engine::Time::UnixSeconds());
-                                  callback(purchase);
-                                }});
+  const auto onAnswer = [=](const INetworkResponse& response) {
+    auto purchase = OutcomeOf<PurchasedResponse>(response);
+    purchase.ID = itemId;
+    AddGrantedItems(purchase, response.ScriptData->Children("Items"), engine::Time::UnixSeconds());
+    callback(purchase);
+  };
+  Query("PurchaseItem", order, {this, onAnswer});
 }
 
 void PlayFabNetwork::RealPurchase(const std::string& product, const std::string& productName,
@@ -121,42 +122,44 @@ void PlayFabNetwork::RealPurchase(const std::string& product, const std::string&
                             {"PurchasePrice", args.priceMicros / kMicrosPerCent},
                             {"ReceiptJson", receipt.PayloadData.json},
                             {"Signature", receipt.PayloadData.signature}};
-  Query("ValidateReceipt", proof,
-        {this, [=, this](const INetworkResponse& validation) {
-           auto purchase = OutcomeOf<PurchasedResponse>(validation);
-           purchase.ID = product;
-           if (purchase.HasErrors) return callback(purchase);
-           for (const NetworkData& fulfilment : validation.ScriptData->Children("Fulfillments")) {
-             AddGrantedItems(purchase, fulfilment.Children("FulfilledItems"), engine::Time::UnixSeconds());
-           }
-           RecordPurchase(purchase, callback);
-         }});
+  const auto onValidation = [=, this](const INetworkResponse& validation) {
+    auto purchase = OutcomeOf<PurchasedResponse>(validation);
+    purchase.ID = product;
+    if (purchase.HasErrors) return callback(purchase);
+    for (const NetworkData& fulfilment : validation.ScriptData->Children("Fulfillments")) {
+      AddGrantedItems(purchase, fulfilment.Children("FulfilledItems"), engine::Time::UnixSeconds());
+    }
+    RecordPurchase(purchase, callback);
+  };
+  Query("ValidateReceipt", proof, {this, onValidation});
 }
 
 void PlayFabNetwork::RecordPurchase(const PurchasedResponse& purchase, PurchaseCallback callback) {
   // The content has been granted by now, so a failure here is only logged.
-  Run("RealPurchase", {{"Product", purchase.ID}}, {this, [=](const INetworkResponse& response) {
-                                                     PurchasedResponse recorded = purchase;
-                                                     recorded.ScriptData = response.ScriptData;
-                                                     callback(recorded);
-                                                   }});
+  const auto onAnswer = [=](const INetworkResponse& response) {
+    PurchasedResponse recorded = purchase;
+    recorded.ScriptData = response.ScriptData;
+    callback(recorded);
+  };
+  Run("RealPurchase", {{"Product", purchase.ID}}, {this, onAnswer});
 }
 
 void PlayFabNetwork::GetGameFriends(FriendsCallback callback) {
-  Query("GetFriends", {}, {this, [callback](const INetworkResponse& response) {
-                             auto result = OutcomeOf<GameFriendsResponse>(response);
-                             result.Friends = ReadFriends(*response.ScriptData);
-                             callback(result);
-                           }});
+  const auto onAnswer = [callback](const INetworkResponse& response) {
+    auto result = OutcomeOf<GameFriendsResponse>(response);
+    result.Friends = ReadFriends(*response.ScriptData);
+    callback(result);
+  };
+  Query("GetFriends", {}, {this, onAnswer});
 }
 
 void PlayFabNetwork::GetSocialLeaderboardData(const std::string& code, LeaderboardCallback callback) {
-  Run("GetSocialLeaderboard", {{"Code", code}},
-      {this, [callback](const INetworkResponse& response) {
-         auto result = OutcomeOf<NetworkLeaderboardResponse>(response);
-         result.Leaderboards = ReadLeaderboardRows(*response.ScriptData);
-         callback(result);
-       }});
+  const auto onAnswer = [callback](const INetworkResponse& response) {
+    auto result = OutcomeOf<NetworkLeaderboardResponse>(response);
+    result.Leaderboards = ReadLeaderboardRows(*response.ScriptData);
+    callback(result);
+  };
+  Run("GetSocialLeaderboard", {{"Code", code}}, {this, onAnswer});
 }
 
 void PlayFabNetwork::GetDownloadable(const std::string& code, DownloadableCallback callback) {
@@ -165,16 +168,15 @@ void PlayFabNetwork::GetDownloadable(const std::string& code, DownloadableCallba
     if (const auto found = _urls->find(code); found != _urls->end()) cached.Url = found->second;
     return callback(cached);
   }
-  Run("GetDownloadable", {}, {this, [=, this](const INetworkResponse& response) {
-                                if (response.HasErrors)
-                                  return callback(OutcomeOf<DownloadableResponse>(response));
-                                _urls.emplace();
-                                for (const NetworkData& entry : response.ScriptData->Children("urls")) {
-                                  _urls->emplace(entry.GetString("id").value_or(""),
-                                                 entry.GetString("url").value_or(""));
-                                }
-                                GetDownloadable(code, callback);
-                              }});
+  const auto onAnswer = [=, this](const INetworkResponse& response) {
+    if (response.HasErrors) return callback(OutcomeOf<DownloadableResponse>(response));
+    _urls.emplace();
+    for (const NetworkData& entry : response.ScriptData->Children("urls")) {
+      _urls->emplace(entry.GetString("id").value_or(""), entry.GetString("url").value_or(""));
+    }
+    GetDownloadable(code, callback);
+  };
+  Run("GetDownloadable", {}, {this, onAnswer});
 }
 
 void PlayFabNetwork::ExceptionHandler(const std::string& source, ResponseCallback callback) {

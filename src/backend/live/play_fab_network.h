@@ -226,6 +226,11 @@ class PlayFabNetwork final : public Network {
   /// Makes one of the backend's own calls and answers with its document.
   void Query(const std::string& call, const NetworkMap& parameters, ResponseCallback callback);
 
+  static std::string GetDeviceId() { return GetID(); }
+  /// The device file's identifier, else the stored record's, else a new one.
+  static std::string GetID();
+  static void SavePlayerPrefs(AuthenticationType type, const std::string& id = {},
+                              const std::string& token = {}, const std::string& deviceID = {});
   /// Asks for the profile every `REQUEST_INTERVAL` until it comes; `side` is none for the player's session.
   void GetPlayerProfile(Session side, bool newlyCreated, ProfileCallback callback, float delay = 0);
   /// Notes who has logged in and gives the login's result so far.

@@ -69,17 +69,16 @@ void GSNetwork::OnScriptMessageReceived(const std::string& message) {
 }
 
 void GSNetwork::SendEvent(const std::string& key, const NetworkMap& attributes, ResponseCallback callback) {
-  Backend().SendEvent(key, NetworkData(attributes).JSON(),
-                      {this, [callback](const std::string& answer) {
-                         callback(Read<NetworkResponse>(NetworkRequestData(answer)));
-                       }});
+  const auto onAnswer = [callback](const std::string& answer) {
+    callback(Read<NetworkResponse>(NetworkRequestData(answer)));
+  };
+  Backend().SendEvent(key, NetworkData(attributes).JSON(), {this, onAnswer});
 }
 
 void GSNetwork::Ask(const std::string& name, const NetworkMap& fields,
                     engine::Callback<const NetworkData&> callback) {
-  Backend().SendRequest(name, NetworkData(fields).JSON(), {this, [callback](const std::string& answer) {
-                                                             callback(NetworkRequestData(answer));
-                                                           }});
+  const auto onAnswer = [callback](const std::string& answer) { callback(NetworkRequestData(answer)); };
+  Backend().SendRequest(name, NetworkData(fields).JSON(), {this, onAnswer});
 }
 
 void GSNetwork::SendRequest(const std::string& name, const NetworkMap& fields, ResponseCallback callback) {
@@ -112,11 +111,12 @@ void GSNetwork::FacebookAuthentication(const std::string& token, bool isForceSwi
 void GSNetwork::SignInWithAppleConnect(const std::string& userId, const std::string&, const std::string&,
                                        const std::string& clientId, bool errorOnSwitch,
                                        ResponseCallback callback) {
+  const auto onAnswer = [callback](const INetworkResponse& response) {
+    callback(OutcomeOf<NetworkResponse>(response));
+  };
   SendRequest("SignInWithAppleConnectRequest",
               {{"authorizationCode", userId}, {"clientId", clientId}, {"errorOnSwitch", errorOnSwitch}},
-              {this, [callback](const INetworkResponse& response) {
-                 callback(OutcomeOf<NetworkResponse>(response));
-               }});
+              {this, onAnswer});
 }
 
 void GSNetwork::GetOnlineSettings(ResponseCallback callback) {
@@ -125,19 +125,21 @@ void GSNetwork::GetOnlineSettings(ResponseCallback callback) {
 }
 
 void GSNetwork::GetAccountDetails(AccountDetailsCallback callback) {
-  Ask("AccountDetailsRequest", {}, {this, [callback](const NetworkData& answer) {
-                                      auto details = Read<AccountDetialsData>(answer);
-                                      details.DisplayName = answer.GetString("displayName").value_or("");
-                                      details.Currencies = answer.GetData("currencies");
-                                      callback(details);
-                                    }});
+  const auto onAnswer = [callback](const NetworkData& answer) {
+    auto details = Read<AccountDetialsData>(answer);
+    details.DisplayName = answer.GetString("displayName").value_or("");
+    details.Currencies = answer.GetData("currencies");
+    callback(details);
+  };
+  Ask("AccountDetailsRequest", {}, {this, onAnswer});
 }
 
 void GSNetwork::ResetPlayerData(ResponseCallback callback) {
-  SendEvent("ResetPlayerData", {}, {this, [callback](const INetworkResponse& response) {
-                                      if (!response.HasErrors) Backend().Reset();
-                                      callback(response);
-                                    }});
+  const auto onAnswer = [callback](const INetworkResponse& response) {
+    if (!response.HasErrors) Backend().Reset();
+    callback(response);
+  };
+  SendEvent("ResetPlayerData", {}, {this, onAnswer});
 }
 
 void GSNetwork::VirtualPurchase(const std::string& itemId, const std::string&, int amount,
@@ -162,30 +164,31 @@ void GSNetwork::RealPurchase(const std::string& product, const std::string& prod
 }
 
 void GSNetwork::GetGameFriends(FriendsCallback callback) {
-  Ask("FriendsRequest", {}, {this, [callback](const NetworkData& answer) {
-                               auto result = Read<GameFriendsResponse>(answer);
-                               for (const NetworkData& player : answer.Children("friends"))
-                                 result.Friends.push_back(ReadPlayer(player));
-                               callback(result);
-                             }});
+  const auto onAnswer = [callback](const NetworkData& answer) {
+    auto result = Read<GameFriendsResponse>(answer);
+    for (const NetworkData& player : answer.Children("friends")) result.Friends.push_back(ReadPlayer(player));
+    callback(result);
+  };
+  Ask("FriendsRequest", {}, {this, onAnswer});
 }
 
 void GSNetwork::GetSocialLeaderboardData(const std::string& code, LeaderboardCallback callback) {
+  const auto onAnswer = [callback](const INetworkResponse& response) {
+    callback({response, ReadLeaderboardRows(*response.ScriptData)});
+  };
   SendRequest("FriendsLeaderboardRequest", {{"shortCode", code}, {"entryCount", kLeaderboardEntries}},
-              {this, [callback](const INetworkResponse& response) {
-                 callback({response, ReadLeaderboardRows(*response.ScriptData)});
-               }});
+              {this, onAnswer});
 }
 
 void GSNetwork::GetDownloadable(const std::string& code, DownloadableCallback callback) {
-  SendRequest("DownloadableRequest", {{"shortCode", code}},
-              {this, [=](const INetworkResponse& response) {
-                 DownloadableResponse result{response};
-                 for (const NetworkData& entry : response.ScriptData->Children("urls")) {
-                   if (entry.GetString("id") == code) result.Url = entry.GetString("url").value_or("");
-                 }
-                 callback(result);
-               }});
+  const auto onAnswer = [=](const INetworkResponse& response) {
+    DownloadableResponse result{response};
+    for (const NetworkData& entry : response.ScriptData->Children("urls")) {
+      if (entry.GetString("id") == code) result.Url = entry.GetString("url").value_or("");
+    }
+    callback(result);
+  };
+  SendRequest("DownloadableRequest", {{"shortCode", code}}, {this, onAnswer});
 }
 
 }  // namespace Networking

@@ -4,28 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/fault.h"
 #include "platform/backend/session.h"
 #include "platform/background_worker.h"
 
 namespace platform {
-
-/// Trouble made on purpose for one call, so that tests can play a bad network.
-struct Fault {
-  enum class Kind {
-    None,
-    /// The call never reaches the server.
-    LoseCall,
-    /// The server applies the call, and the game hears nothing of it.
-    LoseAnswer,
-  };
-
-  Kind kind = Kind::None;
-  /// Holds the answer back, and with it all later ones, for this many seconds of game time.
-  float delay = 0;
-};
-
-/// Picks the fault of each call, on the main thread, as the call is made.
-using FaultSource = std::function<Fault(const std::string& call)>;
 
 /// The game's one line to its server. Calls are sent one at a time in the order made, and each is answered
 /// exactly once, in that order, on the main thread and never inside the call.

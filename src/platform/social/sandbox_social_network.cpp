@@ -7,10 +7,11 @@
 namespace platform {
 
 void SandboxSocialNetwork::Initialize(engine::Callback<> done) {
-  identity.Verify({identity, [=, this] {
-                     initialized = true;
-                     done();
-                   }});
+  const auto then = [=, this] {
+    initialized = true;
+    done();
+  };
+  identity.Verify({identity, then});
 }
 
 SocialAccessToken SandboxSocialNetwork::CurrentAccessToken() const {
