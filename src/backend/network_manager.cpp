@@ -53,6 +53,10 @@ void NetworkManager::SendPendingSaves() {
   for (ProfileNetworkManager* uploader : Uploaders()) uploader->Send();
 }
 
+void NetworkManager::DropPendingSaves() {
+  for (ProfileNetworkManager* uploader : Uploaders()) uploader->Drop();
+}
+
 std::array<ProfileNetworkManager*, 3> NetworkManager::Uploaders() const {
   return {_framesProfileNetworkManager.get(), _avatarsProfileNetworkManager.get(),
           _daubersProfileNetworkManager.get()};

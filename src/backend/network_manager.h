@@ -32,6 +32,9 @@ class NetworkManager final : public Quorin::SingletonBehaviour<NetworkManager> {
   void Initialize() { _network->Initialize(); }
   void HardReset() { _network->HardReset(); }
 
+  /// Forgets the cosmetic saves that wait to be sent.
+  void DropPendingSaves();
+
   // Logins and links.
   void GuestAuthentication(AuthenticationCallback callback = {});
   void FacebookAuthentication(const std::string& token, bool isForceSwitch, FacebookCallback callback = {});

@@ -18,6 +18,10 @@ void ProfileNetworkManager::Tick(float deltaTime) {
 void ProfileNetworkManager::Send() {
   if (!_data) return;
   OnSend();
+  Drop();
+}
+
+void ProfileNetworkManager::Drop() {
   _data.reset();
   _callback = {};
 }

@@ -20,6 +20,8 @@ class ProfileNetworkManager {
   void Tick(float deltaTime);
   /// Sends the pending save, if there is one, at once.
   void Send();
+  /// Forgets the pending save.
+  void Drop();
 
  protected:
   virtual void OnSend() = 0;

@@ -11,6 +11,10 @@ void TrackedManager::Add(TrackedItem pairs) {
   if (queue.size() == 1) Execute(queue.front());
 }
 
+void TrackedManager::DropWaiting() {
+  if (!queue.empty()) queue.resize(1);
+}
+
 void TrackedManager::Execute(const TrackedItem& item) {
   Quorin::Debugger::Warm("TrackedItem Executed.");
   Networking::NetworkRequestData document;

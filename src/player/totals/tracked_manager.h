@@ -15,6 +15,8 @@ class TrackedManager final : public Quorin::SingletonBehaviour<TrackedManager> {
 
   void Add(const std::string& id, int value) { Add({{id, value}}); }
   void Add(TrackedItem pairs);
+  /// Forgets the batches that have not been sent yet.
+  void DropWaiting();
 
  private:
   void Awake() override;

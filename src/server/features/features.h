@@ -15,6 +15,7 @@ void AddLogins(FunctionTable& table);
 void AddPlayerEvents(FunctionTable& table);
 void AddPowerups(FunctionTable& table);
 void AddProgress(FunctionTable& table);
+void AddPushTokens(FunctionTable& table);
 void AddSettings(FunctionTable& table);
 
 inline FunctionTable AllFeatures() {
@@ -29,6 +30,7 @@ inline FunctionTable AllFeatures() {
   AddPlayerEvents(table);
   AddPowerups(table);
   AddProgress(table);
+  AddPushTokens(table);
   AddSettings(table);
   return table;
 }

@@ -6,6 +6,7 @@
 #include "backend/network_manager.h"
 #include "engine/system/services.h"
 #include "platform/social/social_network.h"
+#include "player/totals/tracked_manager.h"
 
 namespace {
 
@@ -82,4 +83,7 @@ engine::Sequence UnlinkAllLogins(engine::Callback<bool> callback) {
   callback(*unlinked);
 }
 
-void DropQueuedSaves() {}
+void DropQueuedSaves() {
+  NetworkManager::Instance->DropPendingSaves();
+  TrackedManager::Instance->DropWaiting();
+}

@@ -30,11 +30,7 @@ const engine::Registration<SettingsManager> kRegistration(
                         {"OpenAccountDeletionPUP", &SettingsManager::OpenAccountDeletionPUP},
                         {"DeletePlayerButton", &SettingsManager::DeletePlayerButton}});
 
-constexpr const char* kAnnouncerKey = "SETTINGS_ANNOUNCER";
-constexpr const char* kSpeedKey = "SETTINGS_ANNOUNCER_SPEED";
-constexpr const char* kLanguageKey = "SELECTED_LANGUAGE";
-/// Counts the showings of the round's hint about the caller's speed, which stops at `kSpeedHintDone`.
-constexpr const char* kSpeedHintKey = "changedCallerSpeed_PUP_Showed";
+/// The count of showings at which the round's hint about the caller's speed stops.
 constexpr int kSpeedHintDone = 2;
 
 constexpr int kMale = 0, kFemale = 1;
@@ -59,8 +55,8 @@ void SettingsManager::Start() {
 
 void SettingsManager::LoadSettings() {
   for (SwitchSetting* setting : {&music, &sfx, &notifications}) setting->Load();
-  announcer = Prefs::GetInt(kAnnouncerKey, kFemale);
-  currentAnnouncerSpeed = Prefs::GetInt(kSpeedKey, kNormal);
+  announcer = Prefs::GetInt(PlayerPrefsKeys::SettingsAnnouncer, kFemale);
+  currentAnnouncerSpeed = Prefs::GetInt(PlayerPrefsKeys::SettingsAnnouncerSpeed, kNormal);
   MusicController::Instance->Mute(!music.IsOn());
   SFXManager::Instance->Mute(!sfx.IsOn());
   UpdateAnnouncerSpeed();
@@ -111,7 +107,7 @@ void SettingsManager::ToggleNotifications() { notifications.Toggle(); }
 void SettingsManager::ToggleAnnouncer() {
   announcer = announcer == kMale ? kFemale : kMale;
   ShowAnnouncer();
-  Prefs::SetInt(kAnnouncerKey, announcer);
+  Prefs::SetInt(PlayerPrefsKeys::SettingsAnnouncer, announcer);
   AnalyticsTracker::Instance->CallerVoiceChanged(VoiceName(announcer));
 }
 
@@ -131,13 +127,14 @@ void SettingsManager::PreviousAnnouncerSpeed() {
 void SettingsManager::ChooseAnnouncerSpeed(int index) {
   currentAnnouncerSpeed = index;
   UpdateAnnouncerSpeed();
-  if (Prefs::GetInt(kSpeedHintKey) < kSpeedHintDone) Prefs::SetInt(kSpeedHintKey, kSpeedHintDone);
+  if (Prefs::GetInt(PlayerPrefsKeys::ChangedCallerSpeed) < kSpeedHintDone)
+    Prefs::SetInt(PlayerPrefsKeys::ChangedCallerSpeed, kSpeedHintDone);
 }
 
 void SettingsManager::UpdateAnnouncerSpeed() {
   AnalyticsTracker::Instance->CallerSpeedChange(SpeedName(currentAnnouncerSpeed));
   ShowAnnouncerSpeed();
-  Prefs::SetInt(kSpeedKey, currentAnnouncerSpeed);
+  Prefs::SetInt(PlayerPrefsKeys::SettingsAnnouncerSpeed, currentAnnouncerSpeed);
 }
 
 void SettingsManager::ShowAnnouncerSpeed() {
@@ -147,7 +144,7 @@ void SettingsManager::ShowAnnouncerSpeed() {
 
 void SettingsManager::SelectLanguage(int langIndex) {
   languageSelectionUIEG->Hide();
-  Prefs::SetInt(kLanguageKey, langIndex);
+  Prefs::SetInt(PlayerPrefsKeys::SelectedLanguage, langIndex);
   ShowLanguage();
 }
 

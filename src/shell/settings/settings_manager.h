@@ -5,6 +5,7 @@
 #include "engine/menus/menu.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "player/player_prefs_keys.h"
 #include "shell/settings/switch_setting.h"
 
 /// Runs the settings popup and keeps the player's choices. Rating and contact are in settings_feedback.cpp,
@@ -69,9 +70,10 @@ class SettingsManager final : public engine::Component {
   Sequence DeletePlayerData();
 
   Field<ui::Popup> myPopup{this, "myPopup"};
-  SwitchSetting music{this, "SETTINGS_MUSIC_ON", "musicOnUIE", "musicOffUIE"};
-  SwitchSetting sfx{this, "SETTINGS_SFX_ON", "sfxOnUIE", "sfxOffUIE"};
-  SwitchSetting notifications{this, "SETTINGS_NOTIFICATION_ON", "notificationsOnUIE", "notificationsOffUIE"};
+  SwitchSetting music{this, PlayerPrefsKeys::SettingsMusicOn, "musicOnUIE", "musicOffUIE"};
+  SwitchSetting sfx{this, PlayerPrefsKeys::SettingsSFXOn, "sfxOnUIE", "sfxOffUIE"};
+  SwitchSetting notifications{this, PlayerPrefsKeys::SettingsNotificationsOn, "notificationsOnUIE",
+                              "notificationsOffUIE"};
   Field<ui::Element> announcer1UIE{this, "announcer1UIE"};
   Field<ui::Element> announcer2UIE{this, "announcer2UIE"};
   Fields<ui::Element> AnnouncerSpeeds{this, "AnnouncerSpeeds"};
