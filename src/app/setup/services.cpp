@@ -1,6 +1,7 @@
 #include "app/setup/services.h"
 
 #include "app/setup/backend_services.h"
+#include "app/setup/rooms_service.h"
 #include "engine/audio/mixer.h"
 #include "engine/system/application.h"
 #include "engine/system/services.h"
@@ -35,6 +36,7 @@ void ProvideServices(const GameOptions& options) {
   ProvideReportingServices();
   ProvideUrlOpener(options.headless);
   ProvideBackendServices(OpenTransport(options.serverUrl), options.faults);
+  ProvideRealtimeRooms(options.serverUrl);
 }
 
 }  // namespace app

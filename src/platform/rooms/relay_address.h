@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// Where a server takes the rooms' WebSocket.
+struct RelayAddress {
+  /// None unless the server's address is an http or https one.
+  static std::optional<RelayAddress> Of(const std::string& serverUrl);
+
+  /// The value of the "Host" header.
+  std::string Authority() const;
+
+  bool secure = false;
+  /// A name or an IP address, without brackets.
+  std::string host;
+  std::string port;
+  std::string path;
+};
+
+}  // namespace platform
