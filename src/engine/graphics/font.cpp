@@ -3,25 +3,30 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
-#include <memory>
+#include <map>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "engine/system/files.h"
 
 namespace engine {
 namespace {
 
+constexpr const char* kOwnTypeface = "Quicksand-Bold.ttf";
+constexpr const char* kFallback = "DejaVuSans-Bold.ttf";
 // Sizes go to the font library in half pixels, which is whole points at half the usual resolution.
 constexpr int kStepsPerPixel = 2;
 constexpr int kDpi = 72 / kStepsPerPixel;
 constexpr float kMeasuringSize = 1000;
 constexpr size_t kGlyphBudgetBytes = 2 << 20;
 
-class Face {
+std::uint64_t Pair(std::uint64_t high, std::uint64_t low) { return high << 32 | low; }
+
+}  // namespace
+
+class Font::Face {
  public:
-  explicit Face(const char* file) {
-    const std::string path = Files::Asset(std::string("fonts/") + file);
+  explicit Face(const std::string& file) {
+    const std::string path = Files::Asset("fonts/" + file);
     if (TTF_Init() == 0) font = TTF_OpenFont(path.c_str(), 1);
     if (!font) throw std::runtime_error("The font " + path + " cannot be read");
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
@@ -42,14 +47,18 @@ class Face {
   int steps = 0;
 };
 
-Face& FaceFor(char32_t character) {
-  static Face main("Quicksand-Bold.ttf");
-  if (main.Has(character)) return main;
-  static Face fallback("DejaVuSans-Bold.ttf");
-  return fallback;
+Font::Font(const std::string& file) : face(std::make_unique<Face>(file)) {}
+
+Font::~Font() = default;
+
+Font& Font::Named(const std::string& file) {
+  static std::map<std::string, Font> fonts;
+  return file.empty() ? Named(kOwnTypeface) : fonts.try_emplace(file, file).first->second;
 }
 
-GlyphMask Rasterise(char32_t character, float pixelSize) {
+Font::Face& Font::FaceFor(char32_t character) { return face->Has(character) ? *face : *Named(kFallback).face; }
+
+GlyphMask Font::Rasterise(char32_t character, float pixelSize) {
   TTF_Font* font = FaceFor(character).At(pixelSize);
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> drawn(
       TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {0, 0, 0, 255}), &SDL_FreeSurface);
@@ -64,12 +73,7 @@ GlyphMask Rasterise(char32_t character, float pixelSize) {
   return mask;
 }
 
-std::uint64_t Pair(std::uint64_t high, std::uint64_t low) { return high << 32 | low; }
-
-}  // namespace
-
 float Font::Advance(char32_t character) {
-  static std::unordered_map<char32_t, float> advances;
   const auto [entry, added] = advances.try_emplace(character);
   if (int advance = 0; added) {
     TTF_GlyphMetrics32(FaceFor(character).At(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr,
@@ -80,7 +84,6 @@ float Font::Advance(char32_t character) {
 }
 
 float Font::Kerning(char32_t left, char32_t right) {
-  static std::unordered_map<std::uint64_t, float> pairs;
   const auto [entry, added] = pairs.try_emplace(Pair(left, right));
   if (added && &FaceFor(left) == &FaceFor(right)) {
     entry->second =
@@ -90,8 +93,6 @@ float Font::Kerning(char32_t left, char32_t right) {
 }
 
 const GlyphMask& Font::Glyph(char32_t character, float pixelSize) {
-  static std::unordered_map<std::uint64_t, GlyphMask> glyphs;
-  static size_t heldBytes = 0;
   if (heldBytes > kGlyphBudgetBytes) {
     glyphs.clear();
     heldBytes = 0;

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Font;
+
 /// How a text looks. Lengths are canvas units at the full size, and shrink with the text.
 struct TextStyle {
   float size = 24, smallestSize = 14;
@@ -20,6 +22,7 @@ struct TextStyle {
   /// Where the text lies in its box, from 0 to 1 on each axis.
   Vec2 alignment{0.5F};
   bool wrap = false;
+  Font* font = nullptr;
 };
 
 /// A text laid out in a box: wrapped, aligned, and shrunk until it fits.

@@ -34,7 +34,7 @@ float TextBlock::StepAt(size_t index) const {
   const RichText::Letter& letter = text.letters[index];
   if (letter.character == U'\n') return 0;
   const char32_t next = index + 1 < text.letters.size() ? text.letters[index + 1].character : U' ';
-  return Font::Advance(letter.character) + (next > U' ' ? Font::Kerning(letter.character, next) : 0) +
+  return style.font->Advance(letter.character) + (next > U' ' ? style.font->Kerning(letter.character, next) : 0) +
          style.tracking + (letter.bold ? kBoldWidening : 0);
 }
 
@@ -77,6 +77,7 @@ void TextBlock::Place(const std::vector<Line>& lines, Vec2 box) {
   bounds = {start, end - start};
 
   Hash hash;
+  hash.Add(std::uint64_t{std::hash<Font*>()(style.font)});
   hash.Add(size).Add(style.size).Add(style.color).Add(style.gradient.value_or(style.color));
   hash.Add(style.outline).Add(style.outlineColor).Add(style.lip).Add(style.tracking).Add(style.lineHeight);
   for (const Line& line : lines) hash.Add(std::uint64_t{line.end}).Add(style.alignment.x);

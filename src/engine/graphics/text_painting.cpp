@@ -121,7 +121,7 @@ Bitmap TextBlock::Paint(int width, int height, const PaintStyle& /*paintStyle*/)
       const float share =
           letter.bold ? kBoldFattening : (style.outline > 0 ? kOutlinedFattening : kFattening);
       const int margin = static_cast<int>(share * pixelSize) + 2;
-      const GlyphMask& glyph = Font::Glyph(letter.character, pixelSize);
+      const GlyphMask& glyph = style.font->Glyph(letter.character, pixelSize);
       draw(Shaped(glyph, pen.x - float(x), share * pixelSize, margin), x + glyph.left - margin,
            baseline + glyph.top - margin, letter, baseline);
     }

@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/graphics/font.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/text_block.h"
 #include "engine/loading/registration.h"
@@ -31,6 +32,12 @@ void Text::SetTranslation(std::string text) {
   naturalSize.reset();
 }
 
+void Text::SetFont(const std::string& file) {
+  if (!Change(font, file)) return;
+  block.reset();
+  naturalSize.reset();
+}
+
 void Text::SetPlain(bool isPlain) {
   if (Change(plain, isPlain)) block.reset();
 }
@@ -54,7 +61,7 @@ std::shared_ptr<const engine::TextBlock> Text::Layout(Vec2 box) const {
                                 tracking,
                                 lineHeight,
                                 align->share,
-                                wrap};
+                                wrap, &engine::Font::Named(font)};
   return std::make_shared<engine::TextBlock>(engine::RichText(GetText(), plain), style, box);
 }
 

@@ -25,6 +25,9 @@ class Text : public Graphic {
   void SetTranslation(std::string text);
   /// In plain mode tags have no meaning: for whatever players type.
   void SetPlain(bool isPlain);
+  /// A file in the fonts folder; empty for the game's own typeface.
+  const std::string& GetFont() const { return font; }
+  void SetFont(const std::string& file);
   /// Replaces the style's outline colour, or with nothing goes back to it.
   void OverrideOutlineColor(std::optional<engine::Color> color);
 
@@ -47,6 +50,7 @@ class Text : public Graphic {
 
   Setting<std::string> label{this, "text"};
   Setting<std::optional<std::string>> value{this, "value"};
+  Setting<std::string> font{this, "font"};
   Setting<float> fontSize{this, "fontSize", 24};
   Setting<float> minSize{this, "minSize", 15};
   Setting<std::optional<engine::Color>> gradient{this, "gradient"};
