@@ -56,7 +56,9 @@ Font& Font::Named(const std::string& file) {
   return file.empty() ? Named(kOwnTypeface) : fonts.try_emplace(file, file).first->second;
 }
 
-Font::Face& Font::FaceFor(char32_t character) { return face->Has(character) ? *face : *Named(kFallback).face; }
+Font::Face& Font::FaceFor(char32_t character) {
+  return face->Has(character) ? *face : *Named(kFallback).face;
+}
 
 GlyphMask Font::Rasterise(char32_t character, float pixelSize) {
   TTF_Font* font = FaceFor(character).At(pixelSize);

@@ -34,8 +34,9 @@ float TextBlock::StepAt(size_t index) const {
   const RichText::Letter& letter = text.letters[index];
   if (letter.character == U'\n') return 0;
   const char32_t next = index + 1 < text.letters.size() ? text.letters[index + 1].character : U' ';
-  return style.font->Advance(letter.character) + (next > U' ' ? style.font->Kerning(letter.character, next) : 0) +
-         style.tracking + (letter.bold ? kBoldWidening : 0);
+  return style.font->Advance(letter.character) +
+         (next > U' ' ? style.font->Kerning(letter.character, next) : 0) + style.tracking +
+         (letter.bold ? kBoldWidening : 0);
 }
 
 std::vector<TextBlock::Line> TextBlock::BreakLines(float widthInSizes) const {

@@ -61,7 +61,8 @@ std::shared_ptr<const engine::TextBlock> Text::Layout(Vec2 box) const {
                                 tracking,
                                 lineHeight,
                                 align->share,
-                                wrap, &engine::Font::Named(font)};
+                                wrap,
+                                &engine::Font::Named(font)};
   return std::make_shared<engine::TextBlock>(engine::RichText(GetText(), plain), style, box);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/menus/menu_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "meta/rewards/rewards_info.h"
 #include "shell/localization/localization_manager.h"
 
 namespace {
@@ -21,15 +22,17 @@ void Show(ui::Text& text, const std::string& key) {
 
 }  // namespace
 
-void DialoguePopups::OpenOKPopup(const std::string& title, const std::string& body, engine::Callback<> onClosed) {
+void DialoguePopups::OpenOKPopup(const std::string& title, const std::string& body,
+                                 engine::Callback<> onClosed) {
   ui::MenuManager::Instance->OpenPopup(*okPopup);
   Show(*okPUPTitleTXT, title);
   Show(*okPUPBodyTXT, body);
   okPUPClosed = std::move(onClosed);
 }
 
-void DialoguePopups::OpenOKCancelPopup(const std::string& title, const std::string& body, const std::string& ok,
-                                       const std::string& cancel, engine::Callback<> onOk, engine::Callback<> onCancel) {
+void DialoguePopups::OpenOKCancelPopup(const std::string& title, const std::string& body,
+                                       const std::string& ok, const std::string& cancel,
+                                       engine::Callback<> onOk, engine::Callback<> onCancel) {
   ui::MenuManager::Instance->OpenPopup(*okCancelPopup);
   Show(*okCancelPUPTitleTXT, title);
   Show(*okCancelPUPBodyTXT, body);
@@ -50,18 +53,19 @@ void DialoguePopups::CancelledOkCancelPopup() {
   if (!std::exchange(okCancelPUPConfirmed, false)) okCancelPUPCancelled();
 }
 
-void DialoguePopups::OpenAdsOKPopup(const std::string& title, const std::string& body, engine::Callback<> onClosed) {
+void DialoguePopups::OpenAdsOKPopup(const std::string& title, const std::string& body,
+                                    engine::Callback<> onClosed) {
   Show(*AdsTitleTXT, title);
   Show(*AdsBodyTXT, body);
   AdsUIEG->Show();
   adsPUPClosed = std::move(onClosed);
 }
 
-void DialoguePopups::OpenPackConfirmationPopup(const engine::Picture& packSprite, const std::string& contentTXT,
-                                               const std::string& priceTXT, CurrencyType currencyType,
-                                               engine::Callback<> onConfirm) {
+void DialoguePopups::OpenPackConfirmationPopup(const engine::Picture& packSprite,
+                                               const std::string& contentTXT, const std::string& priceTXT,
+                                               CurrencyType currencyType, engine::Callback<> onConfirm) {
   packIMG->SetPicture(packSprite);
-  packCurrencyIMG->SetPicture(engine::Picture::Named(currencyType == CurrencyType::Coins ? "kit/coin" : "kit/flower"));
+  packCurrencyIMG->SetPicture(RewardsInfo::Instance->GetCurrencySprite(currencyType));
   packContentTXT->SetText(contentTXT);
   packPriceTXT->SetText(priceTXT);
   ui::MenuManager::Instance->OpenPopup(*packConfirmationPUP);

@@ -22,12 +22,14 @@ class DialoguePopups final : public engine::Component {
   void OpenOKPopup(const std::string& title, const std::string& body, engine::Callback<> onClosed = {});
   /// Any way of closing it but the OK button counts as cancel.
   void OpenOKCancelPopup(const std::string& title, const std::string& body, const std::string& ok,
-                         const std::string& cancel, engine::Callback<> onOk, engine::Callback<> onCancel = {});
+                         const std::string& cancel, engine::Callback<> onOk,
+                         engine::Callback<> onCancel = {});
   /// Tells what a video has granted. It lies over the open popup instead of replacing it.
   void OpenAdsOKPopup(const std::string& title, const std::string& body, engine::Callback<> onClosed = {});
   /// The content and the price are shown as they stand.
   void OpenPackConfirmationPopup(const engine::Picture& packSprite, const std::string& contentTXT,
-                                 const std::string& priceTXT, CurrencyType currencyType, engine::Callback<> onConfirm);
+                                 const std::string& priceTXT, CurrencyType currencyType,
+                                 engine::Callback<> onConfirm);
 
   // What the dialogs' own buttons and closings report.
   void ClosedOkPopup() { okPUPClosed(); }

@@ -6,6 +6,7 @@ namespace {
 
 const engine::Registration<HeaderManager> kRegistration("HeaderManager",
                                                         {{"CanvasGoBack", &HeaderManager::CanvasGoBack},
-                                                         {"TouchBlockerFalse", &HeaderManager::TouchBlockerFalse}});
+                                                         {"TouchBlockerFalse",
+                                                          &HeaderManager::TouchBlockerFalse}});
 
 }  // namespace

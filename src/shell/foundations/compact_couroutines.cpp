@@ -2,8 +2,8 @@
 
 #include "shell/foundations/yielders.h"
 
-engine::Sequence CompactCouroutines::StartCompactCouroutine(float startAfter, float duration, Execution execute,
-                                                            Action onStart, Action onEnd) {
+engine::Sequence CompactCouroutines::StartCompactCouroutine(float startAfter, float duration,
+                                                            Execution execute, Action onStart, Action onEnd) {
   co_await Yielders::GetWaitForSeconds(startAfter);
   if (onStart) onStart();
   co_await engine::Animate(duration, std::move(execute));

@@ -9,7 +9,7 @@ class CompactCouroutines {
   using Action = std::function<void()>;
 
   /// Waits, then calls `execute` with the elapsed fraction once a frame, last with exactly 1.
-  static engine::Sequence StartCompactCouroutine(float startAfter, float duration, Execution execute, Action onStart = {},
-                                                 Action onEnd = {});
+  static engine::Sequence StartCompactCouroutine(float startAfter, float duration, Execution execute,
+                                                 Action onStart = {}, Action onEnd = {});
   static engine::Sequence ExecuteAfter(float duration, Action onEnd);
 };

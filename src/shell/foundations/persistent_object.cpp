@@ -7,7 +7,8 @@ namespace {
 class PersistentObject final : public engine::Component {
   void Awake() override {
     for (const auto& kept : engine::Scenes::Root().Children()) {
-      if (kept->Get<PersistentObject>() && kept->Id() == GetNode().Id() && kept.get() != &GetNode()) GetNode().Destroy();
+      if (kept->Get<PersistentObject>() && kept->Id() == GetNode().Id() && kept.get() != &GetNode())
+        GetNode().Destroy();
     }
   }
   void Start() override { GetNode().KeepAcrossLoads(); }

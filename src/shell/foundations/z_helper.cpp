@@ -14,7 +14,8 @@ constexpr std::string_view kLetters = "BINGO";
 
 }  // namespace
 
-std::vector<int> ZHelper::RandomizeWithoutRepeat(int minNumber, int maxNumber, int outputCount, engine::Random& random) {
+std::vector<int> ZHelper::RandomizeWithoutRepeat(int minNumber, int maxNumber, int outputCount,
+                                                 engine::Random& random) {
   std::vector<int> pool(std::max(0, maxNumber - minNumber));
   std::iota(pool.begin(), pool.end(), minNumber);
   std::vector<int> drawn;
@@ -63,10 +64,14 @@ std::string ZHelper::NumberToPosition(int number) {
   const std::string digits = std::to_string(number);
   if (number < 0) return digits;
   switch (number % 100 / 10 == 1 ? 0 : number % 10) {
-    case 1: return digits + "st";
-    case 2: return digits + "nd";
-    case 3: return digits + "rd";
-    default: return digits + "th";
+    case 1:
+      return digits + "st";
+    case 2:
+      return digits + "nd";
+    case 3:
+      return digits + "rd";
+    default:
+      return digits + "th";
   }
 }
 
@@ -75,7 +80,8 @@ std::string ZHelper::GetLetterName(int letterIndex) {
 }
 
 bool ZHelper::IsTablet() {
-  return engine::Length(engine::Application::ScreenPixels()) / engine::Application::Dpi() > kLargestPhoneInches;
+  return engine::Length(engine::Application::ScreenPixels()) / engine::Application::Dpi() >
+         kLargestPhoneInches;
 }
 
 void ZHelper::CopyToClipboard(const std::string& text) { engine::Application::SetClipboard(text); }

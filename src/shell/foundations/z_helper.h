@@ -8,12 +8,13 @@
 /// Draws, number texts and other small helpers.
 class ZHelper {
  public:
-  /// `outputCount` distinct numbers from `minNumber` up to but not including `maxNumber`; 0 asks for them all.
-  /// Throws when there are too few.
+  /// `outputCount` distinct numbers from `minNumber` up to but not including `maxNumber`; 0 asks for them
+  /// all. Throws when there are too few.
   static std::vector<int> RandomizeWithoutRepeat(int minNumber, int maxNumber, int outputCount = 0,
                                                  engine::Random& random = engine::Random::Game());
   /// An index drawn by weight; -1 when no weight is positive.
-  static int GetRandomWeightedIndex(const std::vector<int>& weights, engine::Random& random = engine::Random::Game());
+  static int GetRandomWeightedIndex(const std::vector<int>& weights,
+                                    engine::Random& random = engine::Random::Game());
   template <class T>
   static void ShuffleList(std::vector<T>& list, engine::Random& random = engine::Random::Game()) {
     const int count = static_cast<int>(list.size());

@@ -23,7 +23,9 @@ nlohmann::json ReadJson(const std::string& name) {
 
 }  // namespace
 
-std::string Translate(const std::string& key) { return LocalizationManager::Instance->GetTextTranslation(key); }
+std::string Translate(const std::string& key) {
+  return LocalizationManager::Instance->GetTextTranslation(key);
+}
 
 void LocalizationManager::Awake() {
   Instance = this;
@@ -60,19 +62,22 @@ void LocalizationManager::ReadTables() {
 void LocalizationManager::Register(ui::Text& text) {
   if (text.Label().empty()) return;
   Node& node = text.GetNode();
-  TMProLocalization& widget = node.Get<TMProLocalization>() ? *node.Get<TMProLocalization>() : node.AddComponent<TMProLocalization>();
+  TMProLocalization& widget =
+      node.Get<TMProLocalization>() ? *node.Get<TMProLocalization>() : node.AddComponent<TMProLocalization>();
   TextsToLocalize.emplace_back(widget);
   Localize(widget);
 }
 
-std::string LocalizationManager::LookUp(const Table& table, const std::string& key, std::string_view kind) const {
+std::string LocalizationManager::LookUp(const Table& table, const std::string& key,
+                                        std::string_view kind) const {
   if (selectedLanguage == 0 || key.empty()) return key;
   const auto entry = table.find(key);
   if (entry == table.end()) {
     engine::Log::Error(fmt::format("The {}: \"{}\" was not found in the translation dictionary.", kind, key));
   } else if (std::ssize(entry->second) < selectedLanguage) {
-    engine::Log::Error(fmt::format("The translation of the {}: \"{}\" is not found in the selected langauge ({})", kind,
-                                   key, selectedLanguage));
+    engine::Log::Error(
+        fmt::format("The translation of the {}: \"{}\" is not found in the selected langauge ({})", kind, key,
+                    selectedLanguage));
   } else {
     return entry->second[selectedLanguage - 1];
   }
@@ -94,7 +99,8 @@ engine::Picture LocalizationManager::GetImageTranslation(const engine::Picture& 
 }
 
 void LocalizationManager::ChangeSelectedLanguage(int langIndex) {
-  if (langIndex < 0 || langIndex >= std::ssize(languages)) throw std::out_of_range("There is no such language");
+  if (langIndex < 0 || langIndex >= std::ssize(languages))
+    throw std::out_of_range("There is no such language");
   selectedLanguage = langIndex;
   UpdateGameLanguage();
   OnLanguageChanged.Raise();
@@ -103,8 +109,10 @@ void LocalizationManager::ChangeSelectedLanguage(int langIndex) {
 void LocalizationManager::Localize(TMProLocalization& widget) const {
   if (widget.GetKey().empty()) return;
   widget.GetDefault();
-  if (selectedLanguage == 0) widget.ResetFontMaterial();
-  else widget.SetFontMaterial(GetSelectedLanguage().LanguageFont);
+  if (selectedLanguage == 0)
+    widget.ResetFontMaterial();
+  else
+    widget.SetFontMaterial(GetSelectedLanguage().LanguageFont);
   widget.ChangeText(GetTextTranslation(widget.GetKey()));
 }
 
@@ -112,7 +120,8 @@ void LocalizationManager::UpdateGameLanguage() {
   std::erase(TextsToLocalize, nullptr);
   std::erase(ImagesToLocalize, nullptr);
   for (const Ref<TMProLocalization>& widget : TextsToLocalize) Localize(*widget);
-  for (const Ref<ImageLocalization>& widget : ImagesToLocalize) widget->ChangeSprite(GetImageTranslation(widget->GetKey()));
+  for (const Ref<ImageLocalization>& widget : ImagesToLocalize)
+    widget->ChangeSprite(GetImageTranslation(widget->GetKey()));
 }
 
 int LocalizationManager::GetLanguageIndexByName(std::string_view langName) const {
@@ -123,11 +132,13 @@ int LocalizationManager::GetLanguageIndexByName(std::string_view langName) const
 
 LocalizationManager::TextTranslationsWrapper LocalizationManager::TextTranslationsWrap() const {
   TextTranslationsWrapper wrapper;
-  for (const auto& [key, translations] : textTranslationsDic) wrapper.textTranslations.push_back({key, translations});
+  for (const auto& [key, translations] : textTranslationsDic)
+    wrapper.textTranslations.push_back({key, translations});
   return wrapper;
 }
 
 void LocalizationManager::SetTextTranslationsWrap(const TextTranslationsWrapper& wrapper) {
   textTranslationsDic.clear();
-  for (const TextTranslation& entry : wrapper.textTranslations) textTranslationsDic[entry.Key] = entry.Translations;
+  for (const TextTranslation& entry : wrapper.textTranslations)
+    textTranslationsDic[entry.Key] = entry.Translations;
 }

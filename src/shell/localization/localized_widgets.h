@@ -3,13 +3,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-/// Keeps a text's label in the player's language. Every text with a label gets one; a scene adds it by hand only
-/// to give a prefix or a postfix.
+/// Keeps a text's label in the player's language. Every text with a label gets one; a scene adds it by hand
+/// only to give a prefix or a postfix.
 class TMProLocalization final : public engine::Component {
  public:
   /// The label; empty once code has taken the text over.
   const std::string& GetKey() const { return MyText().Label(); }
-  void ChangeText(const std::string& newText) { MyText().SetTranslation(*textPrefix + newText + *textPostfix); }
+  void ChangeText(const std::string& newText) {
+    MyText().SetTranslation(*textPrefix + newText + *textPostfix);
+  }
 
   /// Records the text's own font, the first time only.
   void GetDefault();
@@ -28,7 +30,9 @@ class TMProLocalization final : public engine::Component {
 class ImageLocalization final : public engine::Component {
  public:
   const engine::Picture& GetKey() const { return spriteToTranslate; }
-  void ChangeSprite(const engine::Picture& newSprite) { Ref<ui::Image>(GetNode().Get<ui::Image>())->SetPicture(newSprite); }
+  void ChangeSprite(const engine::Picture& newSprite) {
+    Ref<ui::Image>(GetNode().Get<ui::Image>())->SetPicture(newSprite);
+  }
 
  private:
   Setting<engine::Picture> spriteToTranslate{this, "spriteToTranslate"};

@@ -60,22 +60,27 @@ Sequence Grow(Ref<Node> target, Curve curve) {
 
 }  // namespace
 
-Sequence AnimationStorage::ItemWithGlowAndText(NodeRef itemParent, NodeRef item, NodeRef destination, ElementRef textUIE,
-                                               ElementRef glowUIE, ParticlesRef startPS, Curve scaleUpAnimCurve,
-                                               Curve rotationAnimCurve, TextRef txt, int txtCount) {
+Sequence AnimationStorage::ItemWithGlowAndText(NodeRef itemParent, NodeRef item, NodeRef destination,
+                                               ElementRef textUIE, ElementRef glowUIE, ParticlesRef startPS,
+                                               Curve scaleUpAnimCurve, Curve rotationAnimCurve, TextRef txt,
+                                               int txtCount) {
   itemParent->SetScale(1);
   if (textUIE) textUIE->Show();
   startPS->Play();
   if (txt) txt->SetNumber(txtCount);
-  co_await RevealAndFly(kWithText, itemParent, item, destination, textUIE, glowUIE, scaleUpAnimCurve, rotationAnimCurve);
+  co_await RevealAndFly(kWithText, itemParent, item, destination, textUIE, glowUIE, scaleUpAnimCurve,
+                        rotationAnimCurve);
 }
 
-Sequence AnimationStorage::ItemWithGlow(NodeRef itemParent, NodeRef item, NodeRef destination, ElementRef textUIE,
-                                        ElementRef glowUIE, Curve scaleUpAnimCurve, Curve rotationAnimCurve) {
-  co_await RevealAndFly(kWithoutText, itemParent, item, destination, textUIE, glowUIE, scaleUpAnimCurve, rotationAnimCurve);
+Sequence AnimationStorage::ItemWithGlow(NodeRef itemParent, NodeRef item, NodeRef destination,
+                                        ElementRef textUIE, ElementRef glowUIE, Curve scaleUpAnimCurve,
+                                        Curve rotationAnimCurve) {
+  co_await RevealAndFly(kWithoutText, itemParent, item, destination, textUIE, glowUIE, scaleUpAnimCurve,
+                        rotationAnimCurve);
 }
 
-Sequence AnimationStorage::ScaleToNormalAndHideFade(NodeRef target, Ref<ui::Graphic> targetGraphic, Curve scaleUpAnimCurve) {
+Sequence AnimationStorage::ScaleToNormalAndHideFade(NodeRef target, Ref<ui::Graphic> targetGraphic,
+                                                    Curve scaleUpAnimCurve) {
   targetGraphic->SetAlpha(1);
   co_await Grow(target, scaleUpAnimCurve);
   co_await Animate(kVanishSeconds, [&](float t) { targetGraphic->SetAlpha(1 - t * t); });
@@ -87,9 +92,9 @@ Sequence AnimationStorage::ScaleToNormalAndHideRotating(NodeRef target, Curve sc
   co_await Animate(kVanishSeconds, [&](float t) { target->SetAngles({0, 90 * t * t, 0}); });
 }
 
-Sequence AnimationStorage::MoveTrailToPoint(engine::Vec2 startingPoint, NodeRef trailHead, NodeRef targetPoint,
-                                            ParticlesRef trailPS, ParticlesRef explosionPS,
-                                            Ref<engine::TrailRenderer> trailRen) {
+Sequence AnimationStorage::MoveTrailToPoint(engine::Vec2 startingPoint, NodeRef trailHead,
+                                            NodeRef targetPoint, ParticlesRef trailPS,
+                                            ParticlesRef explosionPS, Ref<engine::TrailRenderer> trailRen) {
   trailHead->SetActive(true);
   co_await JumpWithoutTrail(trailHead, startingPoint, trailRen);
   trailPS->Play();
@@ -101,7 +106,8 @@ Sequence AnimationStorage::MoveTrailToPoint(engine::Vec2 startingPoint, NodeRef 
 Sequence AnimationStorage::IncreaseTextNumbers(float startAfter, TextRef textMesh, engine::Color normalColor,
                                                int startNumber, int endNumber, float duration) {
   co_await engine::Wait(startAfter);
-  engine::Log::Info("TextName : " + textMesh->GetNode().Id() + " EndNumberText : " + std::to_string(endNumber));
+  engine::Log::Info("TextName : " + textMesh->GetNode().Id() +
+                    " EndNumberText : " + std::to_string(endNumber));
   bool peaked = false;
   co_await Animate(duration, [&](float t) {
     textMesh->SetNumber(std::llround(std::ceil(Count(startNumber, endNumber, t))));
@@ -113,13 +119,15 @@ Sequence AnimationStorage::IncreaseTextNumbers(float startAfter, TextRef textMes
   });
 }
 
-Sequence AnimationStorage::IncreaseTextNumbers_(float startAfter, TextRef textMesh, int startNumber, int endNumber,
-                                                float duration) {
-  return IncreaseTextNumbersWithStatitcText(startAfter, std::move(textMesh), "", startNumber, endNumber, duration);
+Sequence AnimationStorage::IncreaseTextNumbers_(float startAfter, TextRef textMesh, int startNumber,
+                                                int endNumber, float duration) {
+  return IncreaseTextNumbersWithStatitcText(startAfter, std::move(textMesh), "", startNumber, endNumber,
+                                            duration);
 }
 
-Sequence AnimationStorage::IncreaseTextNumbersWithStatitcText(float startAfter, TextRef textMesh, std::string staticText,
-                                                              int startNumber, int endNumber, float duration) {
+Sequence AnimationStorage::IncreaseTextNumbersWithStatitcText(float startAfter, TextRef textMesh,
+                                                              std::string staticText, int startNumber,
+                                                              int endNumber, float duration) {
   co_await engine::Wait(startAfter);
   co_await Animate(duration, [&](float t) {
     textMesh->SetText(std::to_string(static_cast<long long>(Count(startNumber, endNumber, t))) + staticText);

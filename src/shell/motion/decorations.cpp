@@ -11,7 +11,9 @@ namespace {
 
 /// Spins its node.
 class AutoRotate final : public engine::Component {
-  void Update() override { GetNode().SetAngles(glm::mod(GetNode().Angles() + *Direction * engine::Time::Delta(), 360.0F)); }
+  void Update() override {
+    GetNode().SetAngles(glm::mod(GetNode().Angles() + *Direction * engine::Time::Delta(), 360.0F));
+  }
 
   /// Degrees a second about x, y and z.
   Setting<engine::Vec3> Direction{this, "Direction"};
@@ -20,7 +22,9 @@ class AutoRotate final : public engine::Component {
 /// Cycles the colour of its node's graphic through a gradient.
 class UIGradientLoop final : public engine::Component {
   void Start() override { myGraphic = GetNode().Get<ui::Graphic>(); }
-  void Update() override { myGraphic->SetColor(gradient->Evaluate(static_cast<float>(std::fmod(engine::Time::Now() * speed, 1)))); }
+  void Update() override {
+    myGraphic->SetColor(gradient->Evaluate(static_cast<float>(std::fmod(engine::Time::Now() * speed, 1))));
+  }
 
   Setting<engine::Gradient> gradient{this, "loopGradient"};
   /// Loops a second.

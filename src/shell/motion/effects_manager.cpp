@@ -9,8 +9,9 @@
 
 namespace {
 
-const engine::Registration<EffectsManager> kRegistration(
-    "EffectsManager", {{"PlayCelebrationVisuals", &EffectsManager::PlayCelebrationVisuals}});
+const engine::Registration<EffectsManager> kRegistration("EffectsManager",
+                                                         {{"PlayCelebrationVisuals",
+                                                           &EffectsManager::PlayCelebrationVisuals}});
 
 constexpr float kSecondsWithLock = 0.8F, kSecondsToFireworks = 1;
 
@@ -22,8 +23,10 @@ void PlayAt(engine::ParticleSystem& system, const engine::Node& target) {
 }  // namespace
 
 void EffectsManager::Awake() {
-  if (Instance) GetNode().Destroy();
-  else Instance = this;
+  if (Instance)
+    GetNode().Destroy();
+  else
+    Instance = this;
 }
 
 void EffectsManager::Start() {
@@ -57,7 +60,8 @@ void EffectsManager::PlayCelebrationVisuals(float celebrationDelay) {
 }
 
 void EffectsManager::PlayMagicalStarsEffect(const Node* targetTransform) {
-  const auto idle = std::ranges::find_if(MagicalStarsParticles, [](const auto& system) { return !system->IsPlaying(); });
+  const auto idle =
+      std::ranges::find_if(MagicalStarsParticles, [](const auto& system) { return !system->IsPlaying(); });
   if (targetTransform && idle != MagicalStarsParticles.end()) PlayAt(**idle, *targetTransform);
 }
 

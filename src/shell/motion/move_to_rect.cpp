@@ -18,7 +18,8 @@ void MoveToRect::MoveToSlot(Node& slot) {
   node.SetScale(scale);  // A slot that is scaled for the moment must not leave its mark.
   moving = true;
   movementEnum = Run(engine::Animate(kSeconds, [this, from = node.GetPlacement()](float t) {
-    GetNode().SetPlacement(t < 1 ? Lerp(from, {}, engine::Eased(engine::Ease::InOutQuad, t)) : engine::Placement());
+    GetNode().SetPlacement(t < 1 ? Lerp(from, {}, engine::Eased(engine::Ease::InOutQuad, t))
+                                 : engine::Placement());
     moving = t < 1;
   }));
   if (!IsActive()) OnDisable();

@@ -15,7 +15,8 @@ constexpr float kHideFrom = 0.9F;
 
 }  // namespace
 
-void PointToPointMotion::GoTo(Ref<Node> startScreenPoint, Vec2 endScreenPos, float startAfter, float duration) {
+void PointToPointMotion::GoTo(Ref<Node> startScreenPoint, Vec2 endScreenPos, float startAfter,
+                              float duration) {
   motionEnum = Run(Moving(std::move(startScreenPoint), endScreenPos, startAfter, duration, false));
 }
 
@@ -26,7 +27,8 @@ void PointToPointMotion::GoTo(Ref<Node> startScreenPoint, Vec2 endScreenPos, flo
 
 ui::Image& PointToPointMotion::icon() const { return *Ref<ui::Image>(GetNode().Get<ui::Image>()); }
 
-engine::Sequence PointToPointMotion::Moving(Ref<Node> startPoint, Vec2 end, float startAfter, float duration, bool waitVisibly) {
+engine::Sequence PointToPointMotion::Moving(Ref<Node> startPoint, Vec2 end, float startAfter, float duration,
+                                            bool waitVisibly) {
   const Ref<ui::Element> myUIE = GetNode().Get<ui::Element>();
   myUIE->ChangeVisibility(false, waitVisibly);
   if (!waitVisibly) co_await Wait(startAfter);

@@ -13,10 +13,14 @@ const engine::Registration<SpineAnimator> kRegistration("SpineAnimator",
 
 void ParseValue(std::string_view text, SpineAnimation& entry) {
   for (const std::string_view word : engine::Split(text)) {
-    if (entry.Animation.empty()) entry.Animation = word;
-    else if (word == "once") entry.PlayOnlyOnce = true;
-    else if (word == "loop") entry.Loop = true;
-    else engine::ParseValue(word, entry.PlayAfter);
+    if (entry.Animation.empty())
+      entry.Animation = word;
+    else if (word == "once")
+      entry.PlayOnlyOnce = true;
+    else if (word == "loop")
+      entry.Loop = true;
+    else
+      engine::ParseValue(word, entry.PlayAfter);
   }
 }
 
@@ -41,7 +45,8 @@ engine::Sequence SpineAnimator::Playing() {
       const bool followsAtOnce = i > 0 && entries[i - 1].Spent();
       if (!followsAtOnce) co_await Wait(entries[i].PlayAfter);
       Play(entries[i]);
-      if (!followsAtOnce && entries[i].PlayOnlyOnce) co_await Wait(skeletonAnimation->Length(entries[i].Animation));
+      if (!followsAtOnce && entries[i].PlayOnlyOnce)
+        co_await Wait(skeletonAnimation->Length(entries[i].Animation));
     }
     if (!LoopCycle) break;
     co_await Wait(skeletonAnimation->Length(entries.back().Animation));

@@ -15,7 +15,8 @@ constexpr float kLingerSeconds = 0.5F;
 
 }  // namespace
 
-engine::Sequence JumpWithoutTrail(engine::Ref<engine::Node> head, Vec2 place, engine::Ref<engine::TrailRenderer> trail) {
+engine::Sequence JumpWithoutTrail(engine::Ref<engine::Node> head, Vec2 place,
+                                  engine::Ref<engine::TrailRenderer> trail) {
   head->SetPosition(place);
   trail->Clear();
   co_await engine::NextFrame();
@@ -26,13 +27,14 @@ engine::Sequence FlyEasingIn(engine::Ref<engine::Node> node, Vec2 end, float sec
   co_await engine::Animate(seconds, [&](float t) { node->SetPosition(engine::Lerp(start, end, t * t)); });
 }
 
-void TrailMotion::GoToDestination(const Node* startPoint, const Node& dest, float travelDuration, bool explodeOnArrival,
-                                  OnArrival onArrival) {
+void TrailMotion::GoToDestination(const Node* startPoint, const Node& dest, float travelDuration,
+                                  bool explodeOnArrival, OnArrival onArrival) {
   const Vec2 start = (startPoint ? *startPoint : GetNode()).Position();
   goingEnum = Run(Going(start, dest.Position(), travelDuration, explodeOnArrival, std::move(onArrival)));
 }
 
-engine::Sequence TrailMotion::Going(Vec2 start, Vec2 end, float travelDuration, bool explodeOnArrival, OnArrival onArrival) {
+engine::Sequence TrailMotion::Going(Vec2 start, Vec2 end, float travelDuration, bool explodeOnArrival,
+                                    OnArrival onArrival) {
   trailPS->Play();
   co_await JumpWithoutTrail(GetNode(), start, trailRen);
   co_await FlyEasingIn(GetNode(), end, travelDuration);

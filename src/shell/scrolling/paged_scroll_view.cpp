@@ -8,9 +8,9 @@
 
 namespace {
 
-const engine::Registration<SteppedScrollView> kRegistration("SteppedScrollView",
-                                                            {{"GoToNext", &SteppedScrollView::GoToNext},
-                                                             {"GoToPrevious", &SteppedScrollView::GoToPrevious}});
+const engine::Registration<SteppedScrollView> kRegistration(
+    "SteppedScrollView",
+    {{"GoToNext", &SteppedScrollView::GoToNext}, {"GoToPrevious", &SteppedScrollView::GoToPrevious}});
 
 constexpr float kSnapSeconds = 0.3F;
 
@@ -56,8 +56,10 @@ void PagedScrollView::MoveTo(int page, bool immediate) {
   EnsureInitialized();
   curPage = page;
   movingEnum.Stop();
-  if (immediate || !IsActive()) SetPosition(static_cast<float>(page) * pageSize());
-  else Snap();
+  if (immediate || !IsActive())
+    SetPosition(static_cast<float>(page) * pageSize());
+  else
+    Snap();
   OnPageChosen(page);
   OnPageUpdated.Raise();
 }

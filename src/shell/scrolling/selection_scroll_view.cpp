@@ -14,13 +14,16 @@ namespace {
 
 const engine::Registration<SelectionScrollView> kRegistration("SelectionScrollView",
                                                               {{"GoToNext", &SelectionScrollView::GoToNext},
-                                                               {"GoToPrevious", &SelectionScrollView::GoToPrevious},
+                                                               {"GoToPrevious",
+                                                                &SelectionScrollView::GoToPrevious},
                                                                {"GoToPage", &SelectionScrollView::GoToPage}});
 
 constexpr float kSnapBelowSpeed = 500;
 constexpr float kTileScale = 1.2F, kTileSeconds = 0.2F;
 
-void Enlarge(engine::Node& tile) { engine::Tween::Scale(tile, kTileScale, kTileSeconds, engine::Ease::OutSine); }
+void Enlarge(engine::Node& tile) {
+  engine::Tween::Scale(tile, kTileScale, kTileSeconds, engine::Ease::OutSine);
+}
 
 }  // namespace
 
@@ -31,15 +34,18 @@ void SelectionScrollView::Initialize() {
 }
 
 void SelectionScrollView::GoToPageWithElement(int elementIndex, bool immediate) {
-  PagedScrollView::GoToPageWithElement(std::clamp(elementIndex, 0, std::max(maxAvailablePages - 1, 0)), immediate);
+  PagedScrollView::GoToPageWithElement(std::clamp(elementIndex, 0, std::max(maxAvailablePages - 1, 0)),
+                                       immediate);
   Enlarge(*UIELements[curPage]);
 }
 
 void SelectionScrollView::Update() {
   if (!endDrag || myScrollRect->IsDragging()) return;
   endDrag = std::abs(myScrollRect->Velocity().x) >= kSnapBelowSpeed;
-  if (endDrag) OnPageChosen(curPage = TargetPage());
-  else MoveTo(TargetPage(), false);
+  if (endDrag)
+    OnPageChosen(curPage = TargetPage());
+  else
+    MoveTo(TargetPage(), false);
 }
 
 void SelectionScrollView::OnDrag(const ui::Touch& /*touch*/) {
@@ -51,5 +57,6 @@ void SelectionScrollView::OnDrag(const ui::Touch& /*touch*/) {
 void SelectionScrollView::OnPageChosen(int page) {
   if (page == prevSelectedElementIndex) return;
   Enlarge(*UIELements[page]);
-  engine::Tween::Scale(*UIELements[std::exchange(prevSelectedElementIndex, page)], 1, kTileSeconds, engine::Ease::InSine);
+  engine::Tween::Scale(*UIELements[std::exchange(prevSelectedElementIndex, page)], 1, kTileSeconds,
+                       engine::Ease::InSine);
 }

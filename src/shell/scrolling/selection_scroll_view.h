@@ -4,7 +4,8 @@
 
 class RoomSlot;
 
-/// The lobby's room carousel: it glides after a fling, snaps once it is slow, and enlarges the current page's tile.
+/// The lobby's room carousel: it glides after a fling, snaps once it is slow, and enlarges the current page's
+/// tile.
 class SelectionScrollView final : public PagedScrollView {
  public:
   SelectionScrollView() : PagedScrollView(0.5F, engine::Ease::Linear) {}

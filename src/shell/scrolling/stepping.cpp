@@ -14,12 +14,14 @@ class SwipableScrollView final : public engine::Component {
 
   void Start() override {
     myScrollRect = GetNode().Get<ui::ScrollView>();
-    mySwipeArea->SwipeStarted.Subscribe(this, [this] { swipingStartPos = myScrollRect->NormalizedPosition().x; });
+    mySwipeArea->SwipeStarted.Subscribe(this,
+                                        [this] { swipingStartPos = myScrollRect->NormalizedPosition().x; });
     mySwipeArea->Swiping.Subscribe(this, [this](engine::Vec3 vector) {
       movingEnum.Stop();
       SetPosition(swipingStartPos - vector.x / engine::Application::CanvasSize().x);
     });
-    mySwipeArea->SwipeDone.Subscribe(this, [this](engine::Vec3 direction) { Step(-static_cast<int>(direction.x)); });
+    mySwipeArea->SwipeDone.Subscribe(
+        this, [this](engine::Vec3 direction) { Step(-static_cast<int>(direction.x)); });
     mySwipeArea->SwipeFailed.Subscribe(this, [this] { Step(0); });
   }
 
@@ -31,7 +33,8 @@ class SwipableScrollView final : public engine::Component {
     curStepIndex = std::max(0, std::min(curStepIndex + count, static_cast<int>(steps->size()) - 1));
     const float from = myScrollRect->NormalizedPosition().x;
     const float to = steps->at(curStepIndex);
-    movingEnum = Run(engine::Animate(kMoveSeconds, [=, this](float t) { SetPosition(engine::Lerp(from, to, t)); }));
+    movingEnum =
+        Run(engine::Animate(kMoveSeconds, [=, this](float t) { SetPosition(engine::Lerp(from, to, t)); }));
   }
 
   void SetPosition(float position) { myScrollRect->SetNormalizedPosition({position, 0}); }

@@ -7,7 +7,9 @@ namespace {
 
 const engine::Registration<SwipeArea> kRegistration("SwipeArea");
 
-float Direction(float distance, float threshold) { return distance > threshold ? 1 : (distance < -threshold ? -1 : 0); }
+float Direction(float distance, float threshold) {
+  return distance > threshold ? 1 : (distance < -threshold ? -1 : 0);
+}
 
 }  // namespace
 
@@ -34,5 +36,6 @@ void SwipeArea::Finish(float threshold) {
     SwipeFailed.Raise();
     return;
   }
-  SwipeDone.Raise({Horizontal ? Direction(SwipeVector.x, threshold) : 0, Vertical ? Direction(SwipeVector.y, threshold) : 0, 0});
+  SwipeDone.Raise({Horizontal ? Direction(SwipeVector.x, threshold) : 0,
+                   Vertical ? Direction(SwipeVector.y, threshold) : 0, 0});
 }

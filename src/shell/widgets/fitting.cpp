@@ -9,7 +9,9 @@ namespace {
 class GridFlexibleCellWidth final : public engine::Component {
   static constexpr float kGaps = 45;
 
-  void Start() override { Ref<ui::Grid>(GetNode().Get<ui::Grid>())->SetCellSize(engine::Vec2((GetNode().Size().x - kGaps) / 2)); }
+  void Start() override {
+    Ref<ui::Grid>(GetNode().Get<ui::Grid>())->SetCellSize(engine::Vec2((GetNode().Size().x - kGaps) / 2));
+  }
 };
 
 /// Keeps its node's scale in proportion to its width.

@@ -15,7 +15,8 @@ const engine::Registration<FlexibleGridLayout> kRegistration("FlexibleGridLayout
 }  // namespace
 
 void ParseValue(std::string_view text, FlexibleGridLayout::FitType& fitType) {
-  fitType = FlexibleGridLayout::FitType(engine::ParseChoice(text, "Uniform Width Height FixedRows FixedColumns"));
+  fitType =
+      FlexibleGridLayout::FitType(engine::ParseChoice(text, "Uniform Width Height FixedRows FixedColumns"));
 }
 
 void FlexibleGridLayout::SetColumns(int columns) {
@@ -41,7 +42,9 @@ Vec2 FlexibleGridLayout::CellSize(Vec2 room) const {
   return {fixed && !_fitX ? _cellSize->x : shared.x, fixed && !_fitY ? _cellSize->y : shared.y};
 }
 
-Vec2 FlexibleGridLayout::ContentSize(Vec2 room) const { return Vec2(Shape()) * (CellSize(room) + *gap) - *gap + padding->Total(); }
+Vec2 FlexibleGridLayout::ContentSize(Vec2 room) const {
+  return Vec2(Shape()) * (CellSize(room) + *gap) - *gap + padding->Total();
+}
 
 void FlexibleGridLayout::Arrange(Vec2 size) {
   const int columns = Columns();

@@ -6,7 +6,9 @@ namespace {
 /// Runs a text through ".", "..", "..." and "" while its node is active.
 class LoadingDotsAnimation final : public engine::Component {
  public:
-  void PlayAnimation() { stepping = InvokeRepeating(0, AnimationSpeed, [this] { AnimateDots(); }); }
+  void PlayAnimation() {
+    stepping = InvokeRepeating(0, AnimationSpeed, [this] { AnimateDots(); });
+  }
   void StopAnimation() { stepping.Stop(); }
 
  private:
@@ -31,7 +33,7 @@ class LoadingDotsAnimation final : public engine::Component {
 };
 
 const engine::Registration<LoadingDotsAnimation> kRegistration(
-    "LoadingDotsAnimation",
-    {{"PlayAnimation", &LoadingDotsAnimation::PlayAnimation}, {"StopAnimation", &LoadingDotsAnimation::StopAnimation}});
+    "LoadingDotsAnimation", {{"PlayAnimation", &LoadingDotsAnimation::PlayAnimation},
+                             {"StopAnimation", &LoadingDotsAnimation::StopAnimation}});
 
 }  // namespace

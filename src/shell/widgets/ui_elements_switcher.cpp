@@ -8,13 +8,16 @@ namespace {
 
 const engine::Registration<UIElementsSwitcher> kSwitcher("UIElementsSwitcher",
                                                          {{"GoToElement", &UIElementsSwitcher::GoToElement},
-                                                          {"GoToElementImmediate", &UIElementsSwitcher::GoToElementImmediate},
+                                                          {"GoToElementImmediate",
+                                                           &UIElementsSwitcher::GoToElementImmediate},
                                                           {"Next", &UIElementsSwitcher::Next},
                                                           {"Previous", &UIElementsSwitcher::Previous}});
 const engine::Registration<UIElementsAutoSwitcher> kAutoSwitcher(
-    "UIElementsAutoSwitcher", {{"StartSwitching", &AutoSwitcher::StartSwitching}, {"StopSwitching", &AutoSwitcher::StopSwitching}});
+    "UIElementsAutoSwitcher",
+    {{"StartSwitching", &AutoSwitcher::StartSwitching}, {"StopSwitching", &AutoSwitcher::StopSwitching}});
 const engine::Registration<SpriteAutoSwitcher> kSpriteSwitcher(
-    "SpriteAutoSwitcher", {{"StartSwitching", &AutoSwitcher::StartSwitching}, {"StopSwitching", &AutoSwitcher::StopSwitching}});
+    "SpriteAutoSwitcher",
+    {{"StartSwitching", &AutoSwitcher::StartSwitching}, {"StopSwitching", &AutoSwitcher::StopSwitching}});
 
 }  // namespace
 

@@ -43,7 +43,9 @@ class UIElementsAutoSwitcher final : public AutoSwitcher {
 
  private:
   void Rewind() override { myUIESwitcher().GoToElement(0); }
-  UIElementsSwitcher& myUIESwitcher() const { return *Ref<UIElementsSwitcher>(GetNode().Get<UIElementsSwitcher>()); }
+  UIElementsSwitcher& myUIESwitcher() const {
+    return *Ref<UIElementsSwitcher>(GetNode().Get<UIElementsSwitcher>());
+  }
 };
 
 /// Cycles an image through a list of pictures.
