@@ -11,6 +11,7 @@
 #include "player/totals/player_tracked_data.h"
 
 class AccountProfile;
+class AttributionSource;
 class LoginSequence;
 class PlayerCosmetics;
 class PlayerLevel;
@@ -140,9 +141,10 @@ class PlayerManager final : public engine::Component {
   void Awake() override;
   void Start() override;
 
-  Field<LoginSequence> login{this, "login"};
-  Field<PlayerLevel> level{this, "level"};
+  Field<LoginSequence> login;
+  Field<PlayerLevel> level;
   std::unique_ptr<AccountProfile> profile;
   std::unique_ptr<PlayerCosmetics> cosmetics;
+  std::unique_ptr<AttributionSource> attribution;
   std::unique_ptr<PlayerTotals> totals;
 };

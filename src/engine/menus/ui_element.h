@@ -30,6 +30,7 @@ class Element : public engine::Component {
   void HideImmediate() { ChangeVisibility(false, true); }
   void SwitchVisibility() { ChangeVisibility(!visible); }
   virtual void ChangeVisibility(bool show, bool immediate = false);
+  void SetShowDelay(float seconds) { delay = seconds; }
 
  protected:
   void Awake() override { ShowProgress(progress < 0 ? float(*visible) : progress); }

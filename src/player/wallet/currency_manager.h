@@ -82,6 +82,7 @@ class CurrencyManager final : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnPlayerLogin(const Networking::IAccountDetailsData& details, bool explicitLinking);
+  void FlyFlowersIn(int value, Ref<Node> startScreenPoint, float startAfter);
 
   Field<CurrencyPurse> coins{this, "coins"};
   Field<CurrencyPurse> flowers{this, "flowers"};

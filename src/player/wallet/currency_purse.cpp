@@ -1,0 +1,123 @@
+#include "player/wallet/currency_purse.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "backend/network_manager.h"
+#include "engine/loading/registration.h"
+#include "engine/menus/ui_element.h"
+#include "engine/system/log.h"
+#include "engine/system/prefs.h"
+#include "player/answer_logs.h"
+#include "player/player_manager.h"
+#include "player/player_prefs_keys.h"
+#include "player/saturated_sum.h"
+#include "player/wallet/currency_counter.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/dialogs/global_popup.h"
+
+using namespace Networking;
+
+namespace {
+
+const engine::Registration<CurrencyPurse> kRegistration("CurrencyPurse");
+
+constexpr int kFirstCoins = 1500;
+constexpr int kFirstFlowers = 30;
+constexpr Currency kCurrencies[] = {
+    {PlayerPrefsKeys::Coins, "Coins", "coins", kFirstCoins, &PlayerManager::RecordCoinsReceived,
+     &PlayerManager::RecordCoinsSpent, &AnalyticsTracker::OutOfCoin},
+    {PlayerPrefsKeys::Flowers, "Flowers", "flowers", kFirstFlowers, &PlayerManager::RecordFlowersReceived,
+     &PlayerManager::RecordFlowersSpent, &AnalyticsTracker::OutofFlower},
+};
+
+}  // namespace
+
+void ParseValue(std::string_view text, Currency& currency) {
+  const auto* found =
+      std::ranges::find_if(kCurrencies, [text](const Currency& known) { return known.noun == text; });
+  if (found == std::end(kCurrencies))
+    throw std::invalid_argument(fmt::format("unknown currency \"{}\"", text));
+  currency = *found;
+}
+
+CurrencyPurse::CurrencyPurse() : counter(this, "counter"), warning(this, "warning") {}
+
+int CurrencyPurse::Balance() const { return engine::Prefs::GetInt(currency->code, currency->firstBalance); }
+
+void CurrencyPurse::Store(int balance) {
+  engine::Prefs::SetInt(currency->code, balance);
+  OnUpdated.Raise(balance);
+}
+
+void CurrencyPurse::Assign(int balance) {
+  Store(balance);
+  UpdateVisual();
+}
+
+void CurrencyPurse::Import(const NetworkData& currencies) {
+  if (const auto balance = currencies.GetInt(currency->code)) Store(*balance);
+  UpdateVisual();
+}
+
+void CurrencyPurse::UpdateVisual() { counter->Show(Balance()); }
+
+void CurrencyPurse::FlyIn(int value, Ref<Node> start, float startAfter) {
+  counter->FlyIn(value, start, startAfter, [purse = Ref(this)] { return purse->Balance(); });
+}
+
+void CurrencyPurse::Add(int value, const CurrencyFlow& flow) {
+  const auto log = LogAnswer(this, fmt::format("Failed to add the {}.", currency->noun),
+                             fmt::format("Successfully added the {}.", currency->noun));
+  const auto onAnswer = [log](const INetworkResponse& answer) {
+    log(answer);
+    GlobalPopup::Instance->LoadingHide();
+  };
+  // The overlay outlives this scene, so it is the one that waits for the answer.
+  NetworkManager::Instance->AddCurrency(value, currency->code, {&*GlobalPopup::Instance, onAnswer});
+  AddGranted(value, flow);
+}
+
+void CurrencyPurse::AddGranted(int value, const CurrencyFlow& flow) {
+  Store(SaturatedSum(Balance(), value));
+  GlobalPopup::Instance->LoadingShow();
+  AnalyticsTracker::Instance->EarnVirtualCurrency(currency->analyticsName, value, flow.reason, flow.room,
+                                                  flow.itemType, flow.itemID, "");
+  std::invoke(currency->recordReceived, *PlayerManager::Instance, value);
+}
+
+bool CurrencyPurse::CanPay(int value, bool showWarning) {
+  if (Balance() >= value) return true;
+  std::invoke(currency->reportShortfall, *AnalyticsTracker::Instance);
+  if (showWarning) warning->Show();
+  return false;
+}
+
+void CurrencyPurse::Consume(int value, const CurrencyFlow& flow) {
+  NetworkManager::Instance->DeductCurrency(
+      value, currency->code, LogAnswer(this, fmt::format("Failed to deduct the {}.", currency->noun)));
+  Charge(value, flow);
+}
+
+void CurrencyPurse::Purchase(int value, const std::string& itemId, const std::string& catalog,
+                             const CurrencyFlow& flow, PurchaseCallback response) {
+  const auto log = LogAnswer(this, fmt::format("Failed to deduct the {}.", currency->noun),
+                             fmt::format("Successfully deducted the {}.", currency->noun));
+  const auto onAnswer = [log, response](const IPurchasedResponse& answer) {
+    log(answer);
+    GlobalPopup::Instance->LoadingHide();
+    response(answer);
+  };
+  GlobalPopup::Instance->LoadingShow();
+  NetworkManager::Instance->VirtualPurchase(itemId, catalog, value, currency->code,
+                                            {&*GlobalPopup::Instance, onAnswer});
+  Charge(value, flow);
+}
+
+void CurrencyPurse::Charge(int value, const CurrencyFlow& flow) {
+  Assign(SaturatedSum(Balance(), -std::int64_t{value}));
+  AnalyticsTracker::Instance->SpendVirtualCurrency(currency->analyticsName, value, flow.reasonText,
+                                                   flow.reason, flow.room, flow.itemType, flow.itemID);
+  std::invoke(currency->recordSpent, *PlayerManager::Instance, value);
+}
