@@ -28,7 +28,7 @@ int main(int argc, char** argv) try {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   };
   app::Game game(options);
-  window.Run(game.runtime, [] {});
+  window.Run(game.runtime);
   return 0;
 } catch (const std::exception& failure) {
   std::fprintf(stderr, "plumvale: %s\n", failure.what());

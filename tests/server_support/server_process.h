@@ -1,28 +1,22 @@
 #pragma once
 
-#include <sys/types.h>
-
-#include <string>
+#include "server_support/child_process.h"
 
 namespace server_support {
 
-/// A real `plumvale-server`, from beside this program, on a free loopback port. Killed at the end of the
-/// scope.
-class ServerProcess {
+/// A real `plumvale-server` on a free loopback port.
+class ServerProcess : public ChildProcess {
  public:
   /// Returns once the server is ready, or throws.
-  explicit ServerProcess(const std::string& dataDir);
-  ServerProcess(const ServerProcess&) = delete;
-  ServerProcess& operator=(const ServerProcess&) = delete;
-  ~ServerProcess();
+  explicit ServerProcess(const std::string& dataDir)
+      : ChildProcess({"plumvale-server", "--listen", "127.0.0.1:0", "--data-dir", dataDir}),
+        url(ReadUntil("http://")) {
+    url.erase(0, url.find("http://"));
+  }
 
   const std::string& Url() const { return url; }
 
-  /// Sends the signal and waits for the end. Returns the exit code, or -1 when the signal killed it.
-  int End(int signal);
-
  private:
-  pid_t pid = 0;
   std::string url;
 };
 

@@ -100,7 +100,9 @@ void Driver::Pass(double seconds) {
 
 void Driver::Step() {
   Pass(kFrameSeconds);
+  const auto start = std::chrono::steady_clock::now();
   game->runtime.Step(kFrameSeconds);
+  lastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   OnFrame.Raise();
   CheckExceptions();
 }

@@ -57,6 +57,8 @@ class Driver : public engine::Object {
   void Relaunch(double hours = 0);
   void Quit();
 
+  /// The real time that the last frame took.
+  double LastFrameSeconds() const { return lastFrameSeconds; }
   engine::Runtime& GetRuntime() { return game->runtime; }
   const std::string& DataFolder() const { return options.dataFolder; }
   /// The folder of the script being played.
@@ -75,6 +77,7 @@ class Driver : public engine::Object {
   Options options;
   bool temporaryFolder;
   std::atomic<double> wallClock;
+  double lastFrameSeconds = 0;
   int launches = 0;
   std::string scriptFolder = ".";
   std::vector<std::string> exceptions;

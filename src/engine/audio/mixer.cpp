@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/graphics/geometry.h"
+#include "engine/system/files.h"
 #include "engine/system/log.h"
 #include "engine/system/worker.h"
 
@@ -18,6 +19,13 @@ constexpr int kChannels = 16;
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr size_t kKeptChunks = 16;
+
+/// Asked first, because looking for a device where there is none fills the terminal with the driver's
+/// complaints.
+bool MayHaveSound() {
+  return Files::Exists("/dev/snd") || SDL_getenv("SDL_AUDIODRIVER") || SDL_getenv("PULSE_SERVER") ||
+         SDL_getenv("XDG_RUNTIME_DIR");
+}
 
 int Level(float volume) { return static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME); }
 
@@ -31,7 +39,7 @@ struct Mixer::Device {
   };
 
   void Open() {
-    open = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    open = MayHaveSound() && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
     if (open)
       Mix_AllocateChannels(kChannels);
     else

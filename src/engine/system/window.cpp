@@ -8,6 +8,7 @@
 
 #include "engine/graphics/renderer.h"
 #include "engine/system/files.h"
+#include "engine/system/log.h"
 #include "engine/system/runtime.h"
 #include "engine/ui/input.h"
 
@@ -121,19 +122,10 @@ struct Window::Parts {
     }
   }
 
-  void Show() {
-    const std::vector<SDL_Rect> changes = renderer->Draw();
-    if (changes.empty()) return;
-    if (renderer->IsSoftware()) {
-      SDL_UpdateWindowSurfaceRects(window.get(), changes.data(), static_cast<int>(changes.size()));
-    } else {
-      SDL_RenderPresent(target.get());
-    }
-  }
-
   std::shared_ptr<SDL_Window> window;
   std::shared_ptr<SDL_Renderer> target;
   std::optional<Renderer> renderer;
+  bool shownOnce = false;
 };
 
 Window::Window(const std::string& title, Vec2 size, bool fullscreen) : parts(std::make_unique<Parts>()) {
@@ -154,7 +146,19 @@ Window::Window(const std::string& title, Vec2 size, bool fullscreen) : parts(std
 
 Window::~Window() = default;
 
-void Window::Run(Runtime& runtime, const std::function<void()>& afterFrame) {
+void Window::Show() {
+  // The first frame waits for its pictures, so that the window never shows a half-painted scene.
+  const std::vector<SDL_Rect> changes = parts->renderer->Draw(!parts->shownOnce);
+  if (changes.empty()) return;
+  if (parts->renderer->IsSoftware()) {
+    SDL_UpdateWindowSurfaceRects(parts->window.get(), changes.data(), static_cast<int>(changes.size()));
+  } else {
+    SDL_RenderPresent(parts->target.get());
+  }
+  if (!std::exchange(parts->shownOnce, true)) Log::Info("The window is open.");
+}
+
+void Window::Run(Runtime& runtime) {
   parts->FollowSize(runtime);
   for (Clock::time_point last = Clock::now(); !runtime.quitRequested;) {
     if (runtime.Minimised()) SDL_WaitEvent(nullptr);
@@ -162,8 +166,7 @@ void Window::Run(Runtime& runtime, const std::function<void()>& afterFrame) {
     if (runtime.Minimised()) continue;
     const Clock::time_point start = Clock::now();
     runtime.Step(std::chrono::duration<double>(start - std::exchange(last, start)).count());
-    parts->Show();
-    afterFrame();
+    Show();
     std::this_thread::sleep_until(start +
                                   std::chrono::microseconds(1'000'000 / Application::TargetFrameRate()));
   }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,9 +16,10 @@ class Window {
   Window(const std::string& title, Vec2 size, bool fullscreen);
   ~Window();
 
-  /// Runs frames until the window is closed or the game quits. `afterFrame` hears of each one once it is
-  /// shown.
-  void Run(Runtime& runtime, const std::function<void()>& afterFrame);
+  /// Runs frames until the window is closed or the game quits.
+  void Run(Runtime& runtime);
+  /// Draws the scenes as they stand, for a caller that steps the runtime itself.
+  void Show();
 
  private:
   struct Parts;
