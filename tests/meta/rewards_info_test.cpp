@@ -22,7 +22,8 @@ TEST_F(Rewards, NamesAreExactAndEveryKindHasItsOwnIcon) {
                {"", RewardType::None, nullptr}};
   for (const auto& [name, type, icon] : cases) {
     EXPECT_EQ(RewardsInfo::GetRewardType(name), type) << name;
-    EXPECT_TRUE(info.GetRewardSprite(name) == (icon ? engine::Picture::Named(icon) : engine::Picture())) << name;
+    EXPECT_TRUE(info.GetRewardSprite(name) == (icon ? engine::Picture::Named(icon) : engine::Picture()))
+        << name;
   }
   EXPECT_TRUE(info.GetRewardSprite(RewardType::Coins) == engine::Picture::Named("items/coins_2"));
   EXPECT_EQ(RewardsInfo::GetCurrencyType("Coins"), CurrencyType::Coins);

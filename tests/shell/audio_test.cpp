@@ -9,7 +9,8 @@ using engine::Sound;
 using Audio = GameTest;
 
 TEST_F(Audio, EffectsGoRoundThePoolAndAMissingClipTakesNoSource) {
-  LoadScene(R"(<SFXManager Sources="a b c"><AudioSource id="a"/><AudioSource id="b"/><AudioSource id="c"/></SFXManager>)");
+  LoadScene(
+      R"(<SFXManager Sources="a b c"><AudioSource id="a"/><AudioSource id="b"/><AudioSource id="c"/></SFXManager>)");
   for (const char* name : {"voice/male_1", "voice/male_2", "voice/male_3", "voice/male_4"}) {
     SFXManager::Instance->PlayClip({}, 1);
     SFXManager::Instance->PlayClip(Sound::Named(name), 1);
@@ -20,7 +21,8 @@ TEST_F(Audio, EffectsGoRoundThePoolAndAMissingClipTakesNoSource) {
 }
 
 TEST_F(Audio, ATrackChangeFadesOutThenIn) {
-  LoadScene(R"(<AudioSource id="music" with="MusicController" myAS="." curTrack="music/garden" volume="0.4" loop="true"/>)");
+  LoadScene(
+      R"(<AudioSource id="music" with="MusicController" myAS="." curTrack="music/garden" volume="0.4" loop="true"/>)");
   const AudioSource& source = Get<AudioSource>("music");
   MusicController::Instance->PlayTrack(Sound::Named("sfx/round_over"), true, true);
   const struct {

@@ -10,13 +10,17 @@ class Videos : public GameTest, public engine::Object {
   void SetUp() override {
     LoadScene(R"(<MenuManager/><Admanager/><Include file="platform/video_sheet.xml"/>)");
     Wait(0.1);
-    Admanager::Instance->OnRecordRewarded.Subscribe(this, [this](const std::string& placement) { heard += "recorded:" + placement + " "; });
+    Admanager::Instance->OnRecordRewarded.Subscribe(
+        this, [this](const std::string& placement) { heard += "recorded:" + placement + " "; });
   }
 
   void Request() {
-    Admanager::Instance->ShowRewardedAd(Note("paid "), Note("none "), Note("closed "), ToString(Admanager::RewardType::LevelUp));
+    Admanager::Instance->ShowRewardedAd(Note("paid "), Note("none "), Note("closed "),
+                                        ToString(Admanager::RewardType::LevelUp));
   }
-  engine::Callback<> Note(const char* word) { return {this, [this, word] { heard += word; }}; }
+  engine::Callback<> Note(const char* word) {
+    return {this, [this, word] { heard += word; }};
+  }
   /// What happened by the time that any video is over.
   std::string Outcome() {
     Wait(6);

@@ -25,7 +25,9 @@ class RecordedAnalytics final : public platform::Analytics {
   void Initialize(platform::AnalyticsService /*service*/) override {}
   bool IsInitialized(platform::AnalyticsService /*service*/) const override { return initialized; }
   bool IsRemoteConfigReady() const override { return false; }
-  std::string RemoteConfigValue(const std::string& /*key*/, const std::string& fallback) const override { return fallback; }
+  std::string RemoteConfigValue(const std::string& /*key*/, const std::string& fallback) const override {
+    return fallback;
+  }
 
   void Send(platform::AnalyticsService /*service*/, const platform::AnalyticsRecord& record) override {
     std::string& line = lines.emplace_back(record.kind + " " + record.name);

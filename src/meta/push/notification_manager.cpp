@@ -7,11 +7,14 @@
 #include "meta/push/firebase_initializer.h"
 #include "meta/push/firebase_messaging_manager.h"
 #include "platform/analytics/analytics.h"
+#include "player/player_manager.h"
 #include "shell/foundations/debugger.h"
 
 const engine::Registration<NotificationManager> kRegistration("NotificationManager");
 
-void NotificationManager::Start() {}
+void NotificationManager::Start() {
+  PlayerManager::Instance->OnPlayerLogin.Subscribe(this, [this](const auto&, bool) { OnPlayerLogin(); });
+}
 
 void NotificationManager::OnPlayerLogin() {
   if (notificationTokenSent || !FirebaseInitializer::Initialized.load(std::memory_order_acquire)) return;

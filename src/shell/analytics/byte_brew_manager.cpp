@@ -7,6 +7,7 @@
 #include "platform/analytics/analytics.h"
 #include "platform/device/device_info.h"
 #include "platform/store/store_purchase.h"
+#include "player/player_manager.h"
 #include "shell/analytics/player_facts.h"
 #include "store/receipts/google_purchase.h"
 
@@ -24,6 +25,7 @@ void Send(const platform::AnalyticsRecord& record) {
 }  // namespace
 
 void ByteBrewManager::Start() {
+  PlayerManager::Instance->OnPlayerLogin.Subscribe(this, [this](const auto&, bool) { OnPlayerLogin(); });
   Analytics().Initialize(kService);
   Analytics().Set(kService, "pushNotifications", "ready");
 }

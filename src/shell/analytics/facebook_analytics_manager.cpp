@@ -3,6 +3,7 @@
 #include "engine/loading/registration.h"
 #include "engine/system/services.h"
 #include "platform/social/social_network.h"
+#include "player/player_manager.h"
 
 namespace {
 
@@ -12,7 +13,9 @@ platform::SocialNetwork& Social() { return engine::Services::Get<platform::Socia
 
 }  // namespace
 
-void FacebookAnalyticsManager::Start() {}
+void FacebookAnalyticsManager::Start() {
+  PlayerManager::Instance->OnPlayerLogin.Subscribe(this, [this](const auto&, bool) { OnPlayerLogin(); });
+}
 
 void FacebookAnalyticsManager::OnPlayerLogin() {
   if (!Social().IsInitialized()) Initialize({this, &FacebookAnalyticsManager::InitializeCallback});

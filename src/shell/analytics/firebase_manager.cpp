@@ -5,6 +5,7 @@
 #include "engine/loading/registration.h"
 #include "engine/system/services.h"
 #include "meta/push/firebase_initializer.h"
+#include "player/player_manager.h"
 #include "shell/analytics/player_facts.h"
 
 namespace {
@@ -17,7 +18,9 @@ bool IsReady() { return FirebaseInitializer::Initialized.load(std::memory_order_
 
 }  // namespace
 
-void FirebaseManager::Start() {}
+void FirebaseManager::Start() {
+  PlayerManager::Instance->OnPlayerLogin.Subscribe(this, [this](const auto&, bool) { OnPlayerLogin(); });
+}
 
 void FirebaseManager::OnPlayerLogin() {
   if (!IsReady()) return;

@@ -7,6 +7,7 @@
 #include "engine/system/services.h"
 #include "platform/analytics/analytics.h"
 #include "platform/store/store_purchase.h"
+#include "player/player_manager.h"
 #include "shell/analytics/player_facts.h"
 #include "store/receipts/google_purchase.h"
 
@@ -40,6 +41,7 @@ GA_CustomDimensions Wealth(GA_CustomDimensions poor, int balance, int poorThresh
 
 void GameAnalyticsManager::Start() {
   Analytics().Initialize(kService);
+  PlayerManager::Instance->OnPlayerLogin.Subscribe(this, &GameAnalyticsManager::OnPlayerLogin);
   ui::MenuManager::Instance->OnMenuOpened.Subscribe(this, &GameAnalyticsManager::OnAnyMenuOpened);
   ui::MenuManager::Instance->OnPopupOpened.Subscribe(this, &GameAnalyticsManager::OnAnyPopupOpened);
 }

@@ -6,6 +6,7 @@
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/analytics/game_analytics_manager.h"
 #include "shell/analytics/player_facts.h"
+#include "shell/localization/localization_manager.h"
 #include "shell/settings/settings_manager.h"
 #include "shell/settings/support_mail.h"
 
@@ -36,7 +37,7 @@ void SettingsManager::RateUs() {
   AnalyticsTracker::Instance->RateUs(currentSelectedRating);
   if (currentSelectedRating < kLowestHighRating) {
     buttonsHolder->SetActive(false);
-    rateMessageTXT->SetText("Thank you for your rating!");
+    rateMessageTXT->SetText(Translate("Thank you for your rating!"));
     Invoke(kThanksSeconds, [this] { LowRateBehaviour(); });
     return;
   }

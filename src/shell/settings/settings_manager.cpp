@@ -6,6 +6,7 @@
 #include "shell/analytics/game_analytics_manager.h"
 #include "shell/audio/music_controller.h"
 #include "shell/audio/sfx_manager.h"
+#include "shell/localization/localization_manager.h"
 
 namespace {
 
@@ -144,8 +145,13 @@ void SettingsManager::ShowAnnouncerSpeed() {
 
 void SettingsManager::SelectLanguage(int langIndex) {
   languageSelectionUIEG->Hide();
+  LocalizationManager::Instance->ChangeSelectedLanguage(langIndex);
   Prefs::SetInt(PlayerPrefsKeys::SelectedLanguage, langIndex);
   ShowLanguage();
 }
 
-void SettingsManager::ShowLanguage() {}
+void SettingsManager::ShowLanguage() {
+  const LocalizationManager& localization = *LocalizationManager::Instance;
+  langHighlighter->SetPlacement(languageButtons[localization.SelectedLanguageIndex()]->GetPlacement());
+  selectedLanguageTXT->SetText(localization.GetSelectedLanguage().LanguageName);
+}

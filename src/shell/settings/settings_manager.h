@@ -5,8 +5,13 @@
 #include "engine/menus/menu.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "player/login/social_link.h"
 #include "player/player_prefs_keys.h"
 #include "shell/settings/switch_setting.h"
+
+namespace Networking {
+struct INetworkResponse;
+}
 
 /// Runs the settings popup and keeps the player's choices. Rating and contact are in settings_feedback.cpp,
 /// and what concerns the account in settings_account.cpp.
@@ -66,8 +71,8 @@ class SettingsManager final : public engine::Component {
 
   void LowRateBehaviour();
   void OnContactUsPopupShow() { contactUsErrorTXT->SetActive(false); }
-  Sequence ResettingGame();
-  Sequence DeletePlayerData();
+  void FinishReset(const Networking::INetworkResponse& response);
+  void FinishDeletion(bool unlinked);
 
   Field<ui::Popup> myPopup{this, "myPopup"};
   SwitchSetting music{this, PlayerPrefsKeys::SettingsMusicOn, "musicOnUIE", "musicOffUIE"};
@@ -100,7 +105,7 @@ class SettingsManager final : public engine::Component {
   Field<ui::InputField> contactUsMessage{this, "contactUsMessage"};
   Field<Node> contactUsErrorTXT{this, "contactUsErrorTXT"};
 
-  Field<ui::Element> fbLoadingElementsUIE{this, "fbLoadingElementsUIE"};
+  Field<SocialLink> socialLink{this, "socialLink"};
   Field<Node> deletionButton{this, "deletionButton"};
   Field<ui::Popup> accountDeletionPUP{this, "accountDeletionPUP"};
   SequenceHandle updatingDeletePlayerDataEnum;
