@@ -40,22 +40,29 @@ class CardSlot final : public engine::Component {
   void ItemCollected();
 
  private:
-  /// Picks the cell's colour and the number's place from the state.
-  void Refresh();
-  void RemoveLoot();
+  void ShowDaubedNumber(bool onMark);
+  Sequence Shake();
 
   Field<ui::Button> myBTN{this, "myBTN"};
   Field<ui::Text> numberTXT{this, "numberTXT"};
+  /// The number again, in the style that reads well on a mark.
+  Field<ui::Text> daubedNumberTXT{this, "daubedNumberTXT"};
   Field<ui::Element> hintUIE{this, "hintUIE"};
   Field<ui::Element> daubUIE{this, "daubUIE"};
-  Field<ui::Element> specialDaubUIE{this, "specialDaubUIE"};
+  Field<ui::Image> daubIMG{this, "daubIMG"};
   Field<ui::Element> bingoDaubUI{this, "bingoDaubUI"};
+  Field<ui::Image> bingoDaubIMG{this, "bingoDaubIMG"};
+  Field<Node> bingoCell{this, "bingoCell"};
+  Field<Node> lootCell{this, "lootCell"};
   Field<ui::Element> myItemIconUIE{this, "myItemIconUIE"};
   Field<ui::Image> myItemIcon{this, "myItemIcon"};
   Field<engine::ParticleSystem> intantBingoParticles{this, "intantBingoParticles"};
+  Setting<engine::Color> numberNormalColor{this, "numberNormalColor"};
+  Setting<engine::Color> numberWrongColor{this, "numberWrongColor"};
 
   LootItemData myItem;
   Ref<Node> spawnedAnimatedLootItem;
+  SequenceHandle lootReveal, bingoReveal, shaking;
   int number = 0;
   bool daubed = false, hinted = false;
 };

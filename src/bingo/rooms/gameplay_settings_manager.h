@@ -7,7 +7,7 @@ class GameplaySettingsManager final : public engine::Component {
  public:
   static inline Ref<GameplaySettingsManager> Instance;
 
-  /// Whether the auto-hint booster is on offer.
+  /// Whether the server gives hints to everyone.
   bool AutoHintRemoteIsActive() const { return autoHintRemote; }
   /// The rounds without a bingo before the win-rate compensation grows.
   int GetWinRateLimit() const { return winRateLimit; }

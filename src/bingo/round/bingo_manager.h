@@ -24,8 +24,8 @@ class BingoManager final : public Round {
                          int betLevel, bool disableHintHelper, bool autoDaub, int bingosCount = 0,
                          const std::vector<int>& calls = {}, int aiPlayers = -1);
   void MakeACall();
-  /// Cancels the call timer, and leaves the round as it is.
-  void StopCalls() { callTimer.Stop(); }
+  /// Halts a round that has lost its connection: nothing is called, counted or paid until it is quit.
+  void Interrupt();
   void QuitSession() override;
   /// Finishes now, whatever the end countdown shows.
   void ForceEndCountdown();
@@ -82,6 +82,7 @@ class BingoManager final : public Round {
   void StartSessionEndCountdown();
   Sequence CountDownToEnd();
   void FinishSession();
+  void CheckWinRate(bool bingoMade);
   void OpenSummary();
   void ClearSessionData() override;
 
@@ -99,5 +100,5 @@ class BingoManager final : public Round {
   SequenceHandle callTimer, endCountdown;
   int numberOfCalls = 0, maxBingosPerCard = 1, totalBingosMade = 0;
   float cardsCorrectCallsPercent = 0;
-  bool isEasyMode = false, isHardMode = false;
+  bool isEasyMode = false, isHardMode = false, interrupted = false;
 };

@@ -90,7 +90,7 @@ class Round : public engine::Component, public RoundEvents {
   bool TakeBingo();
   /// Marks the round finished, blocks touches and the back key, and shows and sounds the end.
   void ShowRoundOver();
-  /// Takes the cards and calls away and raises SessionCleared.
+  /// Takes the cards and calls away, turns the music up again and raises SessionCleared.
   virtual void ClearSessionData();
 
   Field<RoundTable> table{this, "roundTable"};
@@ -102,6 +102,8 @@ class Round : public engine::Component, public RoundEvents {
 
  private:
   static inline Ref<Round> dealtRound;
+
+  void AddToTally(int SessionRewards::* field, int amount, SessionRewardTypes type);
 
   SessionRewards curSessionRewards;
   std::vector<int> curSessionCollectedMissionItems;
