@@ -12,6 +12,7 @@ class MoveToRect;
 /// Lays the player's cards out: two to a page, or with more than two cards all at once.
 class CardsNavigator final : public engine::Component {
  public:
+  static constexpr int kCardsPerPage = 2;
   static inline Ref<CardsNavigator> Instance;
 
   CardsNavigator();
@@ -25,6 +26,8 @@ class CardsNavigator final : public engine::Component {
   void Maximize();
   void Minimize();
   bool isMaximized() const { return maximized; }
+  /// Whether there is another page to turn to.
+  bool CanTurnPage() const { return !maximized && groupsCount > 1; }
   /// The places of the all-cards view; none for a count that has no such view.
   std::vector<Ref<Node>> GetMaximizedPlaceholders(int cardsCount) const;
   std::vector<Ref<BingoCard>> GetCurrentVisibleCards() const;

@@ -10,7 +10,6 @@
 #include "bingo/powerups/powerups_manager.h"
 #include "bingo/rooms/gameplay_settings_manager.h"
 #include "bingo/round/call_list.h"
-#include "bingo/round/powerup_tuning.h"
 #include "bingo/round/round_relay.h"
 #include "engine/loading/registration.h"
 #include "engine/menus/menu_manager.h"
@@ -61,7 +60,6 @@ void BingoManager::InitializeSession(const RoomProperties& roomProperties, int p
                                      int betLevel, bool disableHintHelper, bool autoDaub, int bingosCount,
                                      const std::vector<int>& calls, int aiPlayers) {
   compensation.InitWinRatePref();
-  ApplyPowerupTuning();
   PrepareSession(roomProperties, playerCards, betLevel);
   if (aiPlayers != -1) CurSessionProperties.AIPlayersCount = aiPlayers;
   if (bingosCount != 0) CurSessionProperties.BingoCount = bingosCount;
