@@ -7,7 +7,7 @@ class GameplaySettingsManager final : public engine::Component {
  public:
   static inline Ref<GameplaySettingsManager> Instance;
 
-  /// Whether the server gives hints to everyone.
+  /// Whether card selection offers the auto-hint option.
   bool AutoHintRemoteIsActive() const { return autoHintRemote; }
   /// The rounds without a bingo before the win-rate compensation grows.
   int GetWinRateLimit() const { return winRateLimit; }
