@@ -42,7 +42,9 @@ bool Wins(const Numbers& card, std::span<const int> calls) {
   return !card_rules::CompleteWays(daubed).empty();
 }
 
-int Sum(const Numbers& values, int from, int to) { return std::reduce(values.begin() + from, values.begin() + to); }
+int Sum(const Numbers& values, int from, int to) {
+  return std::reduce(values.begin() + from, values.begin() + to);
+}
 
 TEST(CardRules, EachColumnHoldsFiveUnsortedNumbersOfItsLetter) {
   std::set<int> seenInCorner;
@@ -81,7 +83,8 @@ TEST(CallList, NormalTakesItsShareFromTheCardsAndNeverRepeats) {
     const int count = std::min(wanted, 75);
     const std::set<int> own = NumbersOn(cards);
     const int ownCount = static_cast<int>(own.size());
-    const int expected = std::clamp(static_cast<int>(float(count) * share), count - (75 - ownCount), ownCount);
+    const int expected =
+        std::clamp(static_cast<int>(float(count) * share), count - (75 - ownCount), ownCount);
     ASSERT_EQ(std::ssize(calls), count);
     ASSERT_EQ(std::ssize(Distinct(calls)), count);
     ASSERT_EQ(std::ranges::count_if(calls, [&](int number) { return own.contains(number); }), expected);

@@ -36,7 +36,8 @@ void BingoCard::Initialize(int totalValues, int maxBingosCount, int cardIndex, R
 }
 
 void BingoCard::Initialize(const std::vector<int>& slotNumbers, int cardIndex, Round& manager,
-                           const std::vector<int>& slotsToBeCalledIndices, const std::vector<int>& initialDaubs) {
+                           const std::vector<int>& slotsToBeCalledIndices,
+                           const std::vector<int>& initialDaubs) {
   maxBingos = 1;
   notDaubedSlotIndices = slotsToBeCalledIndices;
   Deal(slotNumbers, cardIndex, manager, initialDaubs);
@@ -139,7 +140,9 @@ void BingoCard::LockCard() {
   celebrationEnd.Stop();
 }
 
-ui::Element& BingoCard::Celebration() const { return maxBingos > 1 ? *multipleBingoCelebrationUIEG : *myBingodUIEG; }
+ui::Element& BingoCard::Celebration() const {
+  return maxBingos > 1 ? *multipleBingoCelebrationUIEG : *myBingodUIEG;
+}
 
 void BingoCard::DisplayCelebration() {
   for (size_t i = 0; i < multipleBingoRelatedGOs.size(); ++i) {

@@ -19,7 +19,8 @@ constexpr float kRollDegrees = -200;
 
 }  // namespace
 
-void CallSlot::SetData(const std::string& letter, int number, engine::Color color, const engine::Picture& icon) {
+void CallSlot::SetData(const std::string& letter, int number, engine::Color color,
+                       const engine::Picture& icon) {
   letterTXT->SetText(letter);
   letterTXT->SetColor(color);
   numberTXT->SetNumber(number);
@@ -45,7 +46,8 @@ void CallsAnnouncer::OnCallMade(int number, int /*indexInList*/, int letterIndex
   if (railIsFull) visibleCallSlots.pop_back();
   visibleCallSlots.insert(visibleCallSlots.begin(), ball);
 
-  ball->SetData(ZHelper::GetLetterName(letterIndex), number, colors->at(letterIndex), sprites->at(letterIndex));
+  ball->SetData(ZHelper::GetLetterName(letterIndex), number, colors->at(letterIndex),
+                sprites->at(letterIndex));
   ball->GetNode().SetPlacement(slotsPositions[0]->GetPlacement());
   ball->GetNode().BringToFront();
   repositioningEnum = Run(RepositioningSlots());

@@ -43,24 +43,30 @@ void GameplayAnimations::OnDaubMade(BingoCard& card, int slotIndex, bool reward)
   flyer.Run(AnimationStorage::ScaleToNormalAndHideFade(flyer.Parent, flyer.Text, daubXPAnimCurve));
 }
 
-void GameplayAnimations::OnItemCollected(const LootItemData& item, BingoCard& card, int slotIndex, int count) {
+void GameplayAnimations::OnItemCollected(const LootItemData& item, BingoCard& card, int slotIndex,
+                                         int count) {
   const Ref<Node> destination = DestinationOf(item);
   if (!destination) return;
   LootAnimationData& flyer = PlaceOnSlot(*lootAnimPool, card, slotIndex);
   flyer.Icon->SetPicture(item.icon);
-  flyer.Run(AnimationStorage::ItemWithGlowAndText(flyer.Parent, flyer.Icon->GetNode(), destination, flyer.TextUIE,
-                                                  flyer.GlowUIE, flyer.PS, daubXPAnimCurve, coinRotationAnimCurve,
-                                                  flyer.Text, count));
+  flyer.Run(AnimationStorage::ItemWithGlowAndText(flyer.Parent, flyer.Icon->GetNode(), destination,
+                                                  flyer.TextUIE, flyer.GlowUIE, flyer.PS, daubXPAnimCurve,
+                                                  coinRotationAnimCurve, flyer.Text, count));
 }
 
 engine::Ref<engine::Node> GameplayAnimations::DestinationOf(const LootItemData& item) const {
   switch (item.itemType) {
-    case LootItemType::Coins: return coinDestination;
-    case LootItemType::GiftBox: return giftBoxDestination;
-    case LootItemType::HOGObject: return hogObjectDestination;
+    case LootItemType::Coins:
+      return coinDestination;
+    case LootItemType::GiftBox:
+      return giftBoxDestination;
+    case LootItemType::HOGObject:
+      return hogObjectDestination;
     case LootItemType::Mission:
-    case LootItemType::EventItem: return missionItemDestination;
-    case LootItemType::InstantBingo: break;
+    case LootItemType::EventItem:
+      return missionItemDestination;
+    case LootItemType::InstantBingo:
+      break;
   }
   return nullptr;
 }

@@ -9,7 +9,8 @@
 
 namespace {
 
-const engine::Registration<GameplayMenu> kRegistration("GameplayMenu", {{"QuitRound", &GameplayMenu::QuitRound}});
+const engine::Registration<GameplayMenu> kRegistration("GameplayMenu",
+                                                       {{"QuitRound", &GameplayMenu::QuitRound}});
 
 constexpr const char* kCallerSpeedHintKey = "changedCallerSpeed_PUP_Showed";
 constexpr int kHintDue = 1;
@@ -33,7 +34,8 @@ void GameplayMenu::OnShow() {
 }
 
 void GameplayMenu::checkCallerSpeedPref() {
-  if (engine::Prefs::GetInt(kCallerSpeedHintKey) < kHintDue) engine::Prefs::SetInt(kCallerSpeedHintKey, kHintDue);
+  if (engine::Prefs::GetInt(kCallerSpeedHintKey) < kHintDue)
+    engine::Prefs::SetInt(kCallerSpeedHintKey, kHintDue);
 }
 
 void GameplayMenu::CloseQuitPopup() { ui::MenuManager::Instance->ClosePopup(*quitPopup); }

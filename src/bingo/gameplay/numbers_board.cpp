@@ -12,7 +12,9 @@ class NumbersBoard final : public engine::Component {
     Round::Any().SessionCleared.Subscribe(this, &NumbersBoard::ClearData);
   }
 
-  void OnCallMade(int number, int /*nIndexInList*/, int /*letterIndex*/) { numbers[number - 1]->SetActive(true); }
+  void OnCallMade(int number, int /*nIndexInList*/, int /*letterIndex*/) {
+    numbers[number - 1]->SetActive(true);
+  }
 
   void ClearData() {
     for (const auto& light : numbers) light->SetActive(false);

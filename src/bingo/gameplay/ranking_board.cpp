@@ -56,7 +56,8 @@ void RankingBoard::Start() {
 
 void RankingBoard::OnBingoMade(const BingoData& bingoData) {
   ++bingosMade;
-  rankSlots[std::min(bingosMade, rankSlots.Count()) - 1]->UpdateData(bingoData, ZHelper::NumberToPosition(bingosMade));
+  rankSlots[std::min(bingosMade, rankSlots.Count()) - 1]->UpdateData(bingoData,
+                                                                     ZHelper::NumberToPosition(bingosMade));
 }
 
 void RankingBoard::ClearData() {

@@ -42,7 +42,8 @@ void RoundTable::Open(const Setup& setup) {
   MultipleBingoUIParent->SetActive(!selective);
 
   cardsNavigator->Initialize(setup.cards);
-  if (setup.autoDaub && setup.cards > CardsNavigator::kCardsPerPage) cardsNavigator->SwitchMaximizationState();
+  if (setup.autoDaub && setup.cards > CardsNavigator::kCardsPerPage)
+    cardsNavigator->SwitchMaximizationState();
   autoDaubBTN->SetActive(setup.autoDaub);
   autoDaubOnUIE->ChangeVisibility(setup.autoDaub, /*immediate=*/true);
 
@@ -59,7 +60,8 @@ void RoundTable::Open(const Setup& setup) {
 void RoundTable::ShowBingosLeft(int bingosLeft, engine::Color color) {
   bingosLeftTXT->SetNumber(bingosLeft);
   bingosLeftTXT->SetColor(color);
-  bingosLeftBar->SetFillAmount(static_cast<float>(bingosLeft) / static_cast<float>(std::max(bingosAtStart, 1)));
+  bingosLeftBar->SetFillAmount(static_cast<float>(bingosLeft) /
+                               static_cast<float>(std::max(bingosAtStart, 1)));
 }
 
 void RoundTable::CountBingosDownTo(int bingosLeft) {

@@ -11,7 +11,8 @@ class BingoCard;
 class CardsNavigator;
 class UIElementsAutoSwitcher;
 
-/// The part of the gameplay screen that a round drives itself: the cards, the bingos left and the end of the round.
+/// The part of the gameplay screen that a round drives itself: the cards, the bingos left and the end of the
+/// round.
 class RoundTable final : public engine::Component {
  public:
   struct Setup {

@@ -39,7 +39,8 @@ void BingoPlayersAI::Initialize(const SessionProperties& properties) {
   const PlayerManager& player = *PlayerManager::Instance;
   // Even an empty room needs somebody to make the last bingo.
   for (int i = 0; i < properties.AIPlayersCount || aiPlayers.empty(); ++i) {
-    aiPlayers.push_back({names.Draw(Random::Game()), player.GetRandomAvatarIndex(), player.GetRandomFrameIndex()});
+    aiPlayers.push_back(
+        {names.Draw(Random::Game()), player.GetRandomAvatarIndex(), player.GetRandomFrameIndex()});
   }
 }
 

@@ -8,8 +8,8 @@ class Random;
 }
 struct SessionProperties;
 
-/// How many bingos the simulated opponents make after each call: a third of them before the middle of the round,
-/// the rest after it, and always one on the last call.
+/// How many bingos the simulated opponents make after each call: a third of them before the middle of the
+/// round, the rest after it, and always one on the last call.
 std::vector<int> ScheduleOpponentBingos(const SessionProperties& round, engine::Random& random);
 
 /// The parts that opponents' names are made of.

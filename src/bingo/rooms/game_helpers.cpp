@@ -26,7 +26,9 @@ void HelperConfig::StartHelperForDuration(int durationInSeconds) const {
   engine::Prefs::SetString(helperKey + kKeySuffix, text.data());
 }
 
-void HelperConfig::StartHelperForInfinity() const { engine::Prefs::SetString(helperKey + kKeySuffix, kEndless); }
+void HelperConfig::StartHelperForInfinity() const {
+  engine::Prefs::SetString(helperKey + kKeySuffix, kEndless);
+}
 
 bool HelperConfig::IsActive() const {
   const std::string end = engine::Prefs::GetString(helperKey + kKeySuffix, "-");

@@ -12,7 +12,8 @@ const engine::Registration<GameplaySettingsManager> kRegistration("GameplaySetti
 }  // namespace
 
 void GameplaySettingsManager::Start() {
-  PlayerManager::Instance->OnPlayerLogin.Subscribe(this, [this](const auto& /*details*/, bool) { OnPlayerLogin(); });
+  PlayerManager::Instance->OnPlayerLogin.Subscribe(
+      this, [this](const auto& /*details*/, bool) { OnPlayerLogin(); });
 }
 
 void GameplaySettingsManager::OnPlayerLogin() {

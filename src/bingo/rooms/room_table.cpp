@@ -91,16 +91,18 @@ BuiltInRooms BuiltInRooms::Load() {
     }
     return rooms;
   };
-  return {readList("rooms"), readList("specialRooms"), ReadRoom(table.Child("tutorialRoom"), 0, hiddenObjects)};
+  return {readList("rooms"), readList("specialRooms"),
+          ReadRoom(table.Child("tutorialRoom"), 0, hiddenObjects)};
 }
 
-void ApplyRoomTable(std::vector<RoomProperties>& rooms, const std::vector<NetworkData>& records, bool allowMultiplayer) {
+void ApplyRoomTable(std::vector<RoomProperties>& rooms, const std::vector<NetworkData>& records,
+                    bool allowMultiplayer) {
   for (size_t i = 0; i < rooms.size(); ++i) {
     if (i < records.size()) ReadTuning(records[i], rooms[i]);
     if (!allowMultiplayer) rooms[i].IsMultiplayer = false;
   }
   if (records.size() > rooms.size()) {
-    engine::Log::Info(
-        fmt::format("Local rooms are lower than online rooms. Online = {}, Local = {}", records.size(), rooms.size()));
+    engine::Log::Info(fmt::format("Local rooms are lower than online rooms. Online = {}, Local = {}",
+                                  records.size(), rooms.size()));
   }
 }

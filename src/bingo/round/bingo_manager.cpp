@@ -24,8 +24,9 @@ namespace {
 
 using engine::Log;
 
-const engine::Registration<BingoManager> kRegistration(
-    "BingoManager", {{"SwitchAutoDaubHelper", &BingoManager::SwitchAutoDaubHelper}});
+const engine::Registration<BingoManager> kRegistration("BingoManager",
+                                                       {{"SwitchAutoDaubHelper",
+                                                         &BingoManager::SwitchAutoDaubHelper}});
 
 constexpr float kFirstCallDelay = 1;
 constexpr int kAlarmFromBingosLeft = 9;
@@ -47,8 +48,8 @@ int BingoManager::CardsPoolSize() const { return table->CardsPool().Count(); }
 void BingoManager::SaveSessionData(const RoomProperties& propertiesRange, int playerCards, int bingosPerCard,
                                    int betLevel, bool disableHintHelper, bool autoDaubHelper, int bingosCount,
                                    std::vector<int> calls, int aiPlayers) {
-  saved = {propertiesRange, playerCards, bingosPerCard, betLevel, disableHintHelper,
-           autoDaubHelper, bingosCount, std::move(calls), aiPlayers};
+  saved = {propertiesRange, playerCards, bingosPerCard,    betLevel, disableHintHelper,
+           autoDaubHelper,  bingosCount, std::move(calls), aiPlayers};
 }
 
 void BingoManager::InitializeSavedSession() {
@@ -87,7 +88,8 @@ void BingoManager::InitializeSession(const RoomProperties& roomProperties, int p
 
 void BingoManager::DealCards() {
   for (int i = 0; i < playerCardsCount; ++i) {
-    activeCards[i]->Initialize(card_rules::kHighestNumber, maxBingosPerCard, i, *this, {card_rules::kCentreSlot});
+    activeCards[i]->Initialize(card_rules::kHighestNumber, maxBingosPerCard, i, *this,
+                               {card_rules::kCentreSlot});
   }
 }
 
@@ -117,10 +119,14 @@ BingoManager::AnnouncerSpeeds BingoManager::Pace() const {
 
 float BingoManager::GetAnnouncerSpeed(int NumberOfCards) const {
   switch (NumberOfCards) {
-    case 2: return TwoCardsAnnouncerSpeed;
-    case 3: return ThreeCardsAnnouncerSpeed;
-    case 4: return FourCardsAnnouncerSpeed;
-    default: return OneCardAnnouncerSpeed;
+    case 2:
+      return TwoCardsAnnouncerSpeed;
+    case 3:
+      return ThreeCardsAnnouncerSpeed;
+    case 4:
+      return FourCardsAnnouncerSpeed;
+    default:
+      return OneCardAnnouncerSpeed;
   }
 }
 
@@ -246,10 +252,12 @@ void BingoManager::FinishSession() {
 
 void BingoManager::CheckWinRate(bool bingoMade) {
   const float carried = compensation.Carried();
-  AnalyticsTracker::Instance->RoundEnd(curRoomProperties.RoomIndex + 1, PowerUpsManager::Instance->powerupUsedInRound,
-                                       playerCardsCount, playerBingos, CurSessionProperties.BetLevel, carried,
+  AnalyticsTracker::Instance->RoundEnd(curRoomProperties.RoomIndex + 1,
+                                       PowerUpsManager::Instance->powerupUsedInRound, playerCardsCount,
+                                       playerBingos, CurSessionProperties.BetLevel, carried,
                                        bingoMade ? cardsCorrectCallsPercent : compensation.WinRate(carried));
-  compensation.CheckWinRate(bingoMade, GameplaySettingsManager::Instance->GetWinRateLimit(), curRoomProperties.winRate);
+  compensation.CheckWinRate(bingoMade, GameplaySettingsManager::Instance->GetWinRateLimit(),
+                            curRoomProperties.winRate);
 }
 
 void BingoManager::OpenSummary() {

@@ -25,5 +25,6 @@ BingoReward OrdinaryBingoReward(int place, int cardCost, int betLevel, int playe
 }
 
 BingoReward SpecialBingoReward(int cardCost, int betLevel) {
-  return {.coins = cardCost + (betLevel - 1) * kSpecialCoinsPerBetLevel, .xp = cardCost * kSpecialXpPerCardCost};
+  return {.coins = cardCost + (betLevel - 1) * kSpecialCoinsPerBetLevel,
+          .xp = cardCost * kSpecialXpPerCardCost};
 }

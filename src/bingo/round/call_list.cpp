@@ -46,7 +46,8 @@ void FillFrom(std::vector<int>& pool, std::vector<int>& list, int length, Random
 }
 
 /// Takes the cards in random order and lists the numbers of each one's drawn slots, while calls are wanted.
-std::vector<int> PatternOnEachCard(Cards cards, int calls, Random& random, std::vector<int> (*drawSlots)(Random&)) {
+std::vector<int> PatternOnEachCard(Cards cards, int calls, Random& random,
+                                   std::vector<int> (*drawSlots)(Random&)) {
   ZHelper::ShuffleList(cards, random);
   std::vector<int> list;
   for (const auto& card : cards) {

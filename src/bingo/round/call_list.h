@@ -6,8 +6,8 @@ namespace engine {
 class Random;
 }
 
-/// The ways of drawing a round's calls. Each takes the 25 numbers of every card of the player, whose centres are
-/// already daubed, and gives at most 75 calls.
+/// The ways of drawing a round's calls. Each takes the 25 numbers of every card of the player, whose centres
+/// are already daubed, and gives at most 75 calls.
 namespace call_list {
 
 using Cards = std::vector<std::vector<int>>;

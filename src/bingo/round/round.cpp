@@ -35,7 +35,9 @@ RoundEvents& Round::Any() {
 
 bool Round::CheckIfNumberCalled(int number) const { return std::ranges::count(numbersCalled, number) > 0; }
 
-void Round::AWrongDaubIsMade(int /*cardIndex*/, int /*slotIndex*/) { SFXStorage::Instance->PlayButtonClick(); }
+void Round::AWrongDaubIsMade(int /*cardIndex*/, int /*slotIndex*/) {
+  SFXStorage::Instance->PlayButtonClick();
+}
 
 void Round::AnItemCollected(BingoCard& card, int slotIndex, const LootItemData& item, int count) {
   Announce(&RoundEvents::ItemCollected, item, card, slotIndex, count);
@@ -53,9 +55,10 @@ void Round::PrepareSession(const RoomProperties& room, int playerCards, int betL
 
   const int poolSize = table->CardsPool().Count();
   if (playerCards > poolSize) {
-    engine::Log::Error(fmt::format(
-        "Wanted cards count ({}) is more than what the pool has ({}). Clamping them down to be the same as the pool",
-        playerCards, poolSize));
+    engine::Log::Error(
+        fmt::format("Wanted cards count ({}) is more than what the pool has ({}). Clamping them down to be "
+                    "the same as the pool",
+                    playerCards, poolSize));
   }
   playerCardsCount = std::clamp(playerCards, 0, poolSize);
   activeCards.assign(table->CardsPool().begin(), table->CardsPool().begin() + playerCardsCount);
@@ -63,7 +66,8 @@ void Round::PrepareSession(const RoomProperties& room, int playerCards, int betL
 
 void Round::OpenSession(int playersShown) {
   bingosLeft = CurSessionProperties.BingoCount;
-  table->Open({.cards = playerCardsCount, .bingos = bingosLeft, .players = playersShown, .autoDaub = autoDaubOn});
+  table->Open(
+      {.cards = playerCardsCount, .bingos = bingosLeft, .players = playersShown, .autoDaub = autoDaubOn});
   MusicController::Instance->ChangeVolume(kMusicVolumeInRound);
   Announce(&RoundEvents::SessionInitialized, CurSessionProperties);
 }

@@ -33,8 +33,9 @@ void RoundRelay::Start() {
 std::optional<RoundRelay::Players> RoundRelay::ReadyPlayers() const {
   if (!IsPlayedOnline()) return std::nullopt;
   const platform::RoomValues& room = RealtimeRooms::Get().CurrentRoomProperties();
-  return Players{.people = static_cast<int>(room.Ints(RoomKeys::kReadyPlayers).size()),
-                 .simulated = std::clamp(room.Int(RoomKeys::kReadyAIPlayers).value_or(0), 0, kMostSimulatedPlayers)};
+  return Players{
+      .people = static_cast<int>(room.Ints(RoomKeys::kReadyPlayers).size()),
+      .simulated = std::clamp(room.Int(RoomKeys::kReadyAIPlayers).value_or(0), 0, kMostSimulatedPlayers)};
 }
 
 void RoundRelay::TellOthers(const BingoData& bingo) const {
@@ -43,7 +44,8 @@ void RoundRelay::TellOthers(const BingoData& bingo) const {
   if (bingo.LocalPlayer) {
     rooms.CallOthers(RoomKeys::kAPlayerMadeABingo);
   } else if (bingo.IsAI && rooms.IsMasterClient()) {
-    rooms.CallOthers(RoomKeys::kAIMadeABingo, {bingo.PlayerName, bingo.PlayerAvatarIndex, bingo.PlayerFrameIndex});
+    rooms.CallOthers(RoomKeys::kAIMadeABingo,
+                     {bingo.PlayerName, bingo.PlayerAvatarIndex, bingo.PlayerFrameIndex});
   }
 }
 
@@ -59,9 +61,10 @@ void RoundRelay::OnRemoteCall(const platform::RemoteCall& call) {
 void RoundRelay::APlayerMadeABingo(const platform::RemoteCall& call) {
   const platform::RoomPlayer& sender = call.sender;
   engine::Log::Info("Received that a bingo is made. " + sender.nickname);
-  BingoManager::Instance->RecordBingo({.PlayerName = sender.nickname,
-                                       .PlayerAvatarIndex = sender.properties.Int(RoomKeys::kSelectedAvatar).value_or(0),
-                                       .PlayerFrameIndex = sender.properties.Int(RoomKeys::kSelectedFrame).value_or(0)});
+  BingoManager::Instance->RecordBingo(
+      {.PlayerName = sender.nickname,
+       .PlayerAvatarIndex = sender.properties.Int(RoomKeys::kSelectedAvatar).value_or(0),
+       .PlayerFrameIndex = sender.properties.Int(RoomKeys::kSelectedFrame).value_or(0)});
 }
 
 void RoundRelay::AIMadeABingo(const platform::RemoteCall& call) {

@@ -27,7 +27,9 @@ void Round::RecordBingoReward(int bingoPlace) {
   AddToTally(&SessionRewards::BingoCoins, reward.coins, SessionRewardTypes::Coins);
 }
 
-void Round::RecordCoinsReward(int coins) { AddToTally(&SessionRewards::Coins, coins, SessionRewardTypes::Coins); }
+void Round::RecordCoinsReward(int coins) {
+  AddToTally(&SessionRewards::Coins, coins, SessionRewardTypes::Coins);
+}
 
 void Round::RecordFlowersReward(int flowers) {
   AddToTally(&SessionRewards::Flowers, flowers, SessionRewardTypes::Flowers);
@@ -38,7 +40,9 @@ void Round::RecordGiftboxReward() {
   AddToTally(&SessionRewards::Giftboxes, 1, SessionRewardTypes::GiftBox);
 }
 
-void Round::RecordHOGObjectReward() { AddToTally(&SessionRewards::HOGObjectsCount, 1, SessionRewardTypes::HOGObject); }
+void Round::RecordHOGObjectReward() {
+  AddToTally(&SessionRewards::HOGObjectsCount, 1, SessionRewardTypes::HOGObject);
+}
 
 void Round::RecordMissionItem(int missionItemIndex) {
   curSessionCollectedMissionItems.push_back(missionItemIndex);
