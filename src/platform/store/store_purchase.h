@@ -17,6 +17,9 @@ struct StorePurchase {
   std::string isoCurrencyCode;
   /// The local price in millionths, which keeps 4.99 exact.
   std::int64_t priceMicros = 0;
+  std::string transactionId;
+  /// The product's name in the store.
+  std::string title;
   std::string localizedTitle;
   std::string localizedDescription;
 };

@@ -82,6 +82,20 @@ inline constexpr std::array kSchemaSteps = {
         expires_at INTEGER NOT NULL
       ) WITHOUT ROWID;
     )sql",
+    R"sql(
+      -- A purchase outlives its account, so that its receipt cannot be used again.
+      CREATE TABLE purchases (
+        order_id TEXT NOT NULL UNIQUE,
+        player TEXT REFERENCES players ON DELETE SET NULL,
+        product TEXT NOT NULL,
+        currency TEXT NOT NULL,
+        cents INTEGER NOT NULL,
+        time INTEGER NOT NULL,
+        granted TEXT NOT NULL,
+        state TEXT NOT NULL
+      );
+      CREATE INDEX purchases_by_player ON purchases (player, state);
+    )sql",
 };
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <span>
 #include <stdexcept>
 
 namespace server {
@@ -17,6 +18,13 @@ constexpr unsigned kPasswordPasses = 4;
 std::string Hex(const Bytes& bytes) {
   std::array<char, 2 * sizeof(Bytes) + 1> text{};
   return sodium_bin2hex(text.data(), text.size(), bytes.data(), bytes.size());
+}
+
+/// False unless the text spells exactly that many bytes.
+bool ReadHex(std::string_view hex, std::span<unsigned char> bytes) {
+  std::size_t length = 0;
+  return sodium_hex2bin(bytes.data(), bytes.size(), hex.data(), hex.size(), nullptr, &length, nullptr) == 0 &&
+         length == bytes.size();
 }
 
 }  // namespace
@@ -49,6 +57,14 @@ std::string HashPassword(std::string_view password) {
 
 bool PasswordMatches(const std::string& hash, std::string_view password) {
   return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+bool SignatureMatches(std::string_view publicKey, std::string_view text, std::string_view signature) {
+  std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> keyBytes{};
+  std::array<unsigned char, crypto_sign_BYTES> signatureBytes{};
+  return ReadHex(publicKey, keyBytes) && ReadHex(signature, signatureBytes) &&
+         crypto_sign_verify_detached(signatureBytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                     text.size(), keyBytes.data()) == 0;
 }
 
 }  // namespace server

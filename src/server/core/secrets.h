@@ -18,4 +18,7 @@ std::string DigestOf(std::string_view secret);
 std::string HashPassword(std::string_view password);
 bool PasswordMatches(const std::string& hash, std::string_view password);
 
+/// Checks an Ed25519 signature over exactly `text`. The key and the signature are in hexadecimal.
+bool SignatureMatches(std::string_view publicKey, std::string_view text, std::string_view signature);
+
 }  // namespace server

@@ -6,6 +6,7 @@
 namespace server {
 
 void AddAccount(FunctionTable& table);
+void AddBooster(FunctionTable& table);
 void AddCosmetics(FunctionTable& table);
 void AddCurrencies(FunctionTable& table);
 void AddFriends(FunctionTable& table);
@@ -16,11 +17,13 @@ void AddPlayerEvents(FunctionTable& table);
 void AddPowerups(FunctionTable& table);
 void AddProgress(FunctionTable& table);
 void AddPushTokens(FunctionTable& table);
+void AddPurchases(FunctionTable& table);
 void AddSettings(FunctionTable& table);
 
 inline FunctionTable AllFeatures() {
   FunctionTable table;
   AddAccount(table);
+  AddBooster(table);
   AddCosmetics(table);
   AddCurrencies(table);
   AddFriends(table);
@@ -31,6 +34,7 @@ inline FunctionTable AllFeatures() {
   AddPowerups(table);
   AddProgress(table);
   AddPushTokens(table);
+  AddPurchases(table);
   AddSettings(table);
   return table;
 }

@@ -1,6 +1,7 @@
 #include "server/features/powerups.h"
 
 #include "server/features/features.h"
+#include "server/features/shop/purchases.h"
 
 namespace server {
 namespace {
@@ -21,7 +22,10 @@ Json SaveWithSentPowerups(Call& call, Json collection) {
   return {};
 }
 
-Json SavePowerupsCollection(Call& call) { return SaveWithSentPowerups(call, Json::object()); }
+Json SavePowerupsCollection(Call& call) {
+  NoteCollectionReplaced(call);
+  return SaveWithSentPowerups(call, Json::object());
+}
 
 Json ModifyPowerups(Call& call) { return SaveWithSentPowerups(call, call.Load(kCollection)); }
 

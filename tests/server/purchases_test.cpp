@@ -1,0 +1,159 @@
+#include <sodium.h>
+
+#include <array>
+
+#include "server/session.h"
+
+namespace server {
+namespace {
+
+constexpr Time kMinute = 60'000;
+
+class Purchases : public EmbeddedServerTest {
+ protected:
+  Purchases() {
+    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> publicKey{};
+    crypto_sign_keypair(publicKey.data(), secretKey.data());
+    backend->SetSetting("/receipts/publicKey", Json(Hex(publicKey)).dump());
+    backend->SetSetting("/activePowerupsGroups", R"({"commonPowerups": ["a", "b"], "superPowerups": ["c"],
+                                                     "epicPowerups": ["d"], "ultimatePowerups": []})");
+    backend->SetSetting("/newAccount", R"({"coins": 1500, "flowers": 30})");
+    player = Guest();
+  }
+
+  template <std::size_t kSize>
+  static std::string Hex(const std::array<unsigned char, kSize>& bytes) {
+    std::array<char, 2 * kSize + 1> text{};
+    return sodium_bin2hex(text.data(), text.size(), bytes.data(), kSize);
+  }
+
+  Json Receipt(const std::string& product, const Json& changes = Json::object()) {
+    Json data = {{"orderId", std::to_string(++orders)}, {"packageName", "game.plumvale"}, {"productId", product}, {"purchaseState", 0}};
+    data.update(changes);
+    const std::string text = data.dump();
+    std::array<unsigned char, crypto_sign_BYTES> signature{};
+    crypto_sign_detached(signature.data(), nullptr, reinterpret_cast<const unsigned char*>(text.data()), text.size(), secretKey.data());
+    return {{"ReceiptJson", text}, {"Signature", Hex(signature)}, {"CurrencyCode", "USD"}, {"PurchasePrice", 499}};
+  }
+
+  /// The listed ids, with their uses.
+  static Json Uses(const Json& items) {
+    Json uses = Json::object();
+    for (const Json& item : items) uses[item.at("ItemId")] = item.value("UsesIncrementedBy", 0);
+    return uses;
+  }
+  Json Validate(const Json& receipt) const {
+    return Uses(player.Call("ValidateReceipt", receipt).at("Fulfillments").at(0).at("FulfilledItems"));
+  }
+  Json Powerups() const {
+    Json amounts = Json::object();
+    for (const Json& entry : Json(player.Data().at("powerupsCollection"))) amounts[entry.at("ID")] = entry.at("Amount");
+    return amounts;
+  }
+  int BoosterMinutes() const { return player.Data().value("/booster/boosters/0/expiration"_json_pointer, 0) / 60; }
+
+  std::array<unsigned char, crypto_sign_SECRETKEYBYTES> secretKey{};
+  int orders = 0;
+  Session player;
+};
+
+TEST_F(Purchases, WhatTheGameCreditsIsOnlyListedAndListedAlikeAgain) {
+  backend->SetSetting("/shopBundles/beginnerBundle/bundlePowerups", "[]");
+  const Json before = Powerups();
+  EXPECT_EQ(Validate(Receipt("coin_pack_2")), Json({{"coin_pack_2", 0}}));
+  EXPECT_EQ(Validate(Receipt("bundle_1")), Json({{"coins_5000", 0}, {"flowers_100", 0}}));
+
+  const Json receipt = Receipt("powerups_25");
+  const Json draw = Validate(receipt);
+  EXPECT_EQ(draw.value("a", 0) + draw.value("b", 0), 10);
+  EXPECT_EQ(draw.at("c"), 8);
+  EXPECT_EQ(draw.at("d"), 5);
+  EXPECT_EQ(Validate(receipt), draw);
+  EXPECT_EQ(player.Balance(), 1500);
+  EXPECT_EQ(Powerups(), before);
+}
+
+TEST_F(Purchases, ABundleIsCreditedOnceAndItsOverwrittenPowerupsAreOwedOnce) {
+  const Json emptyCollection = {{"Data", "[]"}};
+  const Json content = {{"singleDaub", 5}, {"coinBonus", 3}, {"giftBox", 2}};
+  player.Call("SavePowerupsCollection", emptyCollection);
+  const Json seen = Receipt("bundle_1");
+  EXPECT_EQ(Validate(seen).size(), 5);
+  EXPECT_EQ(Powerups(), content);
+  player.Call("SavePowerupsCollection", emptyCollection);
+  EXPECT_EQ(Validate(seen), Json({{"bundle_1", 0}}));
+  EXPECT_EQ(player.Balance(), 6500);
+
+  const Json unseen = Receipt("bundle_1");
+  Validate(unseen);
+  player.Call("SavePowerupsCollection", emptyCollection);
+  EXPECT_EQ(Validate(unseen), content);
+  EXPECT_EQ(Validate(unseen), Json({{"bundle_1", 0}}));
+  EXPECT_EQ(Powerups(), content);
+  EXPECT_EQ(player.Balance("FLOWERS"), 230);
+}
+
+TEST_F(Purchases, BadReceiptsGrantNothing) {
+  Json altered = Receipt("bundle_1");
+  altered["ReceiptJson"] = altered["ReceiptJson"].get<std::string>() + " ";
+  Json notSigned = Receipt("bundle_1");
+  notSigned["Signature"] = "";
+  const Json othersReceipt = Receipt("bundle_1");
+  const Session other = Guest("device-2");
+  other.Call("ValidateReceipt", othersReceipt);
+  other.Call("Unlink", {{"Provider", "device"}});
+
+  const std::vector<std::pair<Json, Error>> cases = {{altered, Error::Refused},
+                                                     {notSigned, Error::Refused},
+                                                     {othersReceipt, Error::Refused},
+                                                     {Receipt("bundle_1", {{"packageName", "other"}}), Error::Refused},
+                                                     {Receipt("bundle_1", {{"purchaseState", 1}}), Error::Refused},
+                                                     {Receipt("coin_pack_6"), Error::ItemNotFound},
+                                                     {Receipt("beginner_powerups"), Error::ItemNotFound},
+                                                     {Receipt("auto_hint_free_30m"), Error::ItemNotFound}};
+  for (const auto& [receipt, error] : cases) EXPECT_EQ(player.Try("ValidateReceipt", receipt), error) << receipt;
+  EXPECT_EQ(player.Balance(), 1500);
+  EXPECT_EQ(BoosterMinutes(), 0);
+}
+
+TEST_F(Purchases, OnlyPacksWithACoinPriceAreSoldForCoins) {
+  Json order = {{"Catalog", "Main"}, {"ItemId", "beginner_powerups"}, {"Currency", "CN"}, {"Price", 1000}};
+  EXPECT_EQ(Uses(player.Call("PurchaseItem", order).at("Items")).at("c"), 1);
+  EXPECT_EQ(player.Balance(), 500);
+  order.update({{"ItemId", "powerups_25"}, {"Price", 0}});
+  EXPECT_EQ(player.Try("PurchaseItem", order), Error::ItemNotFound);
+}
+
+TEST_F(Purchases, BoostersExtendOneExpiryAndTheFreeOneComesOnceADay) {
+  const Json freeItem = {{"Id", "auto_hint_free_30m"}, {"catalog", "Main"}};
+  EXPECT_EQ(player.Call("GetCurrentTime").at("result"), "2027-01-15T08:00:00Z");
+  const Json receipt = Receipt("auto_hint_60m");
+  Validate(receipt);
+  player.Call("RealPurchase", {{"Product", "auto_hint_60m"}});
+  now += 10 * kMinute;
+  EXPECT_EQ(player.Call("SavePlayerItem", freeItem).at("ItemGrantResults").at(0).at("Expiration"), "2027-01-15T09:30:00Z");
+  EXPECT_EQ(BoosterMinutes(), 80);
+  Validate(receipt);
+  EXPECT_EQ(BoosterMinutes(), 80);
+  EXPECT_EQ(player.Try("SavePlayerItem", freeItem), Error::Refused);
+  EXPECT_EQ(player.Try("SavePlayerItem", {{"Id", "auto_hint_72h"}, {"catalog", "Main"}}), Error::ItemNotFound);
+
+  now += 16 * kHour;
+  EXPECT_FALSE(player.Data().contains("booster"));
+  player.Call("SavePlayerItem", freeItem);
+  EXPECT_EQ(BoosterMinutes(), 30);
+}
+
+TEST_F(Purchases, BoosterTimeThatRanOutUnseenIsGivenBackOnce) {
+  const Json receipt = Receipt("auto_hint_60m");
+  Validate(receipt);
+  now += 5 * kHour;
+  EXPECT_EQ(BoosterMinutes(), 0);
+  Validate(receipt);
+  EXPECT_EQ(BoosterMinutes(), 60);
+  Validate(receipt);
+  EXPECT_EQ(BoosterMinutes(), 60);
+}
+
+}  // namespace
+}  // namespace server
