@@ -1,9 +1,9 @@
 """Rewards, boosters and the emblems of the lobby's features."""
 from _containers import chest, open_chest
 from candy import CREAM, GOLD, SILVER, block, cord, dome, face, gloss, orb, rays, shine, solid
-from primitives import WHITE, around, both_sides, box, disc, emblem, line, oval, path, place, polar
+from primitives import WHITE, around, both_sides, box, disc, emblem, group, line, oval, path, place, polar
 from prizes import card, gift, gift_base, gift_lid, rosette, xp_star
-from svg import HUES
+from svg import HUES, tag
 from tokens import bolt, coin, flower, sparkles, star
 
 RED, ORANGE, GREEN, BLUE, PURPLE, PINK, WOOD = (
@@ -48,6 +48,10 @@ def booster(p):
               + solid(p, "M0-56Q11-47 15-33Q0-38-15-33Q-11-47 0-56Z", RED)
               + disc(0, -13, 12, face(p, GOLD), GOLD.outline, 2) + orb(p, 0, -13, 8, BLUE, 1.5))
     return place(0, 0, rocket, turn=42, scale=1.05) + sparkles(p, (-30, -30, 13), (34, 30, 10))
+
+
+def booster_off(p):
+    return group(booster(p), filter=p.filter(tag("feColorMatrix", type="saturate", values=0.1)))
 
 
 def card_pack(p):
@@ -110,6 +114,6 @@ def chest_open(p):
 def pictures():
     yield "gift_box", emblem(128, gift)
     yield "xp", emblem(128, xp_star)
-    for motif in (gift_box_open, hidden_object, auto_daub, hint, booster, card_pack, chest, chest_open, calendar, wheel,
-                  shop, trophy, video):
+    for motif in (gift_box_open, hidden_object, auto_daub, hint, booster, booster_off, card_pack, chest, chest_open,
+                  calendar, wheel, shop, trophy, video):
         yield motif.__name__, emblem(128, motif)

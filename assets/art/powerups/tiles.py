@@ -55,7 +55,16 @@ TILES = {
 }
 
 
+RARITIES = {"common": "green", "super": "blue", "epic": "purple", "ultimate": "gold"}
+
+
+def leaning_pack(p, hue):
+    return place(0, 0, pack(p, hue), turn=8, scale=0.95)
+
+
 def pictures():
     for name, (hue, motif) in TILES.items():
         yield name, emblem(96, tile, HUES[hue], motif)
-    yield "pack", emblem(96, lambda p: place(0, 0, pack(p), turn=8, scale=0.95))
+    yield "pack", emblem(96, leaning_pack, HUES["purple"])
+    for rarity, hue in RARITIES.items():
+        yield f"pack_{rarity}", emblem(96, leaning_pack, HUES[hue])

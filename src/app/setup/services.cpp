@@ -4,10 +4,12 @@
 #include "app/setup/rooms_service.h"
 #include "engine/audio/mixer.h"
 #include "engine/system/application.h"
+#include "engine/system/config.h"
 #include "engine/system/services.h"
 #include "platform/analytics/local_analytics.h"
 #include "platform/attribution/local_attribution.h"
 #include "platform/push/local_push_messaging.h"
+#include "platform/store/sandbox_store.h"
 #include "platform/url/url_opener.h"
 #include "platform/videos/placeholder_videos.h"
 
@@ -29,11 +31,18 @@ void ProvideUrlOpener(bool headless) {
       [headless](const std::string& url) { return headless || engine::Application::OpenUrl(url); }));
 }
 
+void ProvideStore() {
+  const platform::ReceiptSigner signer = {.packageName = engine::Config::Text("/store/packageName"),
+                                          .signingKey = engine::Config::Text("/store/sandboxSigningKey")};
+  engine::Services::Provide<platform::Store>(std::make_shared<platform::SandboxStore>(signer));
+}
+
 }  // namespace
 
 void ProvideServices(const GameOptions& options) {
   if (!options.headless) engine::Services::Provide(std::make_shared<engine::Mixer>());
   ProvideReportingServices();
+  ProvideStore();
   ProvideUrlOpener(options.headless);
   ProvideBackendServices(OpenTransport(options.serverUrl), options.faults);
   ProvideRealtimeRooms(options.serverUrl);

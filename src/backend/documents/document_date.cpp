@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
 namespace Networking {
 namespace {
@@ -37,6 +39,19 @@ std::optional<std::time_t> ReadDate(std::string_view text) {
   // Wrong separators, stray letters and impossible days do not survive the way back.
   if (WriteDate(date) != text) return std::nullopt;
   return date;
+}
+
+std::optional<double> ReadPreciseDate(const std::string& date) {
+  std::tm utc{};
+  int secondsAt = 0;
+  std::sscanf(date.c_str(), "%4d-%2d-%2dT%2d:%2d:%n", &utc.tm_year, &utc.tm_mon, &utc.tm_mday, &utc.tm_hour,
+              &utc.tm_min, &secondsAt);
+  double seconds = 0;
+  const auto read = std::from_chars(date.data() + secondsAt, date.data() + date.size(), seconds);
+  if (secondsAt == 0 || read.ec != std::errc() || !std::isfinite(seconds)) return std::nullopt;
+  utc.tm_year -= kTmFirstYear;
+  utc.tm_mon -= 1;
+  return static_cast<double>(timegm(&utc)) + seconds;
 }
 
 }  // namespace Networking

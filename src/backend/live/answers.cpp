@@ -4,12 +4,12 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "backend/cosmetic_catalog.h"
 #include "backend/documents/network_json.h"
 #include "protocol/call.h"
+#include "backend/documents/document_date.h"
 #include "shell/foundations/debugger.h"
 
 namespace Networking {
@@ -17,7 +17,6 @@ namespace {
 
 using protocol::Error;
 
-constexpr int kTmFirstYear = 1900;
 
 /// Where the account details keep one kind of cosmetic.
 struct CosmeticKeys {
@@ -95,18 +94,10 @@ int AmountIn(std::string id, std::string_view marker) {
   return std::from_chars(id.data(), end, amount).ptr == end ? amount : 0;
 }
 
-/// Whole seconds from `now` to a UTC date such as "2024-03-05T14:07:59.5Z".
+/// Whole seconds from `now` to a UTC date.
 std::optional<int> SecondsUntil(const std::string& date, double now) {
-  std::tm utc{};
-  int secondsAt = 0;
-  std::sscanf(date.c_str(), "%4d-%2d-%2dT%2d:%2d:%n", &utc.tm_year, &utc.tm_mon, &utc.tm_mday, &utc.tm_hour,
-              &utc.tm_min, &secondsAt);
-  double seconds = 0;
-  const auto read = std::from_chars(date.data() + secondsAt, date.data() + date.size(), seconds);
-  if (secondsAt == 0 || read.ec != std::errc() || !std::isfinite(seconds)) return std::nullopt;
-  utc.tm_year -= kTmFirstYear;
-  utc.tm_mon -= 1;
-  return ClampedToInt(std::nearbyint(static_cast<double>(timegm(&utc)) - now + seconds));
+  const std::optional<double> then = ReadPreciseDate(date);
+  return then ? std::optional(ClampedToInt(std::nearbyint(*then - now))) : std::nullopt;
 }
 
 }  // namespace

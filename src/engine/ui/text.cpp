@@ -26,6 +26,12 @@ void Text::SetText(std::string text) {
   label->clear();
 }
 
+void Text::SetLabel(const std::string& text) {
+  SetTranslation(text);
+  label = text;
+  OnLabelAwake.Raise(*this);
+}
+
 void Text::SetTranslation(std::string text) {
   if (!Change(value, std::optional(std::move(text)))) return;
   block.reset();

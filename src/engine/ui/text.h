@@ -12,7 +12,7 @@ namespace ui {
 /// The scene gives either `text`, a label that gets translated, or `value`, which is shown as it stands.
 class Text : public Graphic {
  public:
-  /// Raised when a text that has a label wakes, for whoever translates labels.
+  /// Raised when a text that has a label wakes or gets another, for whoever translates labels.
   static inline engine::Event<Text&> OnLabelAwake;
 
   const std::string& GetText() const { return *value ? **value : *label; }
@@ -21,6 +21,8 @@ class Text : public Graphic {
   void SetNumber(long long number) { SetText(std::to_string(number)); }
   /// The scene's untranslated label; empty once SetText has replaced it.
   const std::string& Label() const { return label; }
+  /// Shows another label, which is translated like the scene's, also when the language changes.
+  void SetLabel(const std::string& text);
   /// Shows the label's translation.
   void SetTranslation(std::string text);
   /// In plain mode tags have no meaning: for whatever players type.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/loading/registration.h"
@@ -36,9 +37,7 @@ void LocalizationManager::Awake() {
 
 void LocalizationManager::Start() {
   for (const Ref<ui::Text>& text : engine::Scenes::FindAll<ui::Text>()) Register(*text);
-  ui::Text::OnLabelAwake.Subscribe(this, [this](ui::Text& text) {
-    if (!text.GetNode().Get<TMProLocalization>()) Register(text);
-  });
+  ui::Text::OnLabelAwake.Subscribe(this, &LocalizationManager::Register);
   ImagesToLocalize = engine::Scenes::FindAll<ImageLocalization>();
   UpdateGameLanguage();
 }
@@ -64,7 +63,7 @@ void LocalizationManager::Register(ui::Text& text) {
   Node& node = text.GetNode();
   TMProLocalization& widget =
       node.Get<TMProLocalization>() ? *node.Get<TMProLocalization>() : node.AddComponent<TMProLocalization>();
-  TextsToLocalize.emplace_back(widget);
+  if (std::ranges::find(TextsToLocalize, Ref<TMProLocalization>(widget)) == TextsToLocalize.end()) TextsToLocalize.emplace_back(widget);
   Localize(widget);
 }
 

@@ -31,8 +31,13 @@ struct Grant {
   Json items = Json::array();
   PowerupAmounts powerups;
   Time boosterTime = 0;
+
+  std::string Stored() const { return Json{{"items", items}, {"powerups", powerups}, {"boosterTime", boosterTime}}.dump(); }
+  static Grant FromStored(const std::string& text) {
+    const Json stored = Json::parse(text);
+    return {stored.at("items"), stored.at("powerups").get<PowerupAmounts>(), stored.at("boosterTime").get<Time>()};
+  }
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Grant, items, powerups, boosterTime)
 
 struct Order {
   std::string id;
@@ -108,12 +113,12 @@ Json Fulfil(Call& call, const Order& order) {
     call.db.Run(
         "INSERT INTO purchases (order_id, player, product, currency, cents, time, granted, state) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, 'answered')",
-        {order.id, call.player, order.product, currency, cents, call.now, Json(grant).dump()});
+        {order.id, call.player, order.product, currency, cents, call.now, grant.Stored()});
     return grant.items;
   }
   if (known->Text(0) != call.player) throw Failure(Error::Refused, "The receipt has been used by another account.");
   call.db.Run("UPDATE purchases SET state = 'settled' WHERE order_id = ?", {order.id});
-  return AnswerAgain(call, order, Json::parse(known->Text(1)).get<Grant>(), known->Text(2), call.now - known->Long(3));
+  return AnswerAgain(call, order, Grant::FromStored(known->Text(1)), known->Text(2), call.now - known->Long(3));
 }
 
 Json ValidateReceipt(Call& call) {
