@@ -7,6 +7,8 @@
 namespace server {
 namespace {
 
+using Amounts = std::map<std::string, int>;
+
 constexpr Time kMinute = 60'000;
 
 class Purchases : public EmbeddedServerTest {
@@ -28,29 +30,39 @@ class Purchases : public EmbeddedServerTest {
   }
 
   Json Receipt(const std::string& product, const Json& changes = Json::object()) {
-    Json data = {{"orderId", std::to_string(++orders)}, {"packageName", "game.plumvale"}, {"productId", product}, {"purchaseState", 0}};
+    Json data = {{"orderId", std::to_string(++orders)},
+                 {"packageName", "game.plumvale"},
+                 {"productId", product},
+                 {"purchaseState", 0}};
     data.update(changes);
     const std::string text = data.dump();
     std::array<unsigned char, crypto_sign_BYTES> signature{};
-    crypto_sign_detached(signature.data(), nullptr, reinterpret_cast<const unsigned char*>(text.data()), text.size(), secretKey.data());
-    return {{"ReceiptJson", text}, {"Signature", Hex(signature)}, {"CurrencyCode", "USD"}, {"PurchasePrice", 499}};
+    crypto_sign_detached(signature.data(), nullptr, reinterpret_cast<const unsigned char*>(text.data()),
+                         text.size(), secretKey.data());
+    return {{"ReceiptJson", text},
+            {"Signature", Hex(signature)},
+            {"CurrencyCode", "USD"},
+            {"PurchasePrice", 499}};
   }
 
   /// The listed ids, with their uses.
-  static Json Uses(const Json& items) {
-    Json uses = Json::object();
+  static Amounts Uses(const Json& items) {
+    Amounts uses;
     for (const Json& item : items) uses[item.at("ItemId")] = item.value("UsesIncrementedBy", 0);
     return uses;
   }
-  Json Validate(const Json& receipt) const {
+  Amounts Validate(const Json& receipt) const {
     return Uses(player.Call("ValidateReceipt", receipt).at("Fulfillments").at(0).at("FulfilledItems"));
   }
-  Json Powerups() const {
-    Json amounts = Json::object();
-    for (const Json& entry : Json(player.Data().at("powerupsCollection"))) amounts[entry.at("ID")] = entry.at("Amount");
+  Amounts Powerups() const {
+    Amounts amounts;
+    for (const Json& entry : Json(player.Data().at("powerupsCollection")))
+      amounts[entry.at("ID")] = entry.at("Amount");
     return amounts;
   }
-  int BoosterMinutes() const { return player.Data().value("/booster/boosters/0/expiration"_json_pointer, 0) / 60; }
+  int BoosterMinutes() const {
+    return player.Data().value("/booster/boosters/0/expiration"_json_pointer, 0) / 60;
+  }
 
   std::array<unsigned char, crypto_sign_SECRETKEYBYTES> secretKey{};
   int orders = 0;
@@ -59,13 +71,13 @@ class Purchases : public EmbeddedServerTest {
 
 TEST_F(Purchases, WhatTheGameCreditsIsOnlyListedAndListedAlikeAgain) {
   backend->SetSetting("/shopBundles/beginnerBundle/bundlePowerups", "[]");
-  const Json before = Powerups();
-  EXPECT_EQ(Validate(Receipt("coin_pack_2")), Json({{"coin_pack_2", 0}}));
-  EXPECT_EQ(Validate(Receipt("bundle_1")), Json({{"coins_5000", 0}, {"flowers_100", 0}}));
+  const Amounts before = Powerups();
+  EXPECT_EQ(Validate(Receipt("coin_pack_2")), Amounts({{"coin_pack_2", 0}}));
+  EXPECT_EQ(Validate(Receipt("bundle_1")), Amounts({{"coins_5000", 0}, {"flowers_100", 0}}));
 
   const Json receipt = Receipt("powerups_25");
-  const Json draw = Validate(receipt);
-  EXPECT_EQ(draw.value("a", 0) + draw.value("b", 0), 10);
+  const Amounts draw = Validate(receipt);
+  EXPECT_EQ(draw.at("a") + draw.at("b"), 10);
   EXPECT_EQ(draw.at("c"), 8);
   EXPECT_EQ(draw.at("d"), 5);
   EXPECT_EQ(Validate(receipt), draw);
@@ -75,20 +87,20 @@ TEST_F(Purchases, WhatTheGameCreditsIsOnlyListedAndListedAlikeAgain) {
 
 TEST_F(Purchases, ABundleIsCreditedOnceAndItsOverwrittenPowerupsAreOwedOnce) {
   const Json emptyCollection = {{"Data", "[]"}};
-  const Json content = {{"singleDaub", 5}, {"coinBonus", 3}, {"giftBox", 2}};
+  const Amounts content = {{"singleDaub", 5}, {"coinBonus", 3}, {"giftBox", 2}};
   player.Call("SavePowerupsCollection", emptyCollection);
   const Json seen = Receipt("bundle_1");
   EXPECT_EQ(Validate(seen).size(), 5);
   EXPECT_EQ(Powerups(), content);
   player.Call("SavePowerupsCollection", emptyCollection);
-  EXPECT_EQ(Validate(seen), Json({{"bundle_1", 0}}));
+  EXPECT_EQ(Validate(seen), Amounts({{"bundle_1", 0}}));
   EXPECT_EQ(player.Balance(), 6500);
 
   const Json unseen = Receipt("bundle_1");
   Validate(unseen);
   player.Call("SavePowerupsCollection", emptyCollection);
   EXPECT_EQ(Validate(unseen), content);
-  EXPECT_EQ(Validate(unseen), Json({{"bundle_1", 0}}));
+  EXPECT_EQ(Validate(unseen), Amounts({{"bundle_1", 0}}));
   EXPECT_EQ(Powerups(), content);
   EXPECT_EQ(player.Balance("FLOWERS"), 230);
 }
@@ -103,15 +115,17 @@ TEST_F(Purchases, BadReceiptsGrantNothing) {
   other.Call("ValidateReceipt", othersReceipt);
   other.Call("Unlink", {{"Provider", "device"}});
 
-  const std::vector<std::pair<Json, Error>> cases = {{altered, Error::Refused},
-                                                     {notSigned, Error::Refused},
-                                                     {othersReceipt, Error::Refused},
-                                                     {Receipt("bundle_1", {{"packageName", "other"}}), Error::Refused},
-                                                     {Receipt("bundle_1", {{"purchaseState", 1}}), Error::Refused},
-                                                     {Receipt("coin_pack_6"), Error::ItemNotFound},
-                                                     {Receipt("beginner_powerups"), Error::ItemNotFound},
-                                                     {Receipt("auto_hint_free_30m"), Error::ItemNotFound}};
-  for (const auto& [receipt, error] : cases) EXPECT_EQ(player.Try("ValidateReceipt", receipt), error) << receipt;
+  const std::vector<std::pair<Json, Error>> cases = {
+      {altered, Error::Refused},
+      {notSigned, Error::Refused},
+      {othersReceipt, Error::Refused},
+      {Receipt("bundle_1", {{"packageName", "other"}}), Error::Refused},
+      {Receipt("bundle_1", {{"purchaseState", 1}}), Error::Refused},
+      {Receipt("coin_pack_6"), Error::ItemNotFound},
+      {Receipt("beginner_powerups"), Error::ItemNotFound},
+      {Receipt("auto_hint_free_30m"), Error::ItemNotFound}};
+  for (const auto& [receipt, error] : cases)
+    EXPECT_EQ(player.Try("ValidateReceipt", receipt), error) << receipt;
   EXPECT_EQ(player.Balance(), 1500);
   EXPECT_EQ(BoosterMinutes(), 0);
 }
@@ -131,12 +145,14 @@ TEST_F(Purchases, BoostersExtendOneExpiryAndTheFreeOneComesOnceADay) {
   Validate(receipt);
   player.Call("RealPurchase", {{"Product", "auto_hint_60m"}});
   now += 10 * kMinute;
-  EXPECT_EQ(player.Call("SavePlayerItem", freeItem).at("ItemGrantResults").at(0).at("Expiration"), "2027-01-15T09:30:00Z");
+  EXPECT_EQ(player.Call("SavePlayerItem", freeItem).at("ItemGrantResults").at(0).at("Expiration"),
+            "2027-01-15T09:30:00Z");
   EXPECT_EQ(BoosterMinutes(), 80);
   Validate(receipt);
   EXPECT_EQ(BoosterMinutes(), 80);
   EXPECT_EQ(player.Try("SavePlayerItem", freeItem), Error::Refused);
-  EXPECT_EQ(player.Try("SavePlayerItem", {{"Id", "auto_hint_72h"}, {"catalog", "Main"}}), Error::ItemNotFound);
+  EXPECT_EQ(player.Try("SavePlayerItem", {{"Id", "auto_hint_72h"}, {"catalog", "Main"}}),
+            Error::ItemNotFound);
 
   now += 16 * kHour;
   EXPECT_FALSE(player.Data().contains("booster"));

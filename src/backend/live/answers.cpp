@@ -7,16 +7,15 @@
 #include <limits>
 
 #include "backend/cosmetic_catalog.h"
+#include "backend/documents/document_date.h"
 #include "backend/documents/network_json.h"
 #include "protocol/call.h"
-#include "backend/documents/document_date.h"
 #include "shell/foundations/debugger.h"
 
 namespace Networking {
 namespace {
 
 using protocol::Error;
-
 
 /// Where the account details keep one kind of cosmetic.
 struct CosmeticKeys {

@@ -26,7 +26,8 @@ std::string Hex(std::span<const unsigned char> bytes) {
 std::optional<Seed> ReadSeed(const std::string& hex) {
   Seed seed{};
   std::size_t length = 0;
-  const bool read = sodium_hex2bin(seed.data(), seed.size(), hex.data(), hex.size(), nullptr, &length, nullptr) == 0;
+  const bool read =
+      sodium_hex2bin(seed.data(), seed.size(), hex.data(), hex.size(), nullptr, &length, nullptr) == 0;
   return read && length == seed.size() ? std::optional(seed) : std::nullopt;
 }
 
@@ -35,8 +36,8 @@ std::string Sign(const Seed& seed, const std::string& text) {
   std::array<unsigned char, crypto_sign_SECRETKEYBYTES> secretKey{};
   std::array<unsigned char, crypto_sign_BYTES> signature{};
   crypto_sign_seed_keypair(publicKey.data(), secretKey.data(), seed.data());
-  crypto_sign_detached(signature.data(), nullptr, reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                       secretKey.data());
+  crypto_sign_detached(signature.data(), nullptr, reinterpret_cast<const unsigned char*>(text.data()),
+                       text.size(), secretKey.data());
   return Hex(signature);
 }
 
@@ -46,13 +47,14 @@ bool ReceiptSigner::HasUsableKey() const { return sodium_init() >= 0 && ReadSeed
 
 std::string ReceiptSigner::WriteReceipt(const std::string& orderId, const std::string& productId) const {
   using Json = nlohmann::json;
-  const std::string data = Json{{"orderId", orderId},
-                                {"packageName", packageName},
-                                {"productId", productId},
-                                {"purchaseTime", std::llround(engine::Time::UnixSeconds() * kMillisecondsPerSecond)},
-                                {"purchaseState", 0},
-                                {"purchaseToken", NewOrderId()}}
-                               .dump();
+  const std::string data = Json{
+      {"orderId", orderId},
+      {"packageName", packageName},
+      {"productId", productId},
+      {"purchaseTime", std::llround(engine::Time::UnixSeconds() * kMillisecondsPerSecond)},
+      {"purchaseState", 0},
+      {"purchaseToken",
+       NewOrderId()}}.dump();
   const Json payload = {{"json", data}, {"signature", Sign(ReadSeed(signingKey).value(), data)}};
   return Json{{"Store", "Sandbox"}, {"TransactionID", orderId}, {"Payload", payload.dump()}}.dump();
 }

@@ -9,7 +9,8 @@
 
 namespace platform {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StorePurchase, productId, receipt, isoCurrencyCode, priceMicros, transactionId, title)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StorePurchase, productId, receipt, isoCurrencyCode, priceMicros,
+                                   transactionId, title)
 
 namespace {
 
@@ -51,7 +52,8 @@ void SandboxStore::Initialize(const std::vector<ProductDefinition>& definitions,
   const Json& listed = catalogue.at("products");
   products.clear();
   for (const ProductDefinition& definition : definitions) {
-    StoreProduct& product = products[definition.id] = {.id = definition.id, .isoCurrencyCode = catalogue.at("currency")};
+    StoreProduct& product =
+        products[definition.id] = {.id = definition.id, .isoCurrencyCode = catalogue.at("currency")};
     if (!listed.contains(definition.id)) continue;
     product.title = listed[definition.id].at("title");
     product.priceMicros = listed[definition.id].at("cents").get<int>() * kMicrosPerCent;
@@ -69,8 +71,8 @@ void SandboxStore::InitiatePurchase(const std::string& productId) {
   const std::optional<StoreProduct> product = FindProduct(productId);
   if (!product || !product->availableToPurchase) return Fail(productId, "ProductUnavailable");
   StoreSheet::Ask(*product, {this, [this, product](bool bought) {
-    bought ? Complete(*product) : Fail(product->id, "UserCancelled");
-  }});
+                               bought ? Complete(*product) : Fail(product->id, "UserCancelled");
+                             }});
 }
 
 void SandboxStore::Complete(const StoreProduct& product) {
@@ -110,7 +112,8 @@ void SandboxStore::DeliverPendingPurchases() {
 
 void SandboxStore::ConfirmPendingPurchase(const std::string& transactionId) {
   worker.Post([this, transactionId] {
-    std::erase_if(pending, [&](const StorePurchase& purchase) { return purchase.transactionId == transactionId; });
+    std::erase_if(pending,
+                  [&](const StorePurchase& purchase) { return purchase.transactionId == transactionId; });
     WritePending(pending);
   });
 }

@@ -8,8 +8,8 @@
 
 namespace platform {
 
-/// A store that charges nothing. It sells what data/store.json lists, asks on its sheet, and keeps the pending
-/// purchases in a file of the data folder.
+/// A store that charges nothing. It sells what data/store.json lists, asks on its sheet, and keeps the
+/// pending purchases in a file of the data folder.
 class SandboxStore final : public Store, public engine::Object {
  public:
   explicit SandboxStore(ReceiptSigner signer) : signer(std::move(signer)) {}

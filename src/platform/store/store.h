@@ -30,8 +30,8 @@ struct StoreProduct {
   bool availableToPurchase = false;
 };
 
-/// The store that sells for real money. It answers later, on the main thread. A completed purchase stays pending,
-/// also across restarts, until the game confirms it.
+/// The store that sells for real money. It answers later, on the main thread. A completed purchase stays
+/// pending, also across restarts, until the game confirms it.
 class Store {
  public:
   /// Reasons come as names, such as "UserCancelled".

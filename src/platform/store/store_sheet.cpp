@@ -9,7 +9,8 @@
 namespace platform {
 namespace {
 
-const engine::Registration<StoreSheet> kRegistration("StoreSheet", {{"Buy", &StoreSheet::Buy}, {"Cancel", &StoreSheet::Cancel}});
+const engine::Registration<StoreSheet> kRegistration("StoreSheet", {{"Buy", &StoreSheet::Buy},
+                                                                    {"Cancel", &StoreSheet::Cancel}});
 
 }  // namespace
 

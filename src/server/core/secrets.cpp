@@ -63,8 +63,9 @@ bool SignatureMatches(std::string_view publicKey, std::string_view text, std::st
   std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> keyBytes{};
   std::array<unsigned char, crypto_sign_BYTES> signatureBytes{};
   return ReadHex(publicKey, keyBytes) && ReadHex(signature, signatureBytes) &&
-         crypto_sign_verify_detached(signatureBytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                     text.size(), keyBytes.data()) == 0;
+         crypto_sign_verify_detached(signatureBytes.data(),
+                                     reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                                     keyBytes.data()) == 0;
 }
 
 }  // namespace server

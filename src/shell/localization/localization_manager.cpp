@@ -63,7 +63,8 @@ void LocalizationManager::Register(ui::Text& text) {
   Node& node = text.GetNode();
   TMProLocalization& widget =
       node.Get<TMProLocalization>() ? *node.Get<TMProLocalization>() : node.AddComponent<TMProLocalization>();
-  if (std::ranges::find(TextsToLocalize, Ref<TMProLocalization>(widget)) == TextsToLocalize.end()) TextsToLocalize.emplace_back(widget);
+  if (std::ranges::find(TextsToLocalize, Ref<TMProLocalization>(widget)) == TextsToLocalize.end())
+    TextsToLocalize.emplace_back(widget);
   Localize(widget);
 }
 

@@ -30,7 +30,8 @@ void FreeBoosterItem::Start() {
 void FreeBoosterItem::OnEnable() { ShopBoosterManager::Instance->CheckBoosterTabIsActive(); }
 
 void FreeBoosterItem::OnDisable() {
-  if (ShopBoosterManager::Instance && !GetNode().IsDoomed()) ShopBoosterManager::Instance->CheckBoosterTabIsDisable();
+  if (ShopBoosterManager::Instance && !GetNode().IsDoomed())
+    ShopBoosterManager::Instance->CheckBoosterTabIsDisable();
 }
 
 void FreeBoosterItem::Update() {

@@ -4,8 +4,8 @@
 #include "engine/ui/text.h"
 #include "store/booster/second_ticker.h"
 
-/// The free booster's card, and its wait until the end of the server's day. It is active only while its tab is in
-/// view, and catches up when it comes back.
+/// The free booster's card, and its wait until the end of the server's day. It is active only while its tab
+/// is in view, and catches up when it comes back.
 class FreeBoosterItem final : public engine::Component {
  private:
   void Start() override;

@@ -29,9 +29,11 @@ using Quorin::Debugger;
 
 namespace {
 
-const engine::Registration<ShopBoosterManager> kRegistration("ShopBoosterManager",
-    {{"BuyBooster", &ShopBoosterManager::BuyBooster}, {"BuyFreeBooster", &ShopBoosterManager::BuyFreeBooster},
-     {"InfoButtonClick", &ShopBoosterManager::InfoButtonClick}, {"InfoPUPClose", &ShopBoosterManager::InfoPUPClose}});
+const engine::Registration<ShopBoosterManager> kRegistration(
+    "ShopBoosterManager", {{"BuyBooster", &ShopBoosterManager::BuyBooster},
+                           {"BuyFreeBooster", &ShopBoosterManager::BuyFreeBooster},
+                           {"InfoButtonClick", &ShopBoosterManager::InfoButtonClick},
+                           {"InfoPUPClose", &ShopBoosterManager::InfoPUPClose}});
 
 constexpr int kMinutesPerHour = 60;
 constexpr int kWelcomeLogin = 2;
@@ -47,7 +49,8 @@ std::optional<Integer> ReadInteger(const std::string& text) {
 
 /// 0 when `to` is not after `from`.
 int SecondsBetween(std::int64_t from, std::int64_t to) {
-  return to <= from ? 0 : static_cast<int>(std::min<std::int64_t>(to - from, std::numeric_limits<int>::max()));
+  return to <= from ? 0
+                    : static_cast<int>(std::min<std::int64_t>(to - from, std::numeric_limits<int>::max()));
 }
 
 std::optional<std::int64_t> ReadEpoch(const NetworkData& document, std::string_view key) {
@@ -59,9 +62,13 @@ std::optional<std::int64_t> ReadEpoch(const NetworkData& document, std::string_v
 
 ShopBoosterManager::ShopBoosterManager() = default;
 
-int ShopBoosterManager::ConvertToTime(int minutes) { return minutes <= kMinutesPerHour ? minutes : minutes / kMinutesPerHour; }
+int ShopBoosterManager::ConvertToTime(int minutes) {
+  return minutes <= kMinutesPerHour ? minutes : minutes / kMinutesPerHour;
+}
 
-std::string ShopBoosterManager::ConvertToTimeUnit(int minutes) { return minutes <= kMinutesPerHour ? "MINUTES" : "HOURS"; }
+std::string ShopBoosterManager::ConvertToTimeUnit(int minutes) {
+  return minutes <= kMinutesPerHour ? "MINUTES" : "HOURS";
+}
 
 void ShopBoosterManager::Awake() {
   Instance = this;
@@ -76,7 +83,8 @@ void ShopBoosterManager::Start() {
   OnBoosterNotAvailable.Subscribe(this, &ShopBoosterManager::TimeIsUp);
 }
 
-void ShopBoosterManager::OnPlayerLogin(const Networking::IAccountDetailsData& response, bool explicitLinking) {
+void ShopBoosterManager::OnPlayerLogin(const Networking::IAccountDetailsData& response,
+                                       bool explicitLinking) {
   if (explicitLinking) return;
   isNewPlayer = response.IsNewPlayer;
   NetworkManager::Instance->ExecuteScript("GetCurrentTime", {}, {this, &ShopBoosterManager::OnCurrentTime});
@@ -85,7 +93,8 @@ void ShopBoosterManager::OnPlayerLogin(const Networking::IAccountDetailsData& re
 }
 
 void ShopBoosterManager::OnCurrentTime(const INetworkResponse& response) {
-  if (!response.HasErrors) serverTimeEpoch = ReadEpoch(*response.ScriptData, "result").value_or(serverTimeEpoch);
+  if (!response.HasErrors)
+    serverTimeEpoch = ReadEpoch(*response.ScriptData, "result").value_or(serverTimeEpoch);
   SetEndTimeofDay();
 }
 
@@ -142,23 +151,29 @@ void ShopBoosterManager::ShowBoosterPUP() {
   Run(StackablePopupsManager::Instance->AddPopupWDelay(welcomePUP, kWelcomeDelay));
 }
 
-void ShopBoosterManager::BuyBooster(int index) { IAPManager::Instance->BuyProductID(ShopBoosterProductIDs->at(index)); }
+void ShopBoosterManager::BuyBooster(int index) {
+  IAPManager::Instance->BuyProductID(ShopBoosterProductIDs->at(index));
+}
 
 void ShopBoosterManager::BoosterBought(const Networking::IPurchasedResponse& response) {
   const int time = response.Items.empty() ? 0 : response.Items.back().second;
   if (time <= 0) return Debugger::Error("The booster " + response.ID + " came with no time.");
   // By the answer's id, since a purchase may have been made in an earlier run.
-  const auto boughtProductIndex = std::ranges::find(*ShopBoosterProductIDs, response.ID) - ShopBoosterProductIDs->begin();
+  const auto boughtProductIndex =
+      std::ranges::find(*ShopBoosterProductIDs, response.ID) - ShopBoosterProductIDs->begin();
   OnPushRewardPOP.Raise(static_cast<int>(boughtProductIndex), {});
   StartBooster(time, true);
 }
 
 void ShopBoosterManager::SaveFreeBoosterItem(const std::string& itemID) {
-  NetworkManager::Instance->SavePlayerItem(itemID, "Main", {this, [=, this](const INetworkResponse& response) { OnFreeBoosterSaved(itemID, response); }});
+  NetworkManager::Instance->SavePlayerItem(
+      itemID, "Main",
+      {this, [=, this](const INetworkResponse& response) { OnFreeBoosterSaved(itemID, response); }});
 }
 
 void ShopBoosterManager::OnFreeBoosterSaved(const std::string& itemID, const INetworkResponse& response) {
-  if (response.HasErrors) return Debugger::Error("Failed to save user booster item. " + response.ErrorMessage());
+  if (response.HasErrors)
+    return Debugger::Error("Failed to save user booster item. " + response.ErrorMessage());
   engine::Log::Info("saved user booster item. : " + response.ScriptData->JSON());
   std::int64_t expiration = serverTimeEpoch;
   for (const NetworkData& item : response.ScriptData->Children("ItemGrantResults")) {
@@ -173,7 +188,9 @@ void ShopBoosterManager::OnFreeBoosterSaved(const std::string& itemID, const INe
   SetIndicators(false);
 }
 
-void ShopBoosterManager::SetEndTimeofDay(const std::string& date) { Prefs::SetString(PlayerPrefsKeys::EndTimeofDay, date); }
+void ShopBoosterManager::SetEndTimeofDay(const std::string& date) {
+  Prefs::SetString(PlayerPrefsKeys::EndTimeofDay, date);
+}
 
 void ShopBoosterManager::SetEndTimeofDay() {
   if (SecondsUntilFreeBooster() > 0) SetIndicators(false);

@@ -25,8 +25,8 @@ struct BoosterData {
   int expiration = 0;
 };
 
-/// The auto-hint booster, which switches the round's hints on for a stretch of time. It is sold in the shop, and free
-/// once a server day; for that, it also keeps the server's clock.
+/// The auto-hint booster, which switches the round's hints on for a stretch of time. It is sold in the shop,
+/// and free once a server day; for that, it also keeps the server's clock.
 class ShopBoosterManager final : public engine::Component {
  public:
   static inline Ref<ShopBoosterManager> Instance;
@@ -61,7 +61,9 @@ class ShopBoosterManager final : public engine::Component {
   /// Seconds since 1970: the device's until the server has answered.
   std::int64_t GetServerTimeEpoch() const { return serverTimeEpoch; }
   /// Returns the epoch, and then moves it on.
-  std::int64_t TickServerTimeEpoch(int seconds = 1) { return std::exchange(serverTimeEpoch, serverTimeEpoch + seconds); }
+  std::int64_t TickServerTimeEpoch(int seconds = 1) {
+    return std::exchange(serverTimeEpoch, serverTimeEpoch + seconds);
+  }
 
   void InfoButtonClick();
   void InfoPUPClose();

@@ -12,14 +12,16 @@ const engine::Registration<Bundle> kRegistration("Bundle");
 
 /// The text's parent holds its icon or badge too.
 void ShowAmount(ui::Text& text, int amount, const char* suffix = "") {
-  if (amount > 0) text.SetText(fmt::format("{}{}", amount, suffix));
-  else text.GetNode().Parent()->SetActive(false);
+  if (amount > 0)
+    text.SetText(fmt::format("{}{}", amount, suffix));
+  else
+    text.GetNode().Parent()->SetActive(false);
 }
 
 }  // namespace
 
-void Bundle::Initialize(int coins, int flowers, const PowerupCounts& powerups, int offPercentage, const std::string& productID,
-                        const std::string& id, const std::string& bundleName) {
+void Bundle::Initialize(int coins, int flowers, const PowerupCounts& powerups, int offPercentage,
+                        const std::string& productID, const std::string& id, const std::string& bundleName) {
   Coins = coins;
   Flowers = flowers;
   Powerups = powerups;

@@ -9,8 +9,8 @@
 class Bundle final : public engine::Component {
  public:
   /// Fills the card. It has room for the first four power-ups, and hides whatever is 0.
-  void Initialize(int coins, int flowers, const PowerupCounts& powerups, int offPercentage, const std::string& productID,
-                  const std::string& id, const std::string& bundleName);
+  void Initialize(int coins, int flowers, const PowerupCounts& powerups, int offPercentage,
+                  const std::string& productID, const std::string& id, const std::string& bundleName);
   void ShowPrice();
 
   int Coins = 0;

@@ -16,13 +16,15 @@ namespace {
 
 using Networking::NetworkData;
 
-const engine::Registration<BundlesManager> kRegistration("BundlesManager", {{"BuyBundle", &BundlesManager::BuyBundle}});
+const engine::Registration<BundlesManager> kRegistration("BundlesManager",
+                                                         {{"BuyBundle", &BundlesManager::BuyBundle}});
 
 constexpr std::array kBundleKeys = {"beginnerBundle", "superBundle", "ultimateBundle"};
 
 bool IsComplete(const NetworkData& bundle) {
   const auto hasAmount = [](const NetworkData& powerup) { return powerup.GetInt("Amount").has_value(); };
-  return bundle.GetInt("bundleCoins") && bundle.GetInt("bundleFlowers") && bundle.GetInt("bundlePercentageOff") &&
+  return bundle.GetInt("bundleCoins") && bundle.GetInt("bundleFlowers") &&
+         bundle.GetInt("bundlePercentageOff") &&
          std::ranges::all_of(bundle.Children("bundlePowerups"), hasAmount);
 }
 
@@ -41,8 +43,9 @@ void Fill(Bundle& card, const NetworkData& bundle) {
     powerups.emplace_back(powerup.GetString("ID").value_or(""), powerup.GetInt("Amount").value());
   }
   card.Initialize(bundle.GetInt("bundleCoins").value(), bundle.GetInt("bundleFlowers").value(), powerups,
-                  bundle.GetInt("bundlePercentageOff").value(), bundle.GetString("bundleProductID").value_or(""),
-                  bundle.GetString("bundleID").value_or(""), bundle.GetString("bundleName").value_or(""));
+                  bundle.GetInt("bundlePercentageOff").value(),
+                  bundle.GetString("bundleProductID").value_or(""), bundle.GetString("bundleID").value_or(""),
+                  bundle.GetString("bundleName").value_or(""));
 }
 
 }  // namespace
@@ -50,7 +53,8 @@ void Fill(Bundle& card, const NetworkData& bundle) {
 BundlesManager::BundlesManager() = default;
 
 std::optional<std::string> BundlesManager::GetPowerupByIndex(int index) {
-  constexpr std::array kNames = {"SingleDaub", "CoinBonus", "GiftBox", "DoubleDaub", "DoubleXP", "DoublePayout", "InstantBingo", "TripleDaub"};
+  constexpr std::array kNames = {"SingleDaub", "CoinBonus",    "GiftBox",      "DoubleDaub",
+                                 "DoubleXP",   "DoublePayout", "InstantBingo", "TripleDaub"};
   if (index < 0 || index >= std::ssize(kNames)) return std::nullopt;
   return kNames[index];
 }
@@ -60,9 +64,12 @@ void BundlesManager::Awake() {
   IAPManager::Instance->OnInitialize.Subscribe(this, &BundlesManager::OnIAPInitialized);
 }
 
-void BundlesManager::Start() { PlayerManager::Instance->OnPlayerLogin.Subscribe(this, &BundlesManager::OnPlayerLogin); }
+void BundlesManager::Start() {
+  PlayerManager::Instance->OnPlayerLogin.Subscribe(this, &BundlesManager::OnPlayerLogin);
+}
 
-void BundlesManager::OnPlayerLogin(const Networking::IAccountDetailsData& /*response*/, bool explicitLinking) {
+void BundlesManager::OnPlayerLogin(const Networking::IAccountDetailsData& /*response*/,
+                                   bool explicitLinking) {
   if (explicitLinking) return;
   const NetworkData shopBundles = OnlineGameSettings::Document().Child("shopBundles");
   if (!AreEnabled(shopBundles)) return bundlesBTN->SetActive(false);
@@ -84,10 +91,12 @@ void BundlesManager::BuyBundle(int bundleIndex) {
 
 void BundlesManager::BundleBought(const Networking::IPurchasedResponse& response) {
   constexpr auto kReason = QuorinAnalyticsManager::reasons::BuyingBundle;
-  Credit({.coins = response.Coins, .flowers = response.Flowers, .reason = kReason, .itemId = response.ID}, response);
+  Credit({.coins = response.Coins, .flowers = response.Flowers, .reason = kReason, .itemId = response.ID},
+         response);
   if (PowerupStorage::GetPowerupsCount(response.Items) > 0) {
-    PowerupStorage::Instance->AddPowerupsWithAnimationBought(response.Items, nullptr, kPurchaseFlightDelay, kReason, 0,
-                                                             GA_ResourceEventItemType::purchase, response.ID);
+    PowerupStorage::Instance->AddPowerupsWithAnimationBought(response.Items, nullptr, kPurchaseFlightDelay,
+                                                             kReason, 0, GA_ResourceEventItemType::purchase,
+                                                             response.ID);
   }
   ui::MenuManager::Instance->ClosePopup(*bundlesPUP);
 }

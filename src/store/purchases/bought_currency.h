@@ -20,6 +20,6 @@ struct BoughtCurrency {
   engine::Ref<engine::Node> startPoint;
 };
 
-/// Credits it to the wallet. When the answer lists items the backend has credited it already; otherwise it is added
-/// there too. Either way the caller hides the loading overlay.
+/// Credits it to the wallet. When the answer lists items the backend has credited it already; otherwise it is
+/// added there too. Either way the caller hides the loading overlay.
 void Credit(const BoughtCurrency& bought, const Networking::IPurchasedResponse& response);

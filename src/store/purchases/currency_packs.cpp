@@ -40,7 +40,8 @@ void CurrencyPacks::ApplySettings(const Networking::NetworkData& shopData) {
   for (const Ref<IAPProduct>& pack : products) pack->ValueTXT->SetNumber(*pack->Value);
 }
 
-void CurrencyPacks::ApplyAmounts(const Networking::NetworkData& shopData, const std::string& currency, int firstPack) {
+void CurrencyPacks::ApplyAmounts(const Networking::NetworkData& shopData, const std::string& currency,
+                                 int firstPack) {
   const std::vector<int> amounts = shopData.Ints(currency + "PacksAmount");
   const std::vector<std::string> extras = shopData.Strings(currency + "PacksExtra");
   for (int i = 0; i < kPacksPerCurrency && i < std::ssize(amounts); ++i) {
@@ -50,7 +51,8 @@ void CurrencyPacks::ApplyAmounts(const Networking::NetworkData& shopData, const 
   }
 }
 
-void CurrencyPacks::Grant(const IAPProduct& pack, const Networking::IPurchasedResponse& response, const std::string& title) {
+void CurrencyPacks::Grant(const IAPProduct& pack, const Networking::IPurchasedResponse& response,
+                          const std::string& title) {
   const int granted = response.Coins > 0 ? response.Coins : response.Flowers;
   const int amount = response.Items.empty() ? *pack.Value : granted;
   const bool isCoins = pack.CurrencyID == IAPProduct::kCoins;
@@ -69,6 +71,7 @@ void CurrencyPacks::GrantUnpaid(const IAPProduct& pack) {
   constexpr auto kNoType = GA_ResourceEventItemType::none;
   CurrencyManager& wallet = *CurrencyManager::Instance;
   if (pack.CurrencyID == IAPProduct::kCoins) wallet.AddCoins(pack.Value, Reason::none, 0, false, kNoType, {});
-  if (pack.CurrencyID == IAPProduct::kFlowers) wallet.AddFlowers(pack.Value, Reason::none, 0, false, kNoType, {});
+  if (pack.CurrencyID == IAPProduct::kFlowers)
+    wallet.AddFlowers(pack.Value, Reason::none, 0, false, kNoType, {});
   successfulPUPAmountTXT->SetNumber(*pack.Value);
 }

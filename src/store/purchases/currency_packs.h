@@ -23,7 +23,8 @@ class CurrencyPacks final : public engine::Component {
   /// Whatever "shopData" lacks, or places outside the packs, stays as it is.
   void ApplySettings(const Networking::NetworkData& shopData);
   /// Credits a validated pack and confirms it to the player. `title` is the store's name for it.
-  void Grant(const IAPProduct& pack, const Networking::IPurchasedResponse& response, const std::string& title);
+  void Grant(const IAPProduct& pack, const Networking::IPurchasedResponse& response,
+             const std::string& title);
   /// Credits a pack without the store.
   void GrantUnpaid(const IAPProduct& pack);
 

@@ -38,17 +38,22 @@ struct IAPManager::Route {
 
 namespace {
 
-const engine::Registration<IAPManager> kRegistration("IAPManager", {{"BuyConsumable", &IAPManager::BuyConsumable},
-                                                                    {"BuyNonConsumable", &IAPManager::BuyNonConsumable}});
+const engine::Registration<IAPManager> kRegistration("IAPManager",
+                                                     {{"BuyConsumable", &IAPManager::BuyConsumable},
+                                                      {"BuyNonConsumable", &IAPManager::BuyNonConsumable}});
 
 constexpr const char* kNoPrice = "Loading...";
 
 platform::Store& TheStore() { return engine::Services::Get<platform::Store>(); }
 
-void LogRecognised(const std::string& productId) { Log::Info(fmt::format("ProcessPurchase: PASS. Product: '{}'", productId)); }
+void LogRecognised(const std::string& productId) {
+  Log::Info(fmt::format("ProcessPurchase: PASS. Product: '{}'", productId));
+}
 
 void ReportRevenue(const StorePurchase& args) {
-  if (Networking::NetworkManager::Instance->GetSettings().PreviewBuild() || PlayerManager::Instance->IsAdmin()) return;
+  if (Networking::NetworkManager::Instance->GetSettings().PreviewBuild() ||
+      PlayerManager::Instance->IsAdmin())
+    return;
   const std::optional<std::string> token = Conf::RevenueEventToken(args.productId);
   if (!token) return;
   engine::Services::Get<platform::Attribution>().TrackRevenue(
@@ -83,8 +88,8 @@ std::vector<engine::Ref<ProductCard>> IAPManager::Cards() const {
 
 void IAPManager::OnInitialized() {
   TheStore().RestoreTransactions({this, [](bool restored) {
-    if (!restored) Log::Info("Resotration Failed: False");
-  }});
+                                    if (!restored) Log::Info("Resotration Failed: False");
+                                  }});
   initialized = true;
   for (const Ref<ProductCard>& card : Cards()) card->PriceTXT->SetText(GetPackPrice(card->ProductID));
   OnInitialize.Raise();
@@ -126,7 +131,8 @@ void IAPManager::BuyProductID(const std::string& productId) {
   GlobalPopup::Instance->Enabled(canBuy);
   if (!initialized) return Log::Info("BuyProductID FAIL. Not initialized.");
   if (!canBuy) {
-    return Log::Info("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+    return Log::Info(
+        "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
   }
   Log::Info(fmt::format("Purchasing product asychronously: '{}'", productId));
   TheStore().InitiatePurchase(productId);
@@ -140,7 +146,8 @@ void IAPManager::FakeBuy(const std::string& productId) {
 }
 
 void IAPManager::OnPurchaseFailed(const std::string& productId, const std::string& failureReason) {
-  Log::Info(fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", productId, failureReason));
+  Log::Info(fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", productId,
+                        failureReason));
   ShowFailure();
 }
 
@@ -163,14 +170,15 @@ void IAPManager::SuccessfulPurchase(const StorePurchase& args) {
     Log::Info(fmt::format("ProcessPurchase: FAIL. Unrecognized product: '{}'", args.productId));
     return ShowFailure();
   }
-  Networking::NetworkManager::Instance->RealPurchase(args.productId, route->productName, args,
+  Networking::NetworkManager::Instance->RealPurchase(
+      args.productId, route->productName, args,
       {this, [=, this](const IPurchasedResponse& response) { OnValidated(args, *route, response); }});
 }
 
 bool IAPManager::IsPowerupPack(const std::string& productId) const {
   const auto isIt = [&](const Ref<ProductCard>& card) { return *card->ProductID == productId; };
-  return std::ranges::any_of(powerupsProducts, isIt) ||
-         (productId.find("powerups") != std::string::npos && Shop::Instance->purchaseBoughtID != Shop::kNoPack);
+  return std::ranges::any_of(powerupsProducts, isIt) || (productId.find("powerups") != std::string::npos &&
+                                                         Shop::Instance->purchaseBoughtID != Shop::kNoPack);
 }
 
 std::optional<IAPManager::Route> IAPManager::FindRoute(const StorePurchase& args) {
@@ -180,28 +188,38 @@ std::optional<IAPManager::Route> IAPManager::FindRoute(const StorePurchase& args
     return Route{.productName = "Powerups",
                  .itemType = ItemType::powerups,
                  .cartType = cartType,
-                 .grant = {this, [this](const IPurchasedResponse& response) {
-                   Log::Info(fmt::format("Powerups Powerups: {} productproduct : {}", cartType, response.ID));
-                   Shop::Instance->BoughtPowerup(response);
-                 }},
+                 .grant = {this,
+                           [this](const IPurchasedResponse& response) {
+                             Log::Info(fmt::format("Powerups Powerups: {} productproduct : {}", cartType,
+                                                   response.ID));
+                             Shop::Instance->BoughtPowerup(response);
+                           }},
                  .fail = {this, [] { Shop::Instance->purchaseBoughtID = Shop::kNoPack; }}};
   }
   if (id.starts_with("bundle")) {
-    return Route{.productName = "Bundle", .itemType = ItemType::bundle, .grant = {BundlesManager::Instance.Get(), &BundlesManager::BundleBought}};
+    return Route{.productName = "Bundle",
+                 .itemType = ItemType::bundle,
+                 .grant = {BundlesManager::Instance.Get(), &BundlesManager::BundleBought}};
   }
   if (id.starts_with("auto_hint")) {
-    return Route{.productName = "Auto Hint", .itemType = ItemType::shopBooster, .grant = {ShopBoosterManager::Instance.Get(), &ShopBoosterManager::BoosterBought}};
+    return Route{.productName = "Auto Hint",
+                 .itemType = ItemType::shopBooster,
+                 .grant = {ShopBoosterManager::Instance.Get(), &ShopBoosterManager::BoosterBought}};
   }
   const Ref<IAPProduct> pack = packs->Find(id);
   if (!pack) return std::nullopt;
   LogRecognised(id);
-  return Route{.productName = fmt::format("{} {}", *pack->Value, pack->CurrencyID == IAPProduct::kCoins ? "Coins" : "Flowers"),
-               .itemType = ItemType::shopBooster,
-               .grant = {this, [this, pack, title = args.title](const IPurchasedResponse& response) { packs->Grant(*pack, response, title); }},
-               .fail = {this, &IAPManager::ShowFailure}};
+  return Route{
+      .productName =
+          fmt::format("{} {}", *pack->Value, pack->CurrencyID == IAPProduct::kCoins ? "Coins" : "Flowers"),
+      .itemType = ItemType::shopBooster,
+      .grant = {this, [this, pack, title = args.title](
+                          const IPurchasedResponse& response) { packs->Grant(*pack, response, title); }},
+      .fail = {this, &IAPManager::ShowFailure}};
 }
 
-void IAPManager::OnValidated(const StorePurchase& args, const Route& route, const IPurchasedResponse& response) {
+void IAPManager::OnValidated(const StorePurchase& args, const Route& route,
+                             const IPurchasedResponse& response) {
   if (response.HasErrors) {
     Quorin::Debugger::Error("Failed to save real purchase event. " + response.ErrorMessage());
     route.fail();
@@ -210,7 +228,9 @@ void IAPManager::OnValidated(const StorePurchase& args, const Route& route, cons
     AnalyticsTracker::Instance->RecordBuissnessEvent(args, ToString(route.itemType), route.cartType);
     AnalyticsTracker::Instance->RealPurchase(args, route.cartType);
   }
-  if (!response.HasErrors || response.Errors->Refused) TheStore().ConfirmPendingPurchase(args.transactionId);
-  else takenTransactions.erase(args.transactionId);
+  if (!response.HasErrors || response.Errors->Refused)
+    TheStore().ConfirmPendingPurchase(args.transactionId);
+  else
+    takenTransactions.erase(args.transactionId);
   GlobalPopup::Instance->Enabled(false);
 }

@@ -19,9 +19,9 @@ namespace ui {
 class Popup;
 }
 
-/// The one gateway to the store. It starts purchases, has the backend validate them, and hands each answer to the
-/// feature that sold the product. A purchase stays with the store, which delivers it again after the next login,
-/// until the backend has granted or refused it.
+/// The one gateway to the store. It starts purchases, has the backend validate them, and hands each answer to
+/// the feature that sold the product. A purchase stays with the store, which delivers it again after the next
+/// login, until the backend has granted or refused it.
 class IAPManager final : public engine::Component {
  public:
   using IAPProduct = ::IAPProduct;
@@ -73,7 +73,8 @@ class IAPManager final : public engine::Component {
   void SuccessfulPurchase(const platform::StorePurchase& args);
   std::optional<Route> FindRoute(const platform::StorePurchase& args);
   bool IsPowerupPack(const std::string& productId) const;
-  void OnValidated(const platform::StorePurchase& args, const Route& route, const Networking::IPurchasedResponse& response);
+  void OnValidated(const platform::StorePurchase& args, const Route& route,
+                   const Networking::IPurchasedResponse& response);
   void ShowFailure();
 
   Field<CurrencyPacks> packs{this, "currencyPacks"};
@@ -81,6 +82,7 @@ class IAPManager final : public engine::Component {
   Fields<PowerupsIAPProduct> powerupsProducts{this, "powerupsProducts"};
   Field<ui::Popup> purchaseFailedPUP{this, "purchaseFailedPUP"};
   bool initialized = false, loggedIn = false;
-  /// The transactions that are being validated or are done with, which a second delivery must not grant again.
+  /// The transactions that are being validated or are done with, which a second delivery must not grant
+  /// again.
   std::set<std::string> takenTransactions;
 };

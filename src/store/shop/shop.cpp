@@ -20,8 +20,10 @@ using Networking::NetworkData;
 
 namespace {
 
-const engine::Registration<Shop> kRegistration("Shop", {{"Open", &Shop::Open}, {"OpenPanel", &Shop::OpenPanel},
-                                                        {"PurchasePowerUps", &Shop::PurchasePowerUps}, {"BuyPowerups", &Shop::BuyPowerups}});
+const engine::Registration<Shop> kRegistration("Shop", {{"Open", &Shop::Open},
+                                                        {"OpenPanel", &Shop::OpenPanel},
+                                                        {"PurchasePowerUps", &Shop::PurchasePowerUps},
+                                                        {"BuyPowerups", &Shop::BuyPowerups}});
 
 constexpr auto kReason = QuorinAnalyticsManager::reasons::BuyingPowerups;
 
@@ -86,8 +88,10 @@ void Shop::InitializePacksVisuals(PowerupPack& pack) {
   const std::optional<int> coins = *pack.packPrice;
   pack.coinBTN->SetActive(coins.has_value());
   pack.purchaseBTNHolder->SetActive(!coins);
-  if (coins) pack.priceTXT->SetNumber(*coins);
-  else pack.purchaseBtnTXT->SetText(IAPManager::Instance->GetPackPrice(pack.itemId));
+  if (coins)
+    pack.priceTXT->SetNumber(*coins);
+  else
+    pack.purchaseBtnTXT->SetText(IAPManager::Instance->GetPackPrice(pack.itemId));
 
   std::vector<size_t> shown;
   for (size_t rarity = 0; rarity < kRarities.size(); ++rarity) {
@@ -184,14 +188,16 @@ void Shop::BuyPowerups(int powerupsPack) {
     }
     GrantPack(response);
   };
-  CurrencyManager::Instance->VirtualPurchaseCoins(pack.packPrice->value(), fmt::format("powerup_pack_{}", powerupsPack), pack.itemId,
-                                                  "Main", {this, onAnswer}, kReason, 0, true, GA_ResourceEventItemType::shop);
+  CurrencyManager::Instance->VirtualPurchaseCoins(
+      pack.packPrice->value(), fmt::format("powerup_pack_{}", powerupsPack), pack.itemId, "Main",
+      {this, onAnswer}, kReason, 0, true, GA_ResourceEventItemType::shop);
 }
 
 void Shop::GrantPack(const IPurchasedResponse& response) {
   const int total = PowerupStorage::GetPowerupsCount(response.Items);
   if (total <= 0) return;
-  PowerupStorage::Instance->AddPowerupsWithAnimation(response.Items, puSuccessfulPUPIcon, kPurchaseFlightDelay, kReason, false, 0,
+  PowerupStorage::Instance->AddPowerupsWithAnimation(response.Items, puSuccessfulPUPIcon,
+                                                     kPurchaseFlightDelay, kReason, false, 0,
                                                      GA_ResourceEventItemType::shop, response.ID);
   UpdatePlayerPowerupsVisuals();
   puSuccessfulPUPAmountTXT->SetNumber(total);

@@ -54,7 +54,8 @@ class Shop final : public engine::Component {
   void OnPopupShow();
   void GrantPack(const Networking::IPurchasedResponse& response);
 
-  static void InitializePacksData(PowerupPack& pack, const Networking::NetworkData& GSPack, const std::string& itemId);
+  static void InitializePacksData(PowerupPack& pack, const Networking::NetworkData& GSPack,
+                                  const std::string& itemId);
   void InitializePacksVisuals(PowerupPack& pack);
   /// Stretches `item` over `place`; with `revertParent` it then goes back to its parent, and stays that size.
   static void SetRectPlace(Node& item, Node& place, bool revertParent);

@@ -57,7 +57,8 @@ std::optional<Bundle> FindBundle(const Settings& settings, const std::string& id
 std::optional<PowerupPack> FindPowerupPack(const Settings& settings, const std::string& id) {
   const Json& entry = EntryFor(settings, id, "powerupIds", "powerupPacks");
   if (!entry.is_object()) return std::nullopt;
-  return PowerupPack{.price = AsInt(Member(entry, "packPrice"), 0, kMaxInt), .counts = Member(entry, "powerups")};
+  return PowerupPack{.price = AsInt(Member(entry, "packPrice"), 0, kMaxInt),
+                     .counts = Member(entry, "powerups")};
 }
 
 std::optional<Time> FindBoosterDuration(const Settings& settings, const std::string& id) {

@@ -1,6 +1,6 @@
-// A purchase is stored with what it listed. The store delivers it again until the game has had an answer, so a
-// receipt that comes twice means a lost answer, and the second one must make up for exactly that. The stored
-// state tells what has happened in between:
+// A purchase is stored with what it listed. The store delivers it again until the game has had an answer, so
+// a receipt that comes twice means a lost answer, and the second one must make up for exactly that. The
+// stored state tells what has happened in between:
 //   'answered'     nothing yet
 //   'reloaded'     the game has logged in again, and so has seen what the server credited
 //   'overwritten'  before that, it saved a collection of power-ups that lacked the purchase's
@@ -32,10 +32,13 @@ struct Grant {
   PowerupAmounts powerups;
   Time boosterTime = 0;
 
-  std::string Stored() const { return Json{{"items", items}, {"powerups", powerups}, {"boosterTime", boosterTime}}.dump(); }
+  std::string Stored() const {
+    return Json{{"items", items}, {"powerups", powerups}, {"boosterTime", boosterTime}}.dump();
+  }
   static Grant FromStored(const std::string& text) {
     const Json stored = Json::parse(text);
-    return {stored.at("items"), stored.at("powerups").get<PowerupAmounts>(), stored.at("boosterTime").get<Time>()};
+    return {stored.at("items"), stored.at("powerups").get<PowerupAmounts>(),
+            stored.at("boosterTime").get<Time>()};
   }
 };
 
@@ -55,7 +58,8 @@ Order ReadSignedOrder(const Call& call) {
   }
   const Json data = call.params.EmbeddedObject("ReceiptJson");
   const Fields receipt(data);
-  if (call.settings.At("/receipts/packageName") != receipt.Name("packageName") || receipt.Int("purchaseState") != 0) {
+  if (call.settings.At("/receipts/packageName") != receipt.Name("packageName") ||
+      receipt.Int("purchaseState") != 0) {
     throw Failure(Error::Refused, "The receipt is not of a completed purchase in this game.");
   }
   return {.id = receipt.Name("orderId"), .product = receipt.Name("productId")};
@@ -86,7 +90,8 @@ Grant GrantProduct(Call& call, const std::string& product) {
   if (const auto pack = FindPowerupPack(call.settings, product); pack && !pack->price) {
     return {.items = ListItems(Draw(call, *pack))};
   }
-  if (const auto duration = FindBoosterDuration(call.settings, product); duration && !IsFreeBooster(product)) {
+  if (const auto duration = FindBoosterDuration(call.settings, product);
+      duration && !IsFreeBooster(product)) {
     return {.items = ExtendBooster(call, product, *duration), .boosterTime = *duration};
   }
   throw Failure(Error::ItemNotFound, "The catalogue has no such product.");
@@ -96,7 +101,8 @@ Grant GrantProduct(Call& call, const std::string& product) {
 Json AnswerAgain(Call& call, const Order& order, const Grant& grant, const std::string& state, Time elapsed) {
   if (grant.boosterTime > 0) {
     const bool ranUnseen = state == "reloaded" || state == "overwritten";
-    return ExtendBooster(call, order.product, ranUnseen ? std::clamp(elapsed, Time{0}, grant.boosterTime) : 0);
+    return ExtendBooster(call, order.product,
+                         ranUnseen ? std::clamp(elapsed, Time{0}, grant.boosterTime) : 0);
   }
   if (grant.powerups.empty()) return grant.items;
   if (state != "overwritten") return ListProductOnly(order.product);
@@ -107,7 +113,8 @@ Json AnswerAgain(Call& call, const Order& order, const Grant& grant, const std::
 Json Fulfil(Call& call, const Order& order) {
   const std::string& currency = call.params.Name("CurrencyCode");
   const int cents = call.params.Int("PurchasePrice");
-  const auto known = call.db.QueryOne("SELECT player, granted, state, time FROM purchases WHERE order_id = ?", {order.id});
+  const auto known =
+      call.db.QueryOne("SELECT player, granted, state, time FROM purchases WHERE order_id = ?", {order.id});
   if (!known) {
     const Grant grant = GrantProduct(call, order.product);
     call.db.Run(
@@ -116,9 +123,11 @@ Json Fulfil(Call& call, const Order& order) {
         {order.id, call.player, order.product, currency, cents, call.now, grant.Stored()});
     return grant.items;
   }
-  if (known->Text(0) != call.player) throw Failure(Error::Refused, "The receipt has been used by another account.");
+  if (known->Text(0) != call.player)
+    throw Failure(Error::Refused, "The receipt has been used by another account.");
   call.db.Run("UPDATE purchases SET state = 'settled' WHERE order_id = ?", {order.id});
-  return AnswerAgain(call, order, Grant::FromStored(known->Text(1)), known->Text(2), call.now - known->Long(3));
+  return AnswerAgain(call, order, Grant::FromStored(known->Text(1)), known->Text(2),
+                     call.now - known->Long(3));
 }
 
 Json ValidateReceipt(Call& call) {
@@ -136,21 +145,23 @@ Json RealPurchase(Call& call) {
 }
 
 void NoteReloaded(Call& call, Json& /*data*/) {
-  call.db.Run("UPDATE purchases SET state = 'reloaded' WHERE player = ? AND state = 'answered'", {call.player});
+  call.db.Run("UPDATE purchases SET state = 'reloaded' WHERE player = ? AND state = 'answered'",
+              {call.player});
 }
 
 std::optional<Offer> FindCoinPack(Call& call, const std::string& itemId) {
   const std::optional<PowerupPack> pack = FindPowerupPack(call.settings, itemId);
   if (!pack || !pack->price) return std::nullopt;
-  return Offer{.currency = std::string(kCoins),
-               .price = *pack->price,
-               .grant = [pack](Call& paid) { return ListItems(Draw(paid, *pack)); }};
+  return Offer{.currency = std::string(kCoins), .price = *pack->price, .grant = [pack](Call& paid) {
+                 return ListItems(Draw(paid, *pack));
+               }};
 }
 
 }  // namespace
 
 void NoteCollectionReplaced(Call& call) {
-  call.db.Run("UPDATE purchases SET state = 'overwritten' WHERE player = ? AND state = 'answered'", {call.player});
+  call.db.Run("UPDATE purchases SET state = 'overwritten' WHERE player = ? AND state = 'answered'",
+              {call.player});
 }
 
 void AddPurchases(FunctionTable& table) {

@@ -4,8 +4,8 @@
 
 namespace server {
 
-/// Call when the game replaces its collection of power-ups: those of a bundle that it has not heard of yet are
-/// gone with that, and are owed again.
+/// Call when the game replaces its collection of power-ups: those of a bundle that it has not heard of yet
+/// are gone with that, and are owed again.
 void NoteCollectionReplaced(Call& call);
 
 }  // namespace server
