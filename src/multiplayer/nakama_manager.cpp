@@ -1,7 +1,7 @@
 #include "multiplayer/nakama_manager.h"
 
 #include "engine/loading/registration.h"
-#include "shell/foundations/debugger.h"
+#include "shell/dialogs/dialogue_popups.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ const engine::Registration<NakamaManager> kRegistration("NakamaManager");
 }  // namespace
 
 engine::Sequence NakamaManager::StartConnecting() {
-  Quorin::Debugger::Error(
-      "Faild to connect to the server, please check your internet connection and try again.");
+  DialoguePopups::Instance->OpenOKPopup(
+      "Faild", "Faild to connect to the server, please check your internet connection and try again.");
   co_return;
 }

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "backend/online_game_settings.h"
 #include "engine/loading/registration.h"
 #include "engine/system/log.h"
 #include "platform/rooms/realtime_rooms.h"
+#include "player/player_manager.h"
 #include "shell/foundations/debugger.h"
 
 using engine::Log;
@@ -32,10 +34,22 @@ void PUNManager::Awake() {
   rooms.OnMasterClientSwitched.Subscribe(this, &PUNManager::OnMasterClientSwitched);
 }
 
-void PUNManager::Start() {}
+void PUNManager::Start() {
+  PlayerManager::Instance->OnPlayerLogin.Subscribe(
+      this, [this](const auto&, bool linking) { OnPlayerLogin(linking); });
+}
+
+void PUNManager::OnPlayerLogin(bool explicitLinking) {
+  if (explicitLinking) return;
+  const Networking::NetworkData tuning = OnlineGameSettings::Document().Child("multiplayerProperties");
+  lobbyQueueDuration = tuning.GetFloat("lobbyQueueDuration").value_or(lobbyQueueDuration);
+  createdRoomMinProgress = tuning.GetFloat("createdRoomMinProgress").value_or(createdRoomMinProgress);
+  createdRoomMaxProgress = tuning.GetFloat("createdRoomMaxProgress").value_or(createdRoomMaxProgress);
+}
 
 void PUNManager::ConnectToMaster() {
   if (attemptingToConnectToMaster) return;
+  UpdateNickName(PlayerManager::Instance->PlayerName());
   Log::Info("Attempting to connect to master");
   attemptingToConnectToMaster = true;
   if (RealtimeRooms::Get().Connect()) return;

@@ -2,6 +2,7 @@
 
 #include "engine/loading/registration.h"
 #include "engine/system/log.h"
+#include "meta/daily/daily_rewards.h"
 #include "player/player_manager.h"
 #include "player/wallet/currency_purse.h"
 
@@ -71,6 +72,7 @@ void CurrencyManager::AddFlowersWithAnimationBought(int value, Ref<Node> startSc
 }
 
 void CurrencyManager::FlyFlowersIn(int value, Ref<Node> startScreenPoint, float startAfter) {
+  DailyRewards::Instance->HideFlowersShortcut();
   flowers->FlyIn(value, startScreenPoint, startAfter);
 }
 

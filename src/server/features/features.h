@@ -9,6 +9,7 @@ void AddAccount(FunctionTable& table);
 void AddBooster(FunctionTable& table);
 void AddCosmetics(FunctionTable& table);
 void AddCurrencies(FunctionTable& table);
+void AddDailyRewards(FunctionTable& table);
 void AddFriends(FunctionTable& table);
 void AddIdentities(FunctionTable& table);
 void AddInventory(FunctionTable& table);
@@ -26,6 +27,7 @@ inline FunctionTable AllFeatures() {
   AddBooster(table);
   AddCosmetics(table);
   AddCurrencies(table);
+  AddDailyRewards(table);
   AddFriends(table);
   AddIdentities(table);
   AddInventory(table);

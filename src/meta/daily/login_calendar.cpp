@@ -1,0 +1,160 @@
+#include <algorithm>
+
+#include "bingo/powerups/powerup_storage.h"
+#include "engine/loading/registration.h"
+#include "engine/menus/menu_manager.h"
+#include "meta/daily/daily_rewards.h"
+#include "meta/daily/login_reward.h"
+#include "player/wallet/currency_manager.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/audio/sfx_storage.h"
+
+namespace {
+
+using Reason = QuorinAnalyticsManager::reasons;
+using NodeRef = engine::Ref<engine::Node>;
+
+constexpr float kSecondsBeforeClaim = 1;
+constexpr float kSecondsBeforeCheckMark = 0.3F;
+constexpr float kSecondsBeforeChest = 1;
+constexpr float kSecondsBeforeChestFlies = 0.5F;
+constexpr std::array<std::string_view, 4> kRarities = {"Common", "Super", "Epic", "Ultimate"};
+
+/// The nodes that each kind of reward flies from.
+struct Origins {
+  NodeRef flowers, coins, powerups;
+};
+
+void Pay(const DayPrize& prize, const Origins& from, float startAfter, Reason reason) {
+  constexpr auto kType = GA_ResourceEventItemType::reward;
+  constexpr auto kSource = GA_ResourceEventSourceItemID::DailyLoginReward;
+  CurrencyManager& wallet = *CurrencyManager::Instance;
+  if (prize.flowers > 0) {
+    wallet.AddFlowersWithAnimation(prize.flowers, from.flowers, startAfter, reason, 0, false, kType,
+                                   ToString(kSource));
+  }
+  if (prize.coins > 0) {
+    wallet.AddCoinsWithAnimation(prize.coins, from.coins, startAfter, reason, 0, false, kType,
+                                 ToString(kSource));
+  }
+
+  PowerupStorage& storage = *PowerupStorage::Instance;
+  std::array<int, kRarities.size()> draws{};
+  for (const std::string& entry : prize.powerups) {
+    if (const auto* rarity = std::ranges::find(kRarities, entry); rarity != kRarities.end()) {
+      ++draws.at(rarity - kRarities.begin());
+    } else {
+      storage.AddSpecificPowerupsWithAnimation(entry, 1, from.powerups, startAfter, reason, 0, kType,
+                                               kSource);
+    }
+  }
+  const auto [common, super, epic, ultimate] = draws;
+  storage.AddRandomPowerupsWithAnimation(common, super, epic, ultimate, from.powerups, startAfter, reason,
+                                         false, 0, kType, kSource);
+}
+
+/// The seven days of the daily popup. Today's reward is claimed by itself a moment after the popup opens, and
+/// the last day adds a chest.
+class LoginCalendar final : public engine::Component {
+ private:
+  void Start() override;
+  void SetDailyLoginRewards();
+  void OnPopupShown();
+  void OnPopupHidden();
+  void ClaimDailyLoginReward() { Run(C_TakeDailyLoginReward()); }
+  Sequence C_TakeDailyLoginReward();
+  void ClaimD7Chest();
+  LoginReward& Today() const { return *dailyLoginRewards[DailyRewards::Instance->state.curRewardIndex]; }
+
+  Field<ui::Popup> dailyRewardPUP{this, "dailyRewardPUP"};
+  Fields<LoginReward> dailyLoginRewards{this, "day"};
+
+  Setting<bool> isGiftBoxAvailable{this, "isGiftBoxAvailable"};
+  /// The chest's coins and flowers come from today's settings.
+  Setting<std::vector<std::string>> chestPowerups{this, "chestPowerups"};
+  Field<ui::Element> chestUIEG{this, "chestUIEG"};
+  Field<ui::Text> chestCoinsTXT{this, "chestCoinsTXT"};
+  Field<ui::Text> chestFlowersTXT{this, "chestFlowersTXT"};
+  Field<ui::Text> chestPowerupsTXT{this, "chestPowerupsTXT"};
+  Field<Node> chestCoinIcon{this, "chestCoinIcon"};
+  Field<Node> chestFlowerIcon{this, "chestFlowerIcon"};
+  Field<Node> chestPowerupIcon{this, "chestPowerupIcon"};
+
+  SequenceHandle claimStart;
+};
+
+const engine::Registration<LoginCalendar> kRegistration("LoginCalendar");
+
+void LoginCalendar::Start() {
+  DailyRewards::Instance->OnDataUpdated.Subscribe(this, &LoginCalendar::SetDailyLoginRewards);
+  dailyRewardPUP->OnShowComplete.Subscribe(this, &LoginCalendar::OnPopupShown);
+  dailyRewardPUP->OnHide.Subscribe(this, &LoginCalendar::OnPopupHidden);
+}
+
+void LoginCalendar::SetDailyLoginRewards() {
+  const DailyState& state = DailyRewards::Instance->state;
+  for (int day = 0; day < kCalendarDays; ++day) {
+    const bool isToday = day == state.curRewardIndex;
+    const bool taken = isToday ? state.dailyLoginRewardClaimed : day < state.curRewardIndex;
+    dailyLoginRewards[day]->ShowPrize(state.calendar.at(day));
+    dailyLoginRewards[day]->ShowTaken(taken, isToday, /*immediate=*/true);
+  }
+}
+
+void LoginCalendar::OnPopupShown() {
+  claimStart = Invoke(kSecondsBeforeClaim, [this] { ClaimDailyLoginReward(); });
+  if (DailyRewards::Instance->state.dailyLoginRewardClaimed) Today().todayUIE->ShowImmediate();
+}
+
+void LoginCalendar::OnPopupHidden() {
+  claimStart.Stop();
+  Today().todayUIE->Hide();
+}
+
+engine::Sequence LoginCalendar::C_TakeDailyLoginReward() {
+  DailyRewards& daily = *DailyRewards::Instance;
+  if (!daily.HasFetched() || std::exchange(daily.state.dailyLoginRewardClaimed, true)) co_return;
+  const int day = daily.state.curRewardIndex;
+  const DayPrize prize = daily.state.calendar.at(day);
+  const Ref<LoginReward> cell = Today();
+  cell->todayUIE->Show();
+  ui::MenuManager::Instance->SetBackEnabled(false);
+  daily.RegisterRewardTaken("dailyLoginReward");
+  cell->dayUIE->Hide();
+  co_await Wait(kSecondsBeforeCheckMark);
+
+  cell->ShowTaken(/*taken=*/true, /*isToday=*/true, /*immediate=*/false);
+  cell->dayUIE->Show();
+  SFXStorage::Instance->PlayRewardCelebration();
+  const NodeRef origin = cell->GetNode();
+  Pay(prize, {origin, origin, origin}, 0, Reason::DailyLoginReward);
+
+  if (day == kCalendarDays - 1) {
+    AnalyticsTracker::Instance->RecordNormalEvent("day7_giftbox");
+    if (isGiftBoxAvailable) {
+      co_await Wait(kSecondsBeforeChest);
+      ClaimD7Chest();
+    }
+  }
+  AnalyticsTracker::Instance->DailyRewardTaken(day + 1);
+  ui::MenuManager::Instance->SetBackEnabled(true);
+}
+
+void LoginCalendar::ClaimD7Chest() {
+  const DayReward& today = DailyRewards::Instance->todayReward;
+  const DayPrize d7GiftBox = {
+      .flowers = today.chestFlowers, .coins = today.chestCoins, .powerups = chestPowerups};
+  const auto show = [](Node& icon, ui::Text& label, long long amount) {
+    icon.SetActive(amount > 0);
+    label.SetNumber(amount);
+  };
+  show(*chestCoinIcon, *chestCoinsTXT, d7GiftBox.coins);
+  show(*chestFlowerIcon, *chestFlowersTXT, d7GiftBox.flowers);
+  show(*chestPowerupIcon, *chestPowerupsTXT, std::ssize(d7GiftBox.powerups));
+  chestUIEG->Show();
+  Pay(d7GiftBox, {chestFlowerIcon, chestCoinIcon, chestPowerupIcon}, kSecondsBeforeChestFlies,
+      Reason::D7GiftBox);
+  SFXStorage::Instance->PlayRewardCelebration();
+}
+
+}  // namespace
