@@ -32,7 +32,8 @@ class NetworkManager final : public Quorin::SingletonBehaviour<NetworkManager> {
   void Initialize() { _network->Initialize(); }
   void HardReset() { _network->HardReset(); }
 
-  /// Forgets the cosmetic saves that wait to be sent.
+  /// Sends at once, or forgets, the cosmetic saves that wait.
+  void SendPendingSaves();
   void DropPendingSaves();
 
   // Logins and links.
@@ -208,7 +209,6 @@ class NetworkManager final : public Quorin::SingletonBehaviour<NetworkManager> {
  private:
   void Awake() override;
   void Update() override;
-  void SendPendingSaves();
   void InstantiateNetwork();
   std::array<ProfileNetworkManager*, 3> Uploaders() const;
   void Network_Authenticated(const std::string& id, AuthenticationType type);

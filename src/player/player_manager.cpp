@@ -3,6 +3,7 @@
 #include "backend/network_manager.h"
 #include "bingo/rooms/game_manager.h"
 #include "engine/loading/registration.h"
+#include "engine/system/log.h"
 #include "engine/system/services.h"
 #include "platform/social/social_network.h"
 #include "player/account/account_profile.h"
@@ -14,7 +15,9 @@
 #include "player/level/player_level.h"
 #include "player/login/login_sequence.h"
 #include "player/login/social_identity.h"
+#include "player/profile/calendar.h"
 #include "player/totals/player_totals.h"
+#include "shell/analytics/analytics_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 
 using namespace Networking;
@@ -70,9 +73,7 @@ void PlayerManager::ExtractPlayerData(const IAccountDetailsData& accountDetails,
   profile->Import(document);
   if (document) {
     level->Import(*document);
-    if (GameManager::Instance)
-      ImportHiddenObjectRooms(*document,
-                              static_cast<int>(GameManager::Instance.Get()->allRoomsProperties.size()));
+    ImportHiddenObjectRooms(*document, static_cast<int>(GameManager::Instance->allRoomsProperties.size()));
     cosmetics->Import(*document);
     totals->Import(document->Child("trackedData"));
   }
@@ -108,6 +109,14 @@ void PlayerManager::SaveHOGProgressToGameSparks(int curRoomIndex) {
       LogAnswer(this, "Failed to save player HOG progress.",
                 "Successfuly saved player HOG progress." + save.JSON()));
 }
+
+void PlayerManager::SetFirstOpenUserProperties() {
+  engine::Log::Info("Setting first log properties");
+  for (const auto& [name, value] : CohortProperties(LocalDate()))
+    AnalyticsManager::SetPlayerProperty(name, value);
+}
+
+void PlayerManager::SetProfileLanguage() { profile->SendLanguage(); }
 
 // Level and experience.
 

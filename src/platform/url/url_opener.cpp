@@ -32,9 +32,11 @@ void UrlOpener::Open(const std::string& url) const {
   }
 }
 
-void UrlOpener::OpenStorePage() const {
-  Open(engine::Config::Text("/links/store") +
-       "/store/apps/details?id=" + EscapeUrl(engine::Config::Text("/links/storeId")));
+void UrlOpener::OpenStorePage() const { Open(StorePageUrl()); }
+
+std::string StorePageUrl() {
+  return engine::Config::Text("/links/store") +
+         "/store/apps/details?id=" + EscapeUrl(engine::Config::Text("/links/storeId"));
 }
 
 std::string EscapeUrl(std::string_view text) {

@@ -24,6 +24,9 @@ class UrlOpener {
   Launcher launch;
 };
 
+/// The address of the game's page in the store.
+std::string StorePageUrl();
+
 /// Percent-encodes every byte but letters, digits and "-._~".
 std::string EscapeUrl(std::string_view text);
 

@@ -3,8 +3,12 @@
 #include "backend/documents/network_json.h"
 #include "backend/documents/network_value.h"
 #include "backend/network_manager.h"
+#include "engine/system/log.h"
 #include "engine/system/prefs.h"
+#include "engine/system/services.h"
 #include "multiplayer/pun_manager.h"
+#include "platform/backend/hosted_backend.h"
+#include "platform/device/device_info.h"
 #include "player/answer_logs.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
@@ -79,4 +83,11 @@ void AccountProfile::ChangeName(const std::string& newName, ResponseCallback cal
     PlayerManager::Instance->OnNicknameChanged.Raise();
   };
   NetworkManager::Instance->ChangeUserDetails(newName, {this, onAnswer});
+}
+
+void AccountProfile::SendLanguage() {
+  const std::string language = platform::DeviceInfo::SystemLanguage();
+  engine::Services::Get<platform::HostedBackend>().Call(
+      "SetProfileLanguage", NetworkRequestData().AddString("Language", language).JSON(), {});
+  engine::Log::Info("setprofile : " + language);
 }

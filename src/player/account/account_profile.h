@@ -19,6 +19,7 @@ class AccountProfile final : public engine::Object {
   void KeepName(const std::string& newName);
   /// Asks the backend for the name and keeps it once it is accepted.
   void ChangeName(const std::string& newName, Networking::ResponseCallback callback);
+  void SendLanguage();
 
  private:
   void ImportSettings(const Networking::OptionalData& settings);

@@ -11,9 +11,7 @@ const engine::Registration<AccountConflictPopup> kRegistration(
     "AccountConflictPopup", {{"ConflictKeepCurrent", &AccountConflictPopup::ConflictKeepCurrent},
                              {"ConflictSwitchToOther", &AccountConflictPopup::ConflictSwitchToOther}});
 
-std::string LevelText(int level) {
-  return LocalizationManager::Instance->GetTextTranslation("Level") + " " + std::to_string(level);
-}
+std::string LevelText(int level) { return Translate("Level") + " " + std::to_string(level); }
 
 }  // namespace
 

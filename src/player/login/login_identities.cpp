@@ -2,6 +2,7 @@
 
 #include "backend/network_manager.h"
 #include "engine/loading/scenes.h"
+#include "engine/system/config.h"
 #include "engine/system/prefs.h"
 #include "engine/system/services.h"
 #include "platform/signin/platform_sign_in.h"
@@ -14,6 +15,7 @@
 #include "player/login/social_identity.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
+#include "player/totals/tracked_manager.h"
 
 using namespace Networking;
 using engine::Log;
@@ -22,7 +24,6 @@ using Quorin::Debugger;
 
 namespace {
 
-constexpr const char* kPackageId = "com.plumvale.bingo";
 constexpr int kFirstScene = 0;
 
 platform::SocialNetwork& Social() { return engine::Services::Get<platform::SocialNetwork>(); }
@@ -30,6 +31,12 @@ platform::SocialNetwork& Social() { return engine::Services::Get<platform::Socia
 std::string Outcome(const platform::SocialResult& result) {
   if (result.cancelled) return "cancelled";
   return result.Ok() ? "signed in" : result.error;
+}
+
+/// They belong to the account that is about to be left.
+Sequence FinishWaitingSaves() {
+  NetworkManager::Instance->SendPendingSaves();
+  while (!TrackedManager::Instance->IsIdle()) co_await engine::NextFrame();
 }
 
 }  // namespace
@@ -91,6 +98,7 @@ Sequence LoginRun::ConnectSocialIdentity() {
   const std::string token = Social().CurrentAccessToken().token;
   Reply<IFacebookAuthenticationData> connection;
   if (request.explicitLinking) {
+    if (request.forceSwitch) co_await FinishWaitingSaves();
     NetworkManager::Instance->LinkFacebookAccount(token, !request.forceSwitch, connection);
   } else {
     NetworkManager::Instance->FacebookAuthentication(token, !request.forceSwitch, connection);
@@ -155,7 +163,8 @@ Sequence LoginRun::SignInWithPlatformAccount() {
 
   Reply<INetworkResponse> connection;
   NetworkManager::Instance->SignInWithAppleConnect(credential->userId, "", credential->identityToken,
-                                                   kPackageId, !request.forceSwitch, connection);
+                                                   engine::Config::Text("/links/storeId"),
+                                                   !request.forceSwitch, connection);
   co_await connection.Arrival();
   // Going on would load whichever account an earlier session left signed in.
   if (connection->HasErrors) FailIdentity(kAccountDetailsError);

@@ -86,11 +86,9 @@ void LoginMenu::SignIn(AuthenticationType type, bool forceSwitch, const char* fa
 
 void LoginMenu::OnSuccessfullyLoggedIn(const IAccountDetailsData& /*response*/) {
   loginProcessActive = false;
+  OpenGame();
   // A frame later, so that every manager has read the account before the lobby opens.
-  Invoke(0, [this] {
-    OpenGame();
-    LoadingOnlineManager::Instance->StartLoading();
-  });
+  Invoke(0, [] { LoadingOnlineManager::Instance->StartLoading(); });
 }
 
 void LoginMenu::ShowWaiting(bool waiting) {

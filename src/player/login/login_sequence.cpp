@@ -60,8 +60,7 @@ void LoginSequence::NoteLogin(bool explicitLinking) {
     Prefs::SetInt(PlayerPrefsKeys::LoginsCount, SaturatedSum(Prefs::GetInt(PlayerPrefsKeys::LoginsCount), 1));
   }
   loggedIn = true;
-  if (GameManager::Instance && GameManager::Instance.Get()->allowMultiplayer)
-    PUNManager::Instance->ConnectToMaster();
+  if (GameManager::Instance->allowMultiplayer) PUNManager::Instance->ConnectToMaster();
 }
 
 void LoginSequence::OfferSocialLink() {

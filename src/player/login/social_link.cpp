@@ -43,7 +43,7 @@ void SocialLink::SetBusy(bool value) {
 
 void ShowLoginError(const std::string& text, const std::string& errorCode) {
   constexpr std::string_view kPlaceholder = "{0}";
-  std::string body = LocalizationManager::Instance->GetTextTranslation(text);
+  std::string body = Translate(text);
   if (const size_t at = body.find(kPlaceholder); at != std::string::npos)
     body.replace(at, kPlaceholder.size(), errorCode);
   DialoguePopups::Instance->OpenOKPopup("Error", body);

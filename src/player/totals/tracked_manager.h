@@ -17,6 +17,7 @@ class TrackedManager final : public Quorin::SingletonBehaviour<TrackedManager> {
   void Add(TrackedItem pairs);
   /// Forgets the batches that have not been sent yet.
   void DropWaiting();
+  bool IsIdle() const { return queue.empty(); }
 
  private:
   void Awake() override;

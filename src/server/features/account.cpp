@@ -46,6 +46,11 @@ Json SetDisplayName(Call& call) {
   return {};
 }
 
+Json SetProfileLanguage(Call& call) {
+  call.Save("profile", {{"language", call.params.Name("Language")}});
+  return {};
+}
+
 Json SetAvatarUrl(Call& call) {
   std::string url = call.params.Text("Url", kMaxUrlBytes);
   // The game's own mark for "no picture".
@@ -71,6 +76,7 @@ void AddAccount(FunctionTable& table) {
   table.functions["GetPlayerProfile"] = {GetPlayerProfile};
   table.functions["GetAccountDetails"] = {GetAccountDetails};
   table.functions["SetDisplayName"] = {SetDisplayName};
+  table.functions["SetProfileLanguage"] = {SetProfileLanguage};
   table.functions["SetAvatarUrl"] = {SetAvatarUrl};
   table.functions["ResetPlayerData"] = {ResetPlayerData};
 }

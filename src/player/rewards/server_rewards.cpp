@@ -1,0 +1,73 @@
+#include "backend/network_manager.h"
+#include "engine/loading/registration.h"
+#include "engine/menus/menu.h"
+#include "engine/system/log.h"
+#include "engine/ui/text.h"
+#include "player/saturated_sum.h"
+#include "player/wallet/currency_manager.h"
+#include "shell/dialogs/stackable_popups_manager.h"
+
+/// Pays the rewards that the backend pushes as messages, and adds them up in one popup until that is closed.
+class ServerRewards final : public engine::Component {
+ private:
+  using Reason = QuorinAnalyticsManager::reasons;
+
+  static constexpr float kHandleAfter = 3;
+  static constexpr float kFlyAfter = 0.2F;
+
+  void Start() override {
+    Networking::NetworkManager::Instance->Listener.Subscribe(this, &ServerRewards::OnMessage);
+    Networking::NetworkManager::Instance->SetTraceMessages(true);
+    gsRewardPUP->OnHide.Subscribe(this, &ServerRewards::ClosedGSRewardPopup);
+  }
+
+  void OnMessage(const Networking::MessageEventArgs& message) {
+    engine::Log::Info("<b>Received a message:</b> " + message.Data.JSON());
+    if (message.Data.GetString("title") == "reward")
+      Invoke(kHandleAfter, [this, reward = message.Data] { Pay(reward); });
+  }
+
+  void Pay(const Networking::NetworkData& reward) {
+    const int coins = reward.GetInt("coins").value_or(0);
+    const int flowers = reward.GetInt("flowers").value_or(0);
+    totalMessageCoins = SaturatedSum(totalMessageCoins, coins);
+    totalMessageFlowers = SaturatedSum(totalMessageFlowers, flowers);
+    totalMessageCause += (totalMessageCause.empty() ? "" : " and ") + reward.GetString("cause").value_or("");
+    gsRewardCoins = coins;
+    gsRewardFlowers = flowers;
+
+    constexpr auto kReward = GA_ResourceEventItemType::reward;
+    CurrencyManager& wallet = *CurrencyManager::Instance;
+    if (coins > 0) wallet.AddCoins(coins, Reason::GamesparksReward, 0, true, kReward, "GamesparksReward");
+    if (flowers > 0)
+      wallet.AddFlowers(flowers, Reason::GamesparksReward, 0, true, kReward, "GamesparksReward");
+
+    StackablePopupsManager::Instance->AddPopup(gsRewardPUP);
+    gsRewardCauseTXT->SetText(totalMessageCause);
+    gsRewardCoinsTXT->SetNumber(totalMessageCoins);
+    gsRewardFlowersTXT->SetNumber(totalMessageFlowers);
+  }
+
+  void ClosedGSRewardPopup() {
+    CurrencyManager& wallet = *CurrencyManager::Instance;
+    if (totalMessageCoins > 0)
+      wallet.AddCoinsWithAnimation(gsRewardCoins, nullptr, kFlyAfter, Reason::none, 0, true);
+    if (totalMessageFlowers > 0)
+      wallet.AddFlowersWithAnimation(gsRewardFlowers, nullptr, kFlyAfter, Reason::none, 0, true);
+    totalMessageCoins = totalMessageFlowers = 0;
+    totalMessageCause.clear();
+  }
+
+  Field<ui::Popup> gsRewardPUP{this, "gsRewardPUP"};
+  Field<ui::Text> gsRewardCauseTXT{this, "gsRewardCauseTXT"};
+  Field<ui::Text> gsRewardCoinsTXT{this, "gsRewardCoinsTXT"};
+  Field<ui::Text> gsRewardFlowersTXT{this, "gsRewardFlowersTXT"};
+  /// The last message's amounts.
+  int gsRewardCoins = 0, gsRewardFlowers = 0;
+  int totalMessageCoins = 0, totalMessageFlowers = 0;
+  std::string totalMessageCause;
+};
+
+namespace {
+const engine::Registration<ServerRewards> kRegistration("ServerRewards");
+}

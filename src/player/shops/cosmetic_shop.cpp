@@ -1,0 +1,116 @@
+#include "player/shops/cosmetic_shop.h"
+
+#include "engine/menus/menu_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "player/cosmetics/player_cosmetics.h"
+#include "player/player_manager.h"
+#include "player/shops/cosmetic_shop_slot.h"
+#include "player/wallet/currency_manager.h"
+#include "shell/audio/sfx_storage.h"
+#include "shell/dialogs/dialogue_popups.h"
+#include "store/ads/admanager.h"
+#include "store/ads/rewarded_video_container.h"
+
+using Networking::CosmeticItem;
+
+CosmeticShop::CosmeticShop(Trade trade)
+    : trade(trade),
+      myUIE(this, "myUIE"),
+      slotTemplate(this, "slotTemplate"),
+      purchaseConfirmation(this, "purchaseConfirmation"),
+      purchaseConfirmationPriceTXT(this, "purchaseConfirmationPriceTXT"),
+      purchaseConfirmationIMG(this, "purchaseConfirmationIMG") {}
+
+void CosmeticShop::Start() { myUIE->OnShow.Subscribe(this, &CosmeticShop::OnUIEShow); }
+
+CosmeticCollection& CosmeticShop::Collection() const {
+  return PlayerManager::Instance->Cosmetics().Of(trade.kind);
+}
+
+CosmeticShopSlot& CosmeticShop::AddSlot(int index) {
+  CosmeticShopSlot& slot =
+      *slots.emplace_back(slotTemplate->Clone(*slotTemplate->Parent()).Get<CosmeticShopSlot>());
+  slot.UnlockedObject->onClick.Subscribe(this, [this, index] { Use(index); });
+  slot.LockedObject->onClick.Subscribe(this, [this, index] { RequestToBuy(index); });
+  slot.AdComponents->videoWatchButton->onClick.Subscribe(this, [this, index] { RequestToUnlockByAd(index); });
+  return slot;
+}
+
+void CosmeticShop::OnUIEShow() {
+  for (int index = 0; const CosmeticItem& item : CosmeticSlots(trade.kind)) {
+    CosmeticShopSlot& slot = index < std::ssize(slots) ? *slots[index] : AddSlot(index);
+    slot.SetItem(item);
+    slot.SetPicture(PlayerManager::Instance->Cosmetics().OwnPicture(trade.kind, index));
+    if (item.price <= 0 && !item.useAdToUnlock) Collection().Unlock(index);
+    ++index;
+  }
+  ShowStates();
+}
+
+void CosmeticShop::ShowStates() {
+  for (int index = 0; const auto& slot : slots) {
+    if (index == Collection().Selected()) {
+      slot->SetAsInUse();
+    } else if (Collection().IsUnlocked(index)) {
+      slot->SetAsUnlocked();
+    } else {
+      slot->SetAsLocked();
+    }
+    ++index;
+  }
+}
+
+void CosmeticShop::Select(int index) {
+  PlayerManager::Instance->Cosmetics().Select(trade.kind, index);
+  ShowStates();
+}
+
+void CosmeticShop::RequestToBuy(int index) {
+  const int price = CosmeticSlots(trade.kind).at(index).price;
+  if (!CurrencyManager::Instance->CanPayCoins(price, true)) return;
+  requestedIndex = index;
+  purchaseConfirmationPriceTXT->SetNumber(price);
+  purchaseConfirmationIMG->SetPicture(Collection().PictureOf(index));
+  ui::MenuManager::Instance->OpenPopup(*purchaseConfirmation);
+}
+
+void CosmeticShop::BuyRequested() {
+  const CosmeticItem& item = CosmeticSlots(trade.kind).at(requestedIndex);
+  CurrencyManager& wallet = *CurrencyManager::Instance;
+  if (!wallet.CanPayCoins(item.price, true)) return;
+  wallet.VirtualPurchaseCoins(item.price, trade.reasonText, item.ItemID, "Profiles", {}, trade.reason, 0,
+                              true, GA_ResourceEventItemType::profile);
+  Collection().Unlock(requestedIndex);
+  Select(requestedIndex);
+  Report("purchased", requestedIndex);
+}
+
+void CosmeticShop::Use(int index) {
+  Select(index);
+  Report("used", index);
+}
+
+void CosmeticShop::RequestToUnlockByAd(int index) {
+  RewardedVideoContainer* video = &*slots.at(index)->AdComponents;
+  video->videoWatchButton->SetInteractable(false);
+  video->loadingGO->SetActive(true);
+  Admanager::Instance->ShowRewardedAd(
+      {this, [this, index] { OnVideoReceived(index); }}, {video, &RewardedVideoContainer::OnVideoLoadFailed},
+      {video, &RewardedVideoContainer::OnVideoForceClosed}, "", video->noAdsUIE);
+}
+
+void CosmeticShop::OnVideoReceived(int index) {
+  const auto onClosed = [this, index] {
+    Select(index);
+    SFXStorage::Instance->PlayRewardCelebration();
+    afterVideo();
+  };
+  DialoguePopups::Instance->OpenAdsOKPopup("Reward Received", RewardText(CosmeticSlots(trade.kind).at(index)),
+                                           {this, onClosed});
+  slots.at(index)->AdComponents->OnVideoForceClosed();
+}
+
+void CosmeticShop::UnlockAll() {
+  for (int index = 0; index < Collection().Count(); ++index) Collection().Unlock(index);
+}
