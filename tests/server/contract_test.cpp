@@ -25,7 +25,8 @@ struct Refusal {
 
 constexpr const char* kNewAccount = R"({
   "currencies": {"COINS": 1500, "FLOWERS": 30},
-  "data": {"level": 1, "xp": 0, "admin": false, "settings": {}, "trackedData": {}, "powerupsCollection": [],
+  "data": {"level": 1, "xp": 0, "admin": false, "settings": {}, "trackedData": {},
+           "powerupsCollection": [{"ID": "singleDaub", "Amount": 4}, {}, {}, {}, {}, {}, {"ID": "instantBingo"}],
            "customAvatarURL": null, "hogRoom_2": null, "avatarsData": {"unlockedAvatars": ""},
            "daubersData": {"selectedDauber": ""}, "framesData": {"unlockedFrames": ""}}})";
 

@@ -5,12 +5,22 @@
 #include "engine/scene/component.h"
 
 class BingoCard;
+class RewardSlot;
+class Round;
+struct SessionProperties;
 
 /// Puts loot on the player's cards, picks it up when its slot is daubed, and opens the gift boxes.
 class LootManager final : public engine::Component {
  public:
   static inline Ref<LootManager> Instance;
 
+  LootManager();
+
+  /// Set by the tutorial for a new account: its next round gets the two fixed items.
+  bool canSpawnPowerups = false;
+
+  /// The item of that kind, as the scene defines it.
+  LootItemData Item(LootItemType kind) const;
   /// Puts the item on `count` free slots of the card, or as many as it has, and tells which.
   static std::vector<int> SpawnItemInCard(BingoCard& card, const LootItemData& item, int count,
                                           float showGraphicAfter);
@@ -20,5 +30,23 @@ class LootManager final : public engine::Component {
   void ResetCardPackReward() { cardPackTaken = false; }
 
  private:
+  void Awake() override { Instance = this; }
+  void Start() override;
+  void Initialize(const SessionProperties& sessionProperties);
+  void InitializeTutorial(const Round& round);
+  void GiveBetExtras(Round& round, int betLevel);
+  void PrepareCurrenncyRemote();
+  void OnDaubMade(BingoCard& card, int slotIndex, bool reward);
+  /// Both give the count that the pick-up's animation shows.
+  int CollectItem(const LootItemData& item, BingoCard& card, int slotIndex) const;
+  static int CollectTutorialItem(const LootItemData& item, Round& round);
+
+  /// The kinds that are placed at the start of every round.
+  Setting<std::vector<int>> itemsToSpawn{this, "itemsToSpawn"};
+  /// The picture of each kind, in the order of LootItemType.
+  Setting<std::vector<engine::Picture>> allItems{this, "allItems"};
+  Setting<int> gifBoxCoin{this, "gifBoxCoin", 25};
+  Setting<int> coinBonus{this, "coinBonus", 10};
+  Field<RewardSlot> giftboxRewardSlot;
   bool cardPackTaken = false;
 };

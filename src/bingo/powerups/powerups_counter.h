@@ -3,6 +3,9 @@
 #include "engine/scene/component.h"
 
 class PointToPointMotion;
+namespace engine {
+class PartAnimator;
+}
 namespace ui {
 class Text;
 }
@@ -20,10 +23,12 @@ class PowerupsCounter final : public engine::Component {
 
  private:
   void Awake() override { Instance = this; }
-  Sequence PowerupsAddingAnimation(int value, engine::Vec2 startPoint, float startAfter);
+  Sequence PowerupsAddingAnimation(int value, float startAfter);
 
   Field<ui::Text> powerupsTXT;
-  Field<Node> powerupsBarIcon;
+  Field<engine::PartAnimator> powerupsBarIcon;
+  /// Keeps the start point, which may be gone or moving by the time the icons leave.
+  Field<Node> launchPoint;
   Fields<PointToPointMotion> animPowerupsPool;
   SequenceHandle powerupsAddingAnimationEnum;
   int shown = 0;

@@ -2,6 +2,7 @@
 
 #include "server/features/currencies.h"
 #include "server/features/features.h"
+#include "server/features/powerups.h"
 
 namespace server {
 namespace {
@@ -67,6 +68,7 @@ Json ResetPlayerData(Call& call) {
   call.db.Run("DELETE FROM inventory WHERE player = ?", {call.player});
   call.db.Run("UPDATE players SET level = 1, xp = 0 WHERE id = ?", {call.player});
   SetStartingBalances(call);
+  GrantStartingPowerups(call);
   return {};
 }
 

@@ -2,6 +2,7 @@
 #include "server/core/tickets.h"
 #include "server/features/currencies.h"
 #include "server/features/features.h"
+#include "server/features/powerups.h"
 #include "server/features/identities.h"
 
 namespace server {
@@ -32,6 +33,7 @@ void CreateAccount(Call& call) {
   } while (call.db.Run("INSERT OR IGNORE INTO players (id, created_at, login_at) VALUES (?, ?, ?)",
                        {call.player, call.now, call.now}) == 0);
   SetStartingBalances(call);
+  GrantStartingPowerups(call);
 }
 
 Json LogIn(Call& call, std::string_view provider, std::string_view subject) {

@@ -43,6 +43,14 @@ void GrantPowerups(Call& call, const std::string& id, int amount) {
   call.Save(kCollection, collection);
 }
 
+void GrantStartingPowerups(Call& call) {
+  const Json& starting = call.settings.At("/newAccount/powerups");
+  if (!starting.is_object()) return;
+  for (const auto& [id, amount] : starting.items()) {
+    if (amount.is_number_unsigned()) GrantPowerups(call, id, Saturated(amount.get<std::int64_t>()));
+  }
+}
+
 void AddPowerups(FunctionTable& table) {
   table.functions["SavePowerupsCollection"] = {SavePowerupsCollection};
   table.functions["ModifyPowerups"] = {ModifyPowerups};

@@ -1,0 +1,166 @@
+#include "bingo/hidden/hog_manager.h"
+
+#include <fmt/core.h>
+
+#include "bingo/hidden/hidden_picture.h"
+#include "bingo/hidden/hog_object.h"
+#include "bingo/rooms/game_manager.h"
+#include "engine/effects/particle_system.h"
+#include "engine/loading/registration.h"
+#include "engine/menus/menu_manager.h"
+#include "engine/system/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "player/player_manager.h"
+#include "player/wallet/currency_manager.h"
+#include "shell/analytics/analytics_tracker.h"
+#include "shell/audio/sfx_storage.h"
+#include "shell/localization/localization_manager.h"
+
+namespace {
+
+using Find = HiddenProgress::Find;
+using ui::MenuManager;
+
+const engine::Registration<HOGManager> kRegistration("HOGManager", {{"UseHint", &HOGManager::UseHint}, {"ClaimReward", &HOGManager::ClaimReward}, {"QuitGame", &HOGManager::QuitGame}});
+
+constexpr const char* kPreviousMenu = "CardSelection_MENU";
+constexpr int kFoundParticles = 30;
+constexpr float kNoticeDelay = 1;
+constexpr float kRewardDelay = 0.2F;
+
+}  // namespace
+
+HOGManager::HOGManager() = default;
+
+void HOGManager::Awake() {
+  Instance = this;
+  myMenu->OnShow.Subscribe(this, &HOGManager::Initialize);
+  myMenu->OnHide.Subscribe(this, [this] { outOfObjectsNotice.Stop(); });
+  picture->OnObjectTapped.Subscribe(this, &HOGManager::HOGObjectClicked);
+}
+
+void HOGManager::Initialize() {
+  curRoom = &GameManager::Instance->GetCurrentRoom();
+  progress = HiddenProgress::Load(curRoom->RoomIndex, curRoom->HOGObjectsCount());
+  picture->ShowRoom(curRoom->Id);
+  picture->ZoomOut(/*immediate=*/true);
+  roomImage->SetPicture(curRoom->HOGRoomImage);
+  roomNameTXT->SetText(fmt::format(fmt::runtime(Translate("Room {0}")), curRoom->RoomIndex + 1));
+  starsTotalTXT->SetNumber(progress.objectsCount);
+  objectsCollectedTXT->SetNumber(progress.collectedObjects);
+  objectsTotalTXT->SetNumber(progress.objectsCount);
+  flowersRewardTXT->SetNumber(curRoom->HOGFlowersReward);
+  coinsRewardTXT->SetNumber(curRoom->HOGCoinsReward);
+  UpdateStars();
+  ShowPage(/*immediate=*/true);
+  UpdateHintVisuals();
+  ShowOutOfObjectsPopup();
+}
+
+void HOGManager::ShowPage(bool immediate) {
+  picture->ShowSceneOf(progress.ObjectInSlot(0), immediate);
+  picture->SetTouchable(progress.ObjectInSlot(0), HiddenProgress::kPageSize);
+  UpdateAllObjectTexts();
+}
+
+void HOGManager::UpdateStars() {
+  starsCollectedTXT->SetNumber(progress.collectedStars);
+  starsProgressBar->SetFillAmount(float(progress.collectedStars) / float(progress.objectsCount));
+}
+
+void HOGManager::UpdateAllObjectTexts() {
+  for (int slot = 0; slot < HiddenProgress::kPageSize; ++slot) {
+    const int object = progress.ObjectInSlot(slot);
+    const bool exists = object < progress.objectsCount;
+    const bool found = exists && progress.curPageCollectedObjs[slot] != 0;
+    std::string text = "-";
+    if (object < progress.collectedObjects) {
+      text = Translate(curRoom->HOGObjectNames.at(object));
+    } else if (exists) {
+      text = "<color=black>" + Translate("[Missing]") + "</color>";
+    }
+    objectSlotsTXT[slot]->SetText(found ? "<s>" + text + "</s>" : text);
+    objectSlotsUIE[slot]->ChangeVisibility(found, /*immediate=*/!found);
+  }
+}
+
+void HOGManager::UpdateHintVisuals() {
+  for (int tick = 0; tick < hintTicks.Count(); ++tick) hintTicks[tick]->SetActive(tick < progress.remainingHints);
+  hintCountTXT->SetNumber(progress.remainingHints);
+  hintBTN->SetInteractable(progress.remainingHints > 0 && AvailableObjects());
+}
+
+engine::Node& HOGManager::ObjectNode(int objIndex) const { return picture->ObjectAt(objIndex).GetNode(); }
+
+void HOGManager::HOGObjectClicked(int objIndex) {
+  const Find result = progress.TryFind(objIndex);
+  if (result == Find::NotNeeded) return engine::Log::Info("Object not needed.");
+  if (result == Find::AlreadyFound) return engine::Log::Info("Object was already collected.");
+
+  progress.Save(curRoom->RoomIndex);
+  UpdateStars();
+  picture->ObjectAt(objIndex).PlayCollectedEffect(objectFoundAnimCurve);
+  celebPS->GetNode().SetPosition(ObjectNode(objIndex).Position());
+  celebPS->Emit(kFoundParticles);
+  SFXStorage::Instance->PlayLootCollected();
+  ShowPage(/*immediate=*/false);
+  if (result == Find::RoomDone) return RoomCompleted();
+  if (result == Find::PageDone) {
+    engine::Log::Info("New Page!");
+    SFXStorage::Instance->PlayRewardCelebration();
+  }
+  ShowOutOfObjectsPopup();
+}
+
+void HOGManager::UseHint() {
+  const std::optional<int> object = progress.NextFindable();
+  if (!object || progress.remainingHints <= 0) return;
+  picture->Reveal(*object);
+  picture->ObjectAt(*object).PlayCollectedEffect(objectFoundAnimCurve);
+  --progress.remainingHints;
+  progress.Save(curRoom->RoomIndex);
+  UpdateHintVisuals();
+  SFXStorage::Instance->PlayDaubMade();
+}
+
+void HOGManager::ShowOutOfObjectsPopup() {
+  if (AvailableObjects()) return;
+  outOfObjectsNotice = Invoke(kNoticeDelay, [this] { MenuManager::Instance->OpenPopup(*outOfObjectsPUP); });
+}
+
+void HOGManager::RoomCompleted() {
+  rewardDue = true;
+  PlayerManager::Instance->SaveHOGProgressToGameSparks(curRoom->RoomIndex);
+  OnRoomComplete.Raise();
+  MenuManager::Instance->SetBackEnabled(false);
+  roomComPUPCoinRewardTXT->SetNumber(curRoom->HOGCoinsReward);
+  roomComPUPFlowersRewardTXT->SetNumber(curRoom->HOGFlowersReward);
+  MenuManager::Instance->OpenPopup(*roomCompletedPUP);
+  SFXStorage::Instance->PlayRoundOver();
+  AnalyticsTracker::Instance->CompletedHOGRoom(curRoom->RoomIndex + 1);
+}
+
+void HOGManager::ClaimReward() {
+  if (!std::exchange(rewardDue, false)) return;
+  constexpr auto kReason = QuorinAnalyticsManager::reasons::CompleteHOGGame;
+  constexpr auto kItemType = GA_ResourceEventItemType::reward;
+  CurrencyManager& wallet = *CurrencyManager::Instance;
+  const int room = curRoom->RoomIndex + 1;
+  if (curRoom->HOGCoinsReward > 0) {
+    wallet.AddCoinsWithAnimation(curRoom->HOGCoinsReward, nullptr, kRewardDelay, kReason, room, /*fake=*/false, kItemType, "CompleteHOGGame");
+  }
+  if (curRoom->HOGFlowersReward > 0) {
+    wallet.AddFlowersWithAnimation(curRoom->HOGFlowersReward, nullptr, kRewardDelay, kReason, room, /*fake=*/false, kItemType);
+  }
+  MenuManager::Instance->SetBackEnabled(true);
+  MenuManager::Instance->ClosePopup(*roomCompletedPUP);
+  MenuManager::Instance->OpenMenu(kPreviousMenu);
+}
+
+void HOGManager::QuitGame() {
+  if (MenuManager::Instance->CurrentMenu() != myMenu.Get()) return;
+  PlayerManager::Instance->SaveHOGProgressToGameSparks(curRoom->RoomIndex);
+  picture->SetTouchable(0, 0);
+  MenuManager::Instance->OpenMenu(kPreviousMenu);
+}
