@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/play/driver.h"
 #include "app/play/screen_reader.h"
@@ -71,6 +72,15 @@ const PlayCommand kIf("if", [](Driver& driver, const Words& words) {
   if (ScreenReader::Find(words.Word(0)).empty()) return;
   PlayCommand::Run(driver,
                    std::string_view(words.rest).substr(words.rest.find(words.Word(1), words.Word(0).size())));
+});
+
+// Plays the rest of the line, and waits for that many more of the target: `gain #star 2 tap #claim`.
+const PlayCommand kGain("gain", [](Driver& driver, const Words& words) {
+  const auto count = [&] { return std::ssize(ScreenReader::Find(words.Word(0))); };
+  const auto before = count();
+  PlayCommand::Run(driver, std::string_view(words.rest).substr(words.rest.find(words.Word(2), words.Word(0).size())));
+  if (!driver.WaitFor([&] { return count() - before == std::lround(words.Number(1)); }))
+    throw PlayFailure(fmt::format("there are {} more", count() - before));
 });
 
 const PlayCommand kWait("wait", [](Driver& driver, const Words& words) { driver.Wait(words.Number(0)); });

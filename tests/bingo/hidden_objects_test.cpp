@@ -1,0 +1,118 @@
+#include <fmt/core.h>
+
+#include "bingo/hidden/hog_manager.h"
+#include "engine/system/prefs.h"
+#include "player/player_prefs_keys.h"
+#include "player/wallet/currency_manager.h"
+#include "support/round_test.h"
+
+namespace {
+
+using engine::Prefs;
+using Find = HiddenProgress::Find;
+
+TEST(HiddenProgress, TakesOnlyWonObjectsOfTheOpenPageAndEndsOnAShortLastPage) {
+  HiddenProgress progress{.objectsCount = 6, .collectedObjects = 5};
+  const std::pair<int, Find> taps[] = {{-1, Find::NotNeeded}, {4, Find::NotNeeded}, {2, Find::Found},
+                                       {2, Find::AlreadyFound}, {0, Find::Found}, {3, Find::Found},
+                                       {1, Find::PageDone}, {3, Find::NotNeeded}, {5, Find::NotNeeded},
+                                       {4, Find::Found}};
+  for (const auto& [object, result] : taps) EXPECT_EQ(progress.TryFind(object), result) << object;
+  EXPECT_EQ(progress.collectedStars, 5);
+  EXPECT_FALSE(progress.NextFindable());
+
+  progress.collectedObjects = 6;
+  EXPECT_EQ(progress.NextFindable(), 5);
+  EXPECT_EQ(progress.TryFind(5), Find::RoomDone);
+  EXPECT_EQ(progress.TryFind(5), Find::NotNeeded);
+  EXPECT_EQ(progress.collectedStars, 6);
+}
+
+TEST(HiddenProgress, BadPageFlagsReadAsNothingFound) {
+  EXPECT_EQ(HiddenProgress::ParseFlags("1,0,1,0"), (HiddenProgress::PageFlags{1, 0, 1, 0}));
+  for (const char* text : {"", "1,1", "1,x,1,1", "1,1,1,1,1", "1,1,1,", "1,1,1,1.5", "1,1,1,99999999999"}) {
+    EXPECT_EQ(HiddenProgress::ParseFlags(text), HiddenProgress::PageFlags{}) << text;
+  }
+}
+
+class HiddenObjects : public RoundTest {
+ protected:
+  /// Opens a room's game from its card selection, with that many objects won.
+  void Enter(int roomIndex, int won) {
+    GameManager& rooms = *GameManager::Instance;
+    rooms.allRoomsProperties.at(roomIndex).IsMultiplayer = false;
+    rooms.SetCurrentRoom(*rooms.GetRoomByIndex(roomIndex), /*isSpecial=*/false);
+    Prefs::SetInt(PlayerPrefsKeys::GetHOGCollectedObjectsInRoom(roomIndex), won);
+    ui::MenuManager::Instance->OpenMenu("Lobby_MENU");
+    ui::MenuManager::Instance->OpenMenu("CardSelection_MENU");
+    Play("tap #hogPlayButton\nuntil #HOG_MENU\nwait 0.5");
+  }
+
+  /// Drags the picture until the object is as near to the middle as it gets, and touches its centre.
+  void Touch(int object) {
+    const engine::Node& node = HOGManager::Instance->ObjectNode(object);
+    const engine::Rect view = NodeWithId("normalScaleParent").WorldRect();
+    if (!view.Contains(node.Position())) {
+      driver->Drag(view.Centre(), view.Centre() - node.Position());
+      Wait(2);
+    }
+    driver->TapAt(node.Position());
+    Wait(0.1);
+  }
+};
+
+class EveryRoom : public HiddenObjects, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(Zoomed, EveryRoom, testing::Bool());
+
+TEST_P(EveryRoom, EveryObjectIsFoundByTouchAndTheRoomPaysOnce) {
+  SignIn();
+  for (const RoomProperties& room : GameManager::Instance->allRoomsProperties) {
+    SCOPED_TRACE(room.Id);
+    const CurrencyManager& wallet = *CurrencyManager::Instance;
+    const int coins = wallet.Coins(), flowers = wallet.Flowers();
+    ASSERT_EQ(room.HOGObjectsCount(), 16);
+    Enter(room.RoomIndex, room.HOGObjectsCount());
+    if (GetParam()) Play("tap #zoomBTN\nwait 0.6");
+    for (int object = 0; object < room.HOGObjectsCount(); ++object) {
+      Play(fmt::format("until \"{}\"", room.HOGObjectNames[object]));
+      Touch(object);
+      Play(fmt::format("expect #starsCollectedTXT \"{}\" 0", object + 1));
+    }
+    Play("back\nwait 0.5\ntap #claimRoomBTN");
+    HOGManager::Instance->ClaimReward();
+    Play("until #hogCompletedButton\nwait 3");
+    EXPECT_EQ(wallet.Coins(), coins + room.HOGCoinsReward);
+    EXPECT_EQ(wallet.Flowers(), flowers + room.HOGFlowersReward);
+    EXPECT_TRUE(ui::MenuManager::Instance->BackEnabled());
+  }
+}
+
+TEST_F(HiddenObjects, FindsAndHintsReachTheServerOnLeaving) {
+  SignIn();
+  Enter(0, 3);
+  Play("until \"[Missing]\"\ntap #hintBTN\nwait 0.3");
+  EXPECT_GT(HOGManager::Instance->ObjectNode(0).Scale().x, 1.2F);
+  for (const int object : {3, 0, 0, 2, 1}) Touch(object);
+  Play("tap #hintBTN\nexpect #hintCountTXT \"3\"\nuntil #HOGOutOfObjects_PUP 1.1\nback\nback\nuntil #CardSelection_MENU\nwait 1");
+
+  HiddenProgress{}.Save(0);
+  Play("relaunch\nuntil #Lobby_MENU");
+  const HiddenProgress restored = HiddenProgress::Load(0, 16);
+  EXPECT_EQ(restored.collectedStars, 3);
+  EXPECT_EQ(restored.curPageCollectedObjs, (HiddenProgress::PageFlags{1, 1, 1, 0}));
+  EXPECT_EQ(restored.remainingHints, 3);
+}
+
+TEST_F(HiddenObjects, ACompleteRoomShowsItsLastSceneAndPaysNothing) {
+  SignIn();
+  HiddenProgress{.collectedStars = 16, .completedPages = 4, .curPageCollectedObjs = {1, 1, 1, 1}}.Save(0);
+  Prefs::SetInt(PlayerPrefsKeys::GetHOGCollectedObjectsInRoom(0), 16);
+  const int coins = CurrencyManager::Instance->Coins();
+  ui::MenuManager::Instance->OpenMenu("HOG_MENU");
+  Play("until #hiddenObject15\nabsent #hiddenObject0\nwait 0.4");
+  Touch(15);
+  Play("tap #backToBingoBTN\nuntil #CardSelection_MENU");
+  EXPECT_EQ(CurrencyManager::Instance->Coins(), coins);
+}
+
+}  // namespace
