@@ -13,9 +13,9 @@ using Find = HiddenProgress::Find;
 
 TEST(HiddenProgress, TakesOnlyWonObjectsOfTheOpenPageAndEndsOnAShortLastPage) {
   HiddenProgress progress{.objectsCount = 6, .collectedObjects = 5};
-  const std::pair<int, Find> taps[] = {{-1, Find::NotNeeded}, {4, Find::NotNeeded}, {2, Find::Found},
-                                       {2, Find::AlreadyFound}, {0, Find::Found}, {3, Find::Found},
-                                       {1, Find::PageDone}, {3, Find::NotNeeded}, {5, Find::NotNeeded},
+  const std::pair<int, Find> taps[] = {{-1, Find::NotNeeded},   {4, Find::NotNeeded}, {2, Find::Found},
+                                       {2, Find::AlreadyFound}, {0, Find::Found},     {3, Find::Found},
+                                       {1, Find::PageDone},     {3, Find::NotNeeded}, {5, Find::NotNeeded},
                                        {4, Find::Found}};
   for (const auto& [object, result] : taps) EXPECT_EQ(progress.TryFind(object), result) << object;
   EXPECT_EQ(progress.collectedStars, 5);
@@ -93,7 +93,9 @@ TEST_F(HiddenObjects, FindsAndHintsReachTheServerOnLeaving) {
   Play("until \"[Missing]\"\ntap #hintBTN\nwait 0.3");
   EXPECT_GT(HOGManager::Instance->ObjectNode(0).Scale().x, 1.2F);
   for (const int object : {3, 0, 0, 2, 1}) Touch(object);
-  Play("tap #hintBTN\nexpect #hintCountTXT \"3\"\nuntil #HOGOutOfObjects_PUP 1.1\nback\nback\nuntil #CardSelection_MENU\nwait 1");
+  Play(
+      "tap #hintBTN\nexpect #hintCountTXT \"3\"\nuntil #HOGOutOfObjects_PUP 1.1\nback\nback\nuntil "
+      "#CardSelection_MENU\nwait 1");
 
   HiddenProgress{}.Save(0);
   Play("relaunch\nuntil #Lobby_MENU");

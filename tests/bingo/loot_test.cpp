@@ -26,7 +26,8 @@ TEST(Giftbox, HoldsEachThingAsOftenAsItsOddsSay) {
     std::array<int, 5> drawn{};
     for (int draw = 0; draw < kDraws; ++draw) {
       const GiftboxContent box = DrawGiftbox(terms, random);
-      const std::array amounts = {box.coins / 25, box.flowers / 3, box.powerups, box.hogObjcets, box.cardPacks};
+      const std::array amounts = {box.coins / 25, box.flowers / 3, box.powerups, box.hogObjcets,
+                                  box.cardPacks};
       const auto item = static_cast<size_t>(box.outputItems);
       drawn.at(item) += amounts.at(item);
     }
@@ -45,7 +46,6 @@ class Loot : public RoundTest {
   void Deal(const Choice& choice) {
     Manager().QuitSession();
     StartRound(choice);
-    Manager().StopCalls();
   }
   static std::vector<int> SlotsWith(Kind kind, int card) {
     std::vector<int> slots;
@@ -57,7 +57,8 @@ class Loot : public RoundTest {
   }
   static int Count(Kind kind) {
     int count = 0;
-    for (int card = 0; card < Manager().GetPlayerCardsCount(); ++card) count += std::ssize(SlotsWith(kind, card));
+    for (int card = 0; card < Manager().GetPlayerCardsCount(); ++card)
+      count += std::ssize(SlotsWith(kind, card));
     return count;
   }
   static void PickUp(Kind kind) { Card(0).Daub(SlotsWith(kind, 0).at(0), false, false, true); }
@@ -136,7 +137,8 @@ TEST_F(Loot, EachPairOfCardsSharesAMissionsUnfinishedItems) {
     MissionsManager::Instance->missionItems.push_back({id, engine::Picture::Named("kit/coin"), id == 0, 1});
   }
   Deal({.cards = 4});
-  for (int card = 0; card < 4; ++card) EXPECT_EQ(SlotsWith(Kind::Mission, card).size(), card % 2 == 0 ? 6U : 2U);
+  for (int card = 0; card < 4; ++card)
+    EXPECT_EQ(SlotsWith(Kind::Mission, card).size(), card % 2 == 0 ? 6U : 2U);
 }
 
 }  // namespace

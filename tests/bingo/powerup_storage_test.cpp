@@ -49,7 +49,8 @@ TEST_F(Inventory, ABoughtGrantIsNotSavedAndAFailedSaveIsMadeUpForByTheNext) {
 
 TEST_F(Inventory, ReadsBothFormsOfTheAccountsCollection) {
   const std::pair<const char*, PowerupCounts> accounts[] = {
-      {R"({"powerups": {"powerupsCount": [3, 0, 1]}})", {{"singleDaub", 3}, {"giftBox", 0}, {"coinBonus", 1}}},
+      {R"({"powerups": {"powerupsCount": [3, 0, 1]}})",
+       {{"singleDaub", 3}, {"giftBox", 0}, {"coinBonus", 1}}},
       {R"({"powerupsCollection": [{"ID": "DoubleDaub", "Amount": 2}, {"Amount": 9}, {"ID": "doubleDaub", "Amount": 1}],
            "powerups": {"powerupsCount": [3]}})",
        {{"doubleDaub", 3}}}};
@@ -63,7 +64,8 @@ TEST_F(Inventory, ReadsBothFormsOfTheAccountsCollection) {
 
 TEST_F(Inventory, DrawsFromTheGroupsThatWereAskedFor) {
   std::array<int, 4> byRarity{};
-  for (const auto& [id, count] : Storage().GetRandomPowerups(20, 3, 0, 2)) byRarity.at(Storage().GetPowerupRarity(id)) += count;
+  for (const auto& [id, count] : Storage().GetRandomPowerups(20, 3, 0, 2))
+    byRarity.at(Storage().GetPowerupRarity(id)) += count;
   EXPECT_EQ(byRarity, (std::array{20, 3, 0, 2}));
   EXPECT_EQ(Storage().GetRandomCategorizedPowerups(500).size(), Storage().GetAvailablePowerups().size());
   EXPECT_EQ(Storage().GetTotalPowerupsCount(), 0);

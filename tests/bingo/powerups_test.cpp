@@ -8,14 +8,10 @@ namespace {
 
 class Powerups : public RoundTest {
  protected:
-  /// Starts a round without calls, for a player who owns those power-ups.
-  void Begin(const std::string& owned, const Choice& choice = {}, const std::string& setup = {}) {
+  /// Starts a round for a player who owns those power-ups.
+  void Begin(const std::string& owned, const Choice& choice, const std::string& setup = {}) {
     SignIn("set /cooldownSpeed 10\nset /newAccount/powerups " + owned + "\n" + setup);
-    Deal(choice);
-  }
-  void Deal(const Choice& choice = {}) {
     StartRound(choice);
-    Manager().StopCalls();
   }
 
   /// Daubs slots of the first card that cannot complete a line between them.
@@ -41,7 +37,7 @@ TEST_F(Powerups, DaubsChargeExceptDuringTheCooldownWhichFollowsTheCallersSpeed) 
   for (const auto& [speed, seconds] : {std::pair{Normal, 10}, {Slow, 12}, {Fast, 8}}) {
     SCOPED_TRACE(seconds);
     Manager().SetAnnouncerSpeed(speed);
-    Deal();
+    StartRound({});
     const int owned = Owned("coinBonus");
     Daub(2);
     Bar().FireNextPowerup();
@@ -79,10 +75,10 @@ TEST_F(Powerups, DaubsReachEveryUnlockedCardAndEarnNoExperience) {
 }
 
 TEST_F(Powerups, ADaubStillOnItsWayAtAQuitMissesTheNextRound) {
-  Begin(R"({"tripleDaub": 2})");
+  Begin(R"({"tripleDaub": 2})", {});
   ChargeAndFire();
   Manager().QuitSession();
-  Deal();
+  StartRound({});
   Wait(2);
   EXPECT_EQ(Daubed(0), 1);
   Daub(3);
@@ -90,7 +86,8 @@ TEST_F(Powerups, ADaubStillOnItsWayAtAQuitMissesTheNextRound) {
 }
 
 TEST_F(Powerups, AMultiplierFiresOnceARoundAlsoAfterAPack) {
-  Begin(R"({"doubleXP": 5})", {}, R"(set /activePowerupsGroups {"commonPowerups": ["doublePayout"], "superPowerups": ["doubleXP"]})");
+  Begin(R"({"doubleXP": 5})", {},
+        R"(set /activePowerupsGroups {"commonPowerups": ["doublePayout"], "superPowerups": ["doubleXP"]})");
   ChargeAndFire();
   EXPECT_EQ(Manager().GetCurrentDaubXPMultiplier(), 2);
   EXPECT_EQ(Bar().NextPowerupID(), "");
@@ -102,12 +99,13 @@ TEST_F(Powerups, AMultiplierFiresOnceARoundAlsoAfterAPack) {
   EXPECT_EQ(Manager().GetCurrentPayoutMultiplier(), 2);
 
   Manager().QuitSession();
-  Deal();
+  StartRound({});
   EXPECT_EQ(Bar().NextPowerupID(), "doubleXP");
 }
 
 TEST_F(Powerups, IdsThatTheCatalogueLacksStayOffTheBar) {
-  Begin(R"({"laser": 9, "giftBox": 1})", {}, R"(set /activePowerupsGroups {"commonPowerups": ["laser", "GiftBox", "giftBox"]})");
+  Begin(R"({"laser": 9, "giftBox": 1})", {},
+        R"(set /activePowerupsGroups {"commonPowerups": ["laser", "GiftBox", "giftBox"]})");
   EXPECT_EQ(Bar().SlotOf("laser"), nullptr);
   EXPECT_EQ(Bar().NextPowerupID(), "giftBox");
   ChargeAndFire();

@@ -78,7 +78,8 @@ const PlayCommand kIf("if", [](Driver& driver, const Words& words) {
 const PlayCommand kGain("gain", [](Driver& driver, const Words& words) {
   const auto count = [&] { return std::ssize(ScreenReader::Find(words.Word(0))); };
   const auto before = count();
-  PlayCommand::Run(driver, std::string_view(words.rest).substr(words.rest.find(words.Word(2), words.Word(0).size())));
+  PlayCommand::Run(driver,
+                   std::string_view(words.rest).substr(words.rest.find(words.Word(2), words.Word(0).size())));
   if (!driver.WaitFor([&] { return count() - before == std::lround(words.Number(1)); }))
     throw PlayFailure(fmt::format("there are {} more", count() - before));
 });

@@ -16,7 +16,8 @@ using engine::Picture;
 using engine::Vec2;
 using Networking::NetworkData;
 
-const engine::Registration<HiddenPicture> kRegistration("HiddenPicture", {{"SwitchZoom", &HiddenPicture::SwitchZoom}});
+const engine::Registration<HiddenPicture> kRegistration("HiddenPicture",
+                                                        {{"SwitchZoom", &HiddenPicture::SwitchZoom}});
 
 constexpr const char* kTable = "data/hidden_objects.json";
 

@@ -14,12 +14,13 @@ using engine::Prefs;
 HiddenProgress HiddenProgress::Load(int roomIndex, int objectsCount) {
   using namespace PlayerPrefsKeys;
   const int totalPages = (objectsCount + kPageSize - 1) / kPageSize;
-  return {.objectsCount = objectsCount,
-          .collectedObjects = std::clamp(Prefs::GetInt(GetHOGCollectedObjectsInRoom(roomIndex)), 0, objectsCount),
-          .collectedStars = std::clamp(Prefs::GetInt(GetHOGCollectedStarsInRoom(roomIndex)), 0, objectsCount),
-          .completedPages = std::clamp(Prefs::GetInt(GetHOGCompletedPagesInRoom(roomIndex)), 0, totalPages),
-          .curPageCollectedObjs = ParseFlags(Prefs::GetString(GetHOGCurPageCollectedObjectsInRoom(roomIndex))),
-          .remainingHints = Prefs::GetInt(GetHOGRemainingHintsInRoom(roomIndex), kHints)};
+  return {
+      .objectsCount = objectsCount,
+      .collectedObjects = std::clamp(Prefs::GetInt(GetHOGCollectedObjectsInRoom(roomIndex)), 0, objectsCount),
+      .collectedStars = std::clamp(Prefs::GetInt(GetHOGCollectedStarsInRoom(roomIndex)), 0, objectsCount),
+      .completedPages = std::clamp(Prefs::GetInt(GetHOGCompletedPagesInRoom(roomIndex)), 0, totalPages),
+      .curPageCollectedObjs = ParseFlags(Prefs::GetString(GetHOGCurPageCollectedObjectsInRoom(roomIndex))),
+      .remainingHints = Prefs::GetInt(GetHOGRemainingHintsInRoom(roomIndex), kHints)};
 }
 
 void HiddenProgress::Save(int roomIndex) const {
@@ -27,7 +28,8 @@ void HiddenProgress::Save(int roomIndex) const {
   const PageFlags& flags = curPageCollectedObjs;
   Prefs::SetInt(GetHOGCollectedStarsInRoom(roomIndex), collectedStars);
   Prefs::SetInt(GetHOGCompletedPagesInRoom(roomIndex), completedPages);
-  Prefs::SetString(GetHOGCurPageCollectedObjectsInRoom(roomIndex), fmt::format("{},{},{},{}", flags[0], flags[1], flags[2], flags[3]));
+  Prefs::SetString(GetHOGCurPageCollectedObjectsInRoom(roomIndex),
+                   fmt::format("{},{},{},{}", flags[0], flags[1], flags[2], flags[3]));
   Prefs::SetInt(GetHOGRemainingHintsInRoom(roomIndex), remainingHints);
 }
 

@@ -4,7 +4,8 @@
 #include <optional>
 #include <string_view>
 
-/// How far the player is in one room's hidden-object game. Its objects are numbered from 0 and found in pages.
+/// How far the player is in one room's hidden-object game. Its objects are numbered from 0 and found in
+/// pages.
 struct HiddenProgress {
   static constexpr int kPageSize = 4;
   static constexpr int kHints = 4;

@@ -22,7 +22,9 @@ namespace {
 using Find = HiddenProgress::Find;
 using ui::MenuManager;
 
-const engine::Registration<HOGManager> kRegistration("HOGManager", {{"UseHint", &HOGManager::UseHint}, {"ClaimReward", &HOGManager::ClaimReward}, {"QuitGame", &HOGManager::QuitGame}});
+const engine::Registration<HOGManager> kRegistration("HOGManager", {{"UseHint", &HOGManager::UseHint},
+                                                                    {"ClaimReward", &HOGManager::ClaimReward},
+                                                                    {"QuitGame", &HOGManager::QuitGame}});
 
 constexpr const char* kPreviousMenu = "CardSelection_MENU";
 constexpr int kFoundParticles = 30;
@@ -86,7 +88,8 @@ void HOGManager::UpdateAllObjectTexts() {
 }
 
 void HOGManager::UpdateHintVisuals() {
-  for (int tick = 0; tick < hintTicks.Count(); ++tick) hintTicks[tick]->SetActive(tick < progress.remainingHints);
+  for (int tick = 0; tick < hintTicks.Count(); ++tick)
+    hintTicks[tick]->SetActive(tick < progress.remainingHints);
   hintCountTXT->SetNumber(progress.remainingHints);
   hintBTN->SetInteractable(progress.remainingHints > 0 && AvailableObjects());
 }
@@ -148,10 +151,12 @@ void HOGManager::ClaimReward() {
   CurrencyManager& wallet = *CurrencyManager::Instance;
   const int room = curRoom->RoomIndex + 1;
   if (curRoom->HOGCoinsReward > 0) {
-    wallet.AddCoinsWithAnimation(curRoom->HOGCoinsReward, nullptr, kRewardDelay, kReason, room, /*fake=*/false, kItemType, "CompleteHOGGame");
+    wallet.AddCoinsWithAnimation(curRoom->HOGCoinsReward, nullptr, kRewardDelay, kReason, room,
+                                 /*fake=*/false, kItemType, "CompleteHOGGame");
   }
   if (curRoom->HOGFlowersReward > 0) {
-    wallet.AddFlowersWithAnimation(curRoom->HOGFlowersReward, nullptr, kRewardDelay, kReason, room, /*fake=*/false, kItemType);
+    wallet.AddFlowersWithAnimation(curRoom->HOGFlowersReward, nullptr, kRewardDelay, kReason, room,
+                                   /*fake=*/false, kItemType);
   }
   MenuManager::Instance->SetBackEnabled(true);
   MenuManager::Instance->ClosePopup(*roomCompletedPUP);

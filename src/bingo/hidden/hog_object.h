@@ -7,8 +7,14 @@
 class HOGObject final : public engine::Component {
  public:
   /// Make it a touch target, or let touches pass.
-  void Activate() { GetNode().touchable = true; Node::NoteChange(); }
-  void Deactivate() { GetNode().touchable = false; Node::NoteChange(); }
+  void Activate() {
+    GetNode().touchable = true;
+    Node::NoteChange();
+  }
+  void Deactivate() {
+    GetNode().touchable = false;
+    Node::NoteChange();
+  }
   /// Restarts its pulse.
   void PlayCollectedEffect(const engine::Curve& animCurve) { playingAnim = Run(Pulse(animCurve)); }
 

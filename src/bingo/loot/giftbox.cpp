@@ -21,13 +21,20 @@ GiftboxContent DrawGiftbox(const GiftboxTerms& terms, engine::Random& random) {
   const std::vector table = {Odds(Coins, kCommonWeight - pack / 2), Odds(Flowers, 2 * kRareWeight - hidden),
                              Odds(Powerups, kCommonWeight - pack / 2), Odds(HOGObjects, hidden),
                              Odds(CommonCardPack, pack)};
-  const auto item = static_cast<ChestOutputItems>(RandomWeighted::PickRandom(0, static_cast<int>(Mixed), table, random));
+  const auto item =
+      static_cast<ChestOutputItems>(RandomWeighted::PickRandom(0, static_cast<int>(Mixed), table, random));
   switch (item) {
-    case Coins: return {.outputItems = item, .coins = terms.coins};
-    case Flowers: return {.outputItems = item, .flowers = terms.flowers};
-    case Powerups: return {.outputItems = item, .powerups = 1};
-    case HOGObjects: return {.outputItems = item, .hogObjcets = 1};
-    case CommonCardPack: return {.outputItems = item, .cardPacks = 1};
-    default: return {};
+    case Coins:
+      return {.outputItems = item, .coins = terms.coins};
+    case Flowers:
+      return {.outputItems = item, .flowers = terms.flowers};
+    case Powerups:
+      return {.outputItems = item, .powerups = 1};
+    case HOGObjects:
+      return {.outputItems = item, .hogObjcets = 1};
+    case CommonCardPack:
+      return {.outputItems = item, .cardPacks = 1};
+    default:
+      return {};
   }
 }

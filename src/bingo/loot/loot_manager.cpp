@@ -45,10 +45,12 @@ void PlaceMissionItems(const Cards& cards) {
   if (!mission.IsMissionAvailable()) return;
   std::vector<int> remaining;
   for (size_t card = 0; card < cards.size(); ++card) {
-    for (const int index : card % 2 == 0 ? mission.GetUniqueRandomItems(kMissionItemsPerDraw, remaining) : remaining) {
+    for (const int index :
+         card % 2 == 0 ? mission.GetUniqueRandomItems(kMissionItemsPerDraw, remaining) : remaining) {
       const MissionItem& item = mission.missionItems.at(index);
       if (!item.Icon) continue;
-      LootManager::SpawnItemInCard(*cards[card], {.itemType = LootItemType::Mission, .icon = item.Icon, .id = item.Id}, 1, 0);
+      LootManager::SpawnItemInCard(
+          *cards[card], {.itemType = LootItemType::Mission, .icon = item.Icon, .id = item.Id}, 1, 0);
     }
   }
 }
@@ -82,7 +84,8 @@ void LootManager::Initialize(const SessionProperties& sessionProperties) {
     const auto kind = static_cast<LootItemType>(index);
     if (kind == LootItemType::HOGObject && !HasHiddenObjectsLeft(round.GetCurrentRoomProperties())) continue;
     for (int placed = 0; placed < sessionProperties.BetLevel; ++placed) {
-      SpawnItemInCard(*cards.at(engine::Random::Game().Range(0, static_cast<int>(cards.size()))), Item(kind), 1, 0);
+      SpawnItemInCard(*cards.at(engine::Random::Game().Range(0, static_cast<int>(cards.size()))), Item(kind),
+                      1, 0);
     }
   }
   PlaceMissionItems(cards);
@@ -104,7 +107,8 @@ void LootManager::GiveBetExtras(Round& round, int betLevel) {
   }
   if (betLevel >= kPowerupBetLevel) {
     PowerupStorage& storage = *PowerupStorage::Instance;
-    storage.AddPowerups(storage.GetRandomCategorizedPowerups(1), Reason::BetLevelUpgrade, /*hidden=*/false, /*room=*/0, GA_ResourceEventItemType::gameLobby, "UpgradeCardBet");
+    storage.AddPowerups(storage.GetRandomCategorizedPowerups(1), Reason::BetLevelUpgrade, /*hidden=*/false,
+                        /*room=*/0, GA_ResourceEventItemType::gameLobby, "UpgradeCardBet");
   }
 }
 
@@ -126,7 +130,8 @@ void LootManager::OnDaubMade(BingoCard& card, int slotIndex, bool /*reward*/) {
   const LootItemData item = slot.GetLootItem();
   if (!item) return;
   Round& round = card.GetRound();
-  const int count = round.IsTutorial() ? CollectTutorialItem(item, round) : CollectItem(item, card, slotIndex);
+  const int count =
+      round.IsTutorial() ? CollectTutorialItem(item, round) : CollectItem(item, card, slotIndex);
   round.AnItemCollected(card, slotIndex, item, count);
   slot.ItemCollected();
   SFXStorage::Instance->PlayLootCollected();
@@ -160,7 +165,8 @@ int LootManager::CollectItem(const LootItemData& item, BingoCard& card, int slot
 // The tutorial has no summary, so its loot pays at once.
 int LootManager::CollectTutorialItem(const LootItemData& item, Round& round) {
   if (item.itemType == LootItemType::Coins) {
-    CurrencyManager::Instance->AddCoins(kTutorialCoins, Reason::none, /*room=*/0, /*hidden=*/false, GA_ResourceEventItemType::none, {});
+    CurrencyManager::Instance->AddCoins(kTutorialCoins, Reason::none, /*room=*/0, /*hidden=*/false,
+                                        GA_ResourceEventItemType::none, {});
     round.RecordCoinsReward(kTutorialCoins);
     return kTutorialCoins;
   }

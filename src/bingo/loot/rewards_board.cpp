@@ -38,14 +38,22 @@ void RewardsBoard::OnRewardRecorded(SessionRewardTypes reward) {
     case DaubXP:
       count(daubCountSlot, round.GetPlayerDaubsCount(), 0);
       [[fallthrough]];
-    case BingoXP: return count(totalXPSlot, tally.DaubXP + tally.BingoXP, 0);
-    case Coins: return count(coinsSlot, tally.Coins + tally.BingoCoins, kFlightSeconds);
-    case Flowers: return count(flowersSlot, tally.Flowers, kFlightSeconds);
-    case GiftBox: return count(chestsSlot, tally.Giftboxes, kFlightSeconds);
-    case HOGObject: return count(hogObjectsSlot, tally.HOGObjectsCount, kFlightSeconds);
-    case Missions: return count(missionsSlot, tally.MissionItems, kFlightSeconds);
-    case EventItems: return count(eventsSlot, tally.EventItems, kFlightSeconds);
-    case Powerups: return;
+    case BingoXP:
+      return count(totalXPSlot, tally.DaubXP + tally.BingoXP, 0);
+    case Coins:
+      return count(coinsSlot, tally.Coins + tally.BingoCoins, kFlightSeconds);
+    case Flowers:
+      return count(flowersSlot, tally.Flowers, kFlightSeconds);
+    case GiftBox:
+      return count(chestsSlot, tally.Giftboxes, kFlightSeconds);
+    case HOGObject:
+      return count(hogObjectsSlot, tally.HOGObjectsCount, kFlightSeconds);
+    case Missions:
+      return count(missionsSlot, tally.MissionItems, kFlightSeconds);
+    case EventItems:
+      return count(eventsSlot, tally.EventItems, kFlightSeconds);
+    case Powerups:
+      return;
   }
 }
 
@@ -55,7 +63,8 @@ void RewardsBoard::OnPowerupExecuted(PowerUpTypes powerupType) {
 }
 
 void RewardsBoard::ClearData() {
-  for (const auto* slot : {&daubCountSlot, &totalXPSlot, &coinsSlot, &flowersSlot, &chestsSlot, &hogObjectsSlot, &missionsSlot, &eventsSlot}) {
+  for (const auto* slot : {&daubCountSlot, &totalXPSlot, &coinsSlot, &flowersSlot, &chestsSlot,
+                           &hogObjectsSlot, &missionsSlot, &eventsSlot}) {
     (*slot)->Clear();
   }
   DoubleXPIconUIE->HideImmediate();

@@ -48,13 +48,20 @@ std::vector<engine::Ref<CardSlot>> PowerupEffects::Apply(PowerUpTypes kind, Node
 
 std::vector<int> PowerupEffects::ApplyToCard(PowerUpTypes kind, BingoCard& card) {
   switch (kind) {
-    case PowerUpTypes::SingleDaub: return DaubLater(card, 1);
-    case PowerUpTypes::DoubleDaub: return DaubLater(card, 2);
-    case PowerUpTypes::TripleDaub: return DaubLater(card, 3);
-    case PowerUpTypes::GiftBox: return PlaceLoot(card, LootItemType::GiftBox);
-    case PowerUpTypes::CoinBonus: return PlaceLoot(card, LootItemType::Coins);
-    case PowerUpTypes::InstantBingo: return PlaceLoot(card, LootItemType::InstantBingo);
-    default: return {};
+    case PowerUpTypes::SingleDaub:
+      return DaubLater(card, 1);
+    case PowerUpTypes::DoubleDaub:
+      return DaubLater(card, 2);
+    case PowerUpTypes::TripleDaub:
+      return DaubLater(card, 3);
+    case PowerUpTypes::GiftBox:
+      return PlaceLoot(card, LootItemType::GiftBox);
+    case PowerUpTypes::CoinBonus:
+      return PlaceLoot(card, LootItemType::Coins);
+    case PowerUpTypes::InstantBingo:
+      return PlaceLoot(card, LootItemType::InstantBingo);
+    default:
+      return {};
   }
 }
 

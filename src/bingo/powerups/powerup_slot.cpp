@@ -8,7 +8,8 @@
 
 namespace {
 
-const engine::Registration<PowerUpSlot> kRegistration("PowerUpSlot", {{"SelectPowerup", &PowerUpSlot::SelectPowerup}});
+const engine::Registration<PowerUpSlot> kRegistration("PowerUpSlot",
+                                                      {{"SelectPowerup", &PowerUpSlot::SelectPowerup}});
 
 constexpr float kGreyedAlpha = 0.5F;
 

@@ -74,7 +74,8 @@ void PowerupStorage::ReadCollection(const Networking::NetworkData& account) {
     }
     return;
   }
-  engine::Log::Info("<b>New powerups system isn't initialized in this player, migrating from the old one...</b>");
+  engine::Log::Info(
+      "<b>New powerups system isn't initialized in this player, migrating from the old one...</b>");
   const std::vector<int> amounts = account.Child("powerups").Ints("powerupsCount");
   for (int kind = 0; kind < std::min<int>(amounts.size(), kPowerUpTypeCount); ++kind) {
     enter(PowerupId(static_cast<PowerUpTypes>(kind)), amounts[kind]);
@@ -132,7 +133,8 @@ std::string PowerupStorage::SeparatePowerupsID(std::string_view packName) {
 PowerupCounts PowerupStorage::GetRandomPowerups(int common, int super, int epic, int ultimate) const {
   const std::array draws = {common, super, epic, ultimate};
   PowerupCounts drawn;
-  for (size_t rarity = 0; rarity < draws.size(); ++rarity) DrawInto(drawn, rarityGroups[rarity], draws[rarity]);
+  for (size_t rarity = 0; rarity < draws.size(); ++rarity)
+    DrawInto(drawn, rarityGroups[rarity], draws[rarity]);
   return drawn;
 }
 
@@ -152,7 +154,8 @@ void PowerupStorage::AddPowerups(const PowerupCounts& powerupsToAdd, Reason reas
     }
   }
   SavePowerupsToGameSparks();
-  AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), reason, room, GA_ItemType, SeparatePowerupsID(itemID));
+  AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), reason, room,
+                                                  GA_ItemType, SeparatePowerupsID(itemID));
   if (!hidden) UpdatePowerupsVisuals();
   OnPowerupsUpdated.Raise();
 }
@@ -169,7 +172,8 @@ void PowerupStorage::AddPowerupsWithAnimationBought(const PowerupCounts& powerup
                                                     Reason reason, int room, ItemType GA_ItemType,
                                                     const std::string& ItemID) {
   const PowerupCounts granted = Credit(powerupsToAdd, "AddPowerupsWithAnimationBought!!");
-  AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), reason, room, GA_ItemType, ItemID);
+  AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), reason, room,
+                                                  GA_ItemType, ItemID);
   OnPowerupsUpdated.Raise();
   PlayGrant(GetPowerupsCount(powerupsToAdd), startScreenPoint, startAfter);
 }
@@ -183,12 +187,14 @@ void PowerupStorage::AddSpecificPowerupsWithAnimation(const std::string& powerup
                                                       StartPoint startScreenPoint, float startAfter,
                                                       Reason reason, int room, ItemType GA_ItemType,
                                                       SourceItem GA_ItemID) {
-  AddPowerupsWithAnimation({{powerupID, count}}, startScreenPoint, startAfter, reason, /*fake=*/false, room, GA_ItemType, ToString(GA_ItemID));
+  AddPowerupsWithAnimation({{powerupID, count}}, startScreenPoint, startAfter, reason, /*fake=*/false, room,
+                           GA_ItemType, ToString(GA_ItemID));
 }
 
 void PowerupStorage::AddRandomPowerups(Reason reason, int common, int super, int epic, int ultimate,
                                        bool hidden, int room, ItemType GA_ItemType, SourceItem GA_ItemID) {
-  AddPowerups(GetRandomPowerups(common, super, epic, ultimate), reason, hidden, room, GA_ItemType, ToString(GA_ItemID));
+  AddPowerups(GetRandomPowerups(common, super, epic, ultimate), reason, hidden, room, GA_ItemType,
+              ToString(GA_ItemID));
 }
 
 void PowerupStorage::AddRandomPowerupsWithAnimation(int common, int super, int epic, int ultimate,
@@ -197,7 +203,8 @@ void PowerupStorage::AddRandomPowerupsWithAnimation(int common, int super, int e
                                                     SourceItem GA_ItemID) {
   const PowerupCounts drawn = GetRandomPowerups(common, super, epic, ultimate);
   if (drawn.empty()) return;
-  AddPowerupsWithAnimation(drawn, startScreenPoint, startAfter, reason, fake, room, GA_ItemType, ToString(GA_ItemID));
+  AddPowerupsWithAnimation(drawn, startScreenPoint, startAfter, reason, fake, room, GA_ItemType,
+                           ToString(GA_ItemID));
 }
 
 void PowerupStorage::PowerupUsed(std::string_view powerupID) {

@@ -39,7 +39,8 @@ engine::Sequence PowerupsCounter::PowerupsAddingAnimation(int value, float start
   co_await Wait(startAfter);
   const Node& icon = powerupsBarIcon->GetNode();
   for (int flight = 0; flight < (value > 0 ? kIcons : 1); ++flight) {
-    animPowerupsPool[flight]->GoTo(launchPoint, icon.Position(), float(flight) * kIconInterval, kFlightSeconds);
+    animPowerupsPool[flight]->GoTo(launchPoint, icon.Position(), float(flight) * kIconInterval,
+                                   kFlightSeconds);
   }
   co_await Wait(kArrivalSeconds);
   EffectsManager::Instance->PlayMagicalStarsEffect(&icon);

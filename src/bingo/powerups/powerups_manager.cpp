@@ -71,9 +71,11 @@ void PowerUpsManager::BuildBar() {
     if (!fits || !storage.GetSpecificPowerupFromVault(id) || Holds(allPowerups, id)) continue;
     powerupSlotsPool[allPowerups.size()]->InitializeSlot(id);
     allPowerups.push_back(id);
-    if ((tutorial || storage.GetPowerupAmount(id) > 0) && !IsUsedUpForRound(id)) availablePowerups.push_back(id);
+    if ((tutorial || storage.GetPowerupAmount(id) > 0) && !IsUsedUpForRound(id))
+      availablePowerups.push_back(id);
   }
-  for (size_t slot = 0; slot < powerupSlotsPool.size(); ++slot) powerupSlotsPool[slot]->SetActive(slot < allPowerups.size());
+  for (size_t slot = 0; slot < powerupSlotsPool.size(); ++slot)
+    powerupSlotsPool[slot]->SetActive(slot < allPowerups.size());
 
   daubProgress = 0;
   meter->Reset();
@@ -102,7 +104,8 @@ void PowerUpsManager::PickRandomPowerup() {
     AnalyticsTracker::Instance->OutOfPowerup();
     return;
   }
-  AssignNextPowerup(availablePowerups[engine::Random::Game().Range(0, static_cast<int>(availablePowerups.size()))]);
+  AssignNextPowerup(
+      availablePowerups[engine::Random::Game().Range(0, static_cast<int>(availablePowerups.size()))]);
 }
 
 void PowerUpsManager::SelectNextPowerup(const std::string& pID) {
@@ -164,26 +167,34 @@ bool PowerUpsManager::IsUsedUpForRound(std::string_view id) const {
 
 float PowerUpsManager::CooldownDuration() const {
   switch (static_cast<Speeds>(callerSpeed)) {
-    case Speeds::Slow: return defaultSpeed + kSpeedStepSeconds;
-    case Speeds::Fast: return defaultSpeed - kSpeedStepSeconds;
-    default: return defaultSpeed;
+    case Speeds::Slow:
+      return defaultSpeed + kSpeedStepSeconds;
+    case Speeds::Fast:
+      return defaultSpeed - kSpeedStepSeconds;
+    default:
+      return defaultSpeed;
   }
 }
 
 void PowerUpsManager::BuyPowerupsInGamePack() {
   CurrencyManager& wallet = *CurrencyManager::Instance;
-  if (Round::Current().IsFinished() || !wallet.CanPayCoins(powerupPriceInGame, /*showWarningPopup=*/true)) return;
+  if (Round::Current().IsFinished() || !wallet.CanPayCoins(powerupPriceInGame, /*showWarningPopup=*/true))
+    return;
   constexpr auto kItemType = GA_ResourceEventItemType::buyPowerupsInGame;
   const int room = Round::Current().GetCurrentRoomProperties().RoomIndex + 1;
-  wallet.ConsumeCoins(powerupPriceInGame, "powerupPack_ingame", Reason::DuringRound, room, /*showWarningPopup=*/true, kItemType, GA_ResourceEventSinkItemID::DuringRound);
-  PowerupStorage::Instance->AddRandomPowerups(Reason::DuringRound, /*common=*/1, /*super=*/1, 0, 0, /*hidden=*/false, /*room=*/0, kItemType, GA_ResourceEventSourceItemID::DuringRound);
+  wallet.ConsumeCoins(powerupPriceInGame, "powerupPack_ingame", Reason::DuringRound, room,
+                      /*showWarningPopup=*/true, kItemType, GA_ResourceEventSinkItemID::DuringRound);
+  PowerupStorage::Instance->AddRandomPowerups(Reason::DuringRound, /*common=*/1, /*super=*/1, 0, 0,
+                                              /*hidden=*/false, /*room=*/0, kItemType,
+                                              GA_ResourceEventSourceItemID::DuringRound);
   BuildBar();
   AnalyticsTracker::Instance->RecordNormalEvent("buy_powerups_ingame");
 }
 
 void PowerUpsManager::SendPowerupsAnalytics() {
   const int totalPowerupsUsedInRound = std::accumulate(usedInRound.begin(), usedInRound.end(), 0);
-  AnalyticsTracker::Instance->RecordResourceEventSink("powerups", totalPowerupsUsedInRound, GA_ResourceEventItemType::duringRound, "DuringRound");
+  AnalyticsTracker::Instance->RecordResourceEventSink("powerups", totalPowerupsUsedInRound,
+                                                      GA_ResourceEventItemType::duringRound, "DuringRound");
 }
 
 void PowerUpsManager::ClearData() {

@@ -32,20 +32,23 @@ Number RemoteOr(const std::string& key, Number fallback) {
 
 /// The remote price under that key, scaled by the remote percentage for all power-ups.
 int RemotePrice(const std::string& key, int fallback) {
-  return static_cast<int>(RemoteOr<long long>("powerupIndex", kFullPercent) * RemoteOr(key, fallback) / kFullPercent);
+  return static_cast<int>(RemoteOr<long long>("powerupIndex", kFullPercent) * RemoteOr(key, fallback) /
+                          kFullPercent);
 }
 
 }  // namespace
 
 void PowerupsSettings::Start() {
-  PlayerManager::Instance->OnPlayerLogin.Subscribe(this, [](const auto& /*details*/, bool /*explicitLinking*/) { PreparePowerUpsSettings(); });
+  PlayerManager::Instance->OnPlayerLogin.Subscribe(
+      this, [](const auto& /*details*/, bool /*explicitLinking*/) { PreparePowerUpsSettings(); });
 }
 
 void PowerupsSettings::ApplyChargeTuning() {
   const Networking::NetworkData settings = OnlineGameSettings::Document();
   PowerUpsManager& bar = *PowerUpsManager::Instance;
   bar.SetCooldown(RemoteOr("cooldown", settings.GetFloat("cooldownSpeed").value_or(bar.GetCooldown())));
-  bar.SetDaubsNeededToFire(RemoteOr("daubs", settings.GetInt("daubsNeededToFire").value_or(bar.daubsNeededToFire)));
+  bar.SetDaubsNeededToFire(
+      RemoteOr("daubs", settings.GetInt("daubsNeededToFire").value_or(bar.daubsNeededToFire)));
 }
 
 void PowerupsSettings::PreparePowerUpsSettings() {
@@ -58,4 +61,6 @@ void PowerupsSettings::PreparePowerUpsSettings() {
   price = RemotePrice("duringRound", OnlineGameSettings::Document().GetInt("priceInGame").value_or(price));
 }
 
-int PowerupsSettings::PrepareShopRemote(int index) { return RemotePrice(fmt::format("powerups{}", index), 0); }
+int PowerupsSettings::PrepareShopRemote(int index) {
+  return RemotePrice(fmt::format("powerups{}", index), 0);
+}

@@ -27,7 +27,9 @@ void WildPowerupManager::Active() {
 }
 
 engine::Sequence WildPowerupManager::Drain() {
-  co_await engine::Animate(kDrainSeconds, [this, from = progress->FillAmount()](float t) { progress->SetFillAmount(from * (1 - t)); });
+  co_await engine::Animate(kDrainSeconds, [this, from = progress->FillAmount()](float t) {
+    progress->SetFillAmount(from * (1 - t));
+  });
   Complete();
 }
 
@@ -44,5 +46,6 @@ WildObserver::WildObserver(WildPowerupSubject& subject) {
 }
 
 DaubObserver::DaubObserver(DaubSubject& subject) {
-  subject.observers.Subscribe(this, [](bool daubed) { engine::Log::Info(fmt::format("Daub made! : {}", daubed)); });
+  subject.observers.Subscribe(this,
+                              [](bool daubed) { engine::Log::Info(fmt::format("Daub made! : {}", daubed)); });
 }

@@ -14,7 +14,8 @@ const engine::Registration<MissionsManager> kRegistration("MissionsManager");
 std::vector<int> MissionsManager::GetUniqueRandomItems(int count, std::vector<int>& remainingItems) const {
   remainingItems.clear();
   for (int index = 0; index < std::ssize(missionItems); ++index) {
-    if (missionItems[index].CurrentAmount < missionItems[index].RequiredAmount) remainingItems.push_back(index);
+    if (missionItems[index].CurrentAmount < missionItems[index].RequiredAmount)
+      remainingItems.push_back(index);
   }
   ZHelper::ShuffleList(remainingItems);
   const auto split = remainingItems.begin() + std::clamp<int>(count, 0, remainingItems.size());

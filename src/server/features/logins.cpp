@@ -2,8 +2,8 @@
 #include "server/core/tickets.h"
 #include "server/features/currencies.h"
 #include "server/features/features.h"
-#include "server/features/powerups.h"
 #include "server/features/identities.h"
+#include "server/features/powerups.h"
 
 namespace server {
 namespace {
