@@ -9,13 +9,13 @@ class QuestsButton;
 class RoomInfoPanel;
 class RoomSlot;
 class SelectionScrollView;
+class SocialLink;
 class SpecialRoomEntrance;
 
 namespace Networking {
 struct IAccountDetailsData;
 }
 namespace ui {
-class Element;
 class Menu;
 }  // namespace ui
 
@@ -54,6 +54,7 @@ class LobbyMenu final : public engine::Component {
   void OnPlayerLogin(const Networking::IAccountDetailsData& details, bool explicitLinking);
   void OnMenuShow();
   void OnMenuHide();
+  void CelebrateUnlockedRoom();
 
   Fields<RoomSlot> mySlots{this, "roomTile"};
   Field<RoomInfoPanel> roomInfo{this, "roomInfo"};
@@ -62,7 +63,7 @@ class LobbyMenu final : public engine::Component {
   Field<DailyBonusButton> dailyBonus{this, "dailyBonus"};
   Field<QuestsButton> quests{this, "quests"};
   Field<AlbumButton> album{this, "album"};
-  Field<ui::Element> fbLoadingElementsUIE{this, "fbLoadingElementsUIE"};
+  Field<SocialLink> socialLink{this, "socialLink"};
   /// -1 before the first refresh.
   int highestReachedRoomIndex = -1;
 };

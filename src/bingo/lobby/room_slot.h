@@ -5,9 +5,11 @@
 class LevelProgressSlot;
 class LobbyMenu;
 class SelectionScrollView;
+struct RoomProperties;
 
 namespace ui {
 class Element;
+class Image;
 class Text;
 }  // namespace ui
 
@@ -21,6 +23,8 @@ class RoomSlot final : public engine::Component {
 
   /// Opens the room's info popup, or tells which level the room needs.
   void Clicked();
+  /// Shows the room's picture, card cost and number of hidden objects.
+  void ShowRoom(const RoomProperties& room);
   void Lock(int requiredLevel);
   /// `stars` is the number of hidden objects that the player has found in the room.
   void Unlock(int stars);
@@ -32,6 +36,28 @@ class RoomSlot final : public engine::Component {
   Ref<ui::Element> GetLockedUIElement() const;
 
  private:
+  void Start() override;
+  void Select();
+  void HideLevelNotice();
+  void ShowFocus();
+  void ShowNeededLevel();
+
   Setting<int> roomIndex{this, "roomIndex"};
-  [[maybe_unused]] RoomState curStat = RoomState::None;
+  Field<SelectionScrollView> scrollView{this, "scrollView"};
+  Field<ui::Image> roomIMG{this, "roomIMG"};
+  Field<ui::Text> starsProgressTXT{this, "starsProgressTXT"};
+  Field<ui::Text> starsGoalTXT{this, "starsGoalTXT"};
+  Field<ui::Text> cardCostTXT{this, "cardCostTXT"};
+  Field<ui::Text> neededLvlTXT{this, "neededLvlTXT"};
+  /// The gold frame of the tile in the middle.
+  Field<ui::Element> focusFrame{this, "focusFrame"};
+
+  Field<ui::Element> RequiredLevelPopUp{this, "RequiredLevelPopUp"};
+  Field<ui::Text> PopUpNeededLvlTXT{this, "PopUpNeededLvlTXT"};
+  Field<LevelProgressSlot> levelSlot{this, "levelSlot"};
+  Fields<ui::Element> LevelCircleUIElement{this, "LevelCircleUIElement"};
+
+  Ref<LobbyMenu> lobbyMenu;
+  RoomState curStat = RoomState::None;
+  int neededLevel = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/loading/registration.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "player/player_manager.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ engine::Sequence LevelProgressSlot::Fill(int xp, int levelMaxXP) {
   co_await engine::Animate(kFillSeconds, [&](float t) { xpBar->SetFillAmount(std::lerp(start, target, t)); });
   if (target < 1) co_return;
 
-  xpBar->SetFillAmount(0);
+  SetData(PlayerManager::Instance->Level(), 0, PlayerManager::Instance->LevelMaxXP(), true);
 }
 
 void LevelProgressSlot::ShowExperience(int xp, int levelMaxXP) {
