@@ -1,0 +1,65 @@
+#include "backend/results.h"
+#include "engine/system/files.h"
+
+#include "store/booster/auto_hint_timer.h"
+#include "store/booster/shop_booster_manager.h"
+#include "store/purchases/conf.h"
+#include "support/game_test.h"
+
+namespace {
+
+TEST(StoreCountdowns, ChangeTheirFormWithTheSpan) {
+  const struct {
+    int seconds;
+    const char *offer, *booster;
+  } cases[] = {{0, "00s", "00:00"}, {59, "59s", "59s"}, {60, "01m", "01m"}, {90, "02m", "02m"}, {3600, "60m", "60m"},
+               {3660, "1h 01m", "1h 01m"}, {86400, "1d 00h", "1d 0h"}, {200000, "2d 07h", "2d 7h"}};
+  for (const auto& [seconds, offer, booster] : cases) {
+    EXPECT_EQ(Conf::GetTime(seconds), offer);
+    EXPECT_EQ(AutoHintTimer::GetTimeCount(seconds), booster);
+  }
+}
+
+class ShopTest : public GameTest {
+ protected:
+  void SignIn(const std::string& setup = {}) {
+    Launch();
+    Play(setup + "\ninclude steps/empty-pockets.play\nwait 2");
+  }
+  static std::string Read(const char* name) { return engine::Files::Read(engine::Files::Data(name)).value_or(""); }
+};
+
+TEST_F(ShopTest, APurchaseStaysPendingUntilTheBackendHasDecidedOrWhileItsProductIsUnknown) {
+  constexpr const char* kFile = "pending_purchases.json";
+  const std::string buy = "\ntap #addCoinsBTN\ntap #coin_pack_1/buyBTN\ntap #storeBuy\ntap #purchaseFailedPUP/okBTN\n";
+  SignIn();
+  Play("set /receipts/packageName \"another.game\"" + buy);
+  EXPECT_EQ(Read(kFile), "[]");
+
+  Play("fail ValidateReceipt" + buy + "fail none");
+  std::string pending = Read(kFile);
+  const std::string id = "\"coin_pack_1\"";
+  ASSERT_NE(pending.find(id), std::string::npos);
+  pending.replace(pending.find(id), id.size(), "\"mystery\"");
+  engine::Files::Write(engine::Files::Data(kFile), pending);
+  Play("include steps/come-back.play\nexpect #coinsTXT \"1500\"");
+  EXPECT_EQ(Read(kFile), pending);
+
+  engine::Files::Write(engine::Files::Data(kFile), "[{");
+  Play("set /receipts/packageName \"game.plumvale\"\ninclude steps/come-back.play");
+  Play("tap #addCoinsBTN\ntap #coin_pack_1/buyBTN\ntap #storeBuy\nexpect #coinsTXT \"6500\"");
+}
+
+TEST_F(ShopTest, TheBoosterKeepsItsTimeWithoutTheServersClockAndThroughAnEmptyAnswer) {
+  SignIn("fail GetCurrentTime");
+  ShopBoosterManager& booster = *ShopBoosterManager::Instance;
+  booster.SetEndTimeofDay("1.8e9");
+  Play("tap #boosterBarBTN\ntap #boosterInfoOK\ntap #freeBoosterDisplay/buyBTN\ntap #boosterRewardOK\nabsent #boosterReward");
+  booster.BoosterBought({});
+  Play("wait 2\nabsent #boosterReward 0\nexpect #boosterPage/boosterTimeTXT \"30m\"");
+  EXPECT_TRUE(booster.boosterIsActive);
+  Play("minimise 1800\nwait 2");
+  EXPECT_FALSE(booster.boosterIsActive);
+}
+
+}  // namespace
