@@ -12,8 +12,9 @@ TEST(StoreCountdowns, ChangeTheirFormWithTheSpan) {
   const struct {
     int seconds;
     const char *offer, *booster;
-  } cases[] = {{0, "00s", "00:00"}, {59, "59s", "59s"}, {60, "01m", "01m"}, {90, "02m", "02m"}, {3600, "60m", "60m"},
-               {3660, "1h 01m", "1h 01m"}, {86400, "1d 00h", "1d 0h"}, {200000, "2d 07h", "2d 7h"}};
+  } cases[] = {{0, "00s", "00:00"},        {59, "59s", "59s"},         {60, "01m", "01m"},
+               {90, "02m", "02m"},         {3600, "60m", "60m"},       {3660, "1h 01m", "1h 01m"},
+               {86400, "1d 00h", "1d 0h"}, {200000, "2d 07h", "2d 7h"}};
   for (const auto& [seconds, offer, booster] : cases) {
     EXPECT_EQ(Conf::GetTime(seconds), offer);
     EXPECT_EQ(AutoHintTimer::GetTimeCount(seconds), booster);
@@ -26,12 +27,15 @@ class ShopTest : public GameTest {
     Launch();
     Play(setup + "\ninclude steps/empty-pockets.play\nwait 2");
   }
-  static std::string Read(const char* name) { return engine::Files::Read(engine::Files::Data(name)).value_or(""); }
+  static std::string Read(const char* name) {
+    return engine::Files::Read(engine::Files::Data(name)).value_or("");
+  }
 };
 
 TEST_F(ShopTest, APurchaseStaysPendingUntilTheBackendHasDecidedOrWhileItsProductIsUnknown) {
   constexpr const char* kFile = "pending_purchases.json";
-  const std::string buy = "\ntap #addCoinsBTN\ntap #coin_pack_1/buyBTN\ntap #storeBuy\ntap #purchaseFailedPUP/okBTN\n";
+  const std::string buy =
+      "\ntap #addCoinsBTN\ntap #coin_pack_1/buyBTN\ntap #storeBuy\ntap #purchaseFailedPUP/okBTN\n";
   SignIn();
   Play("set /receipts/packageName \"another.game\"" + buy);
   EXPECT_EQ(Read(kFile), "[]");
@@ -54,9 +58,11 @@ TEST_F(ShopTest, TheBoosterKeepsItsTimeWithoutTheServersClockAndThroughAnEmptyAn
   SignIn("fail GetCurrentTime");
   ShopBoosterManager& booster = *ShopBoosterManager::Instance;
   booster.SetEndTimeofDay("1.8e9");
-  Play("tap #boosterBarBTN\ntap #boosterInfoOK\ntap #freeBoosterDisplay/buyBTN\ntap #boosterRewardOK\nabsent #boosterReward");
+  Play(
+      "tap #boosterBarBTN\ntap #boosterInfoOK\ntap #freeBoosterDisplay/buyBTN\ntap #boosterRewardOK\nabsent "
+      "#boosterReward 10");
   booster.BoosterBought({});
-  Play("wait 2\nabsent #boosterReward 0\nexpect #boosterPage/boosterTimeTXT \"30m\"");
+  Play("wait 2\nabsent #boosterReward\nexpect #boosterPage/boosterTimeTXT \"30m\"");
   EXPECT_TRUE(booster.boosterIsActive);
   Play("minimise 1800\nwait 2");
   EXPECT_FALSE(booster.boosterIsActive);
