@@ -39,7 +39,7 @@ class RoundEngine : public RoundTest {
     EXPECT_TRUE(driver->WaitFor([before = Calls()] { return Calls() > before; }));
     return engine::Time::Now() - start;
   }
-  void Tap(const CardSlot& slot) { driver->TapAt(app::ScreenReader::TouchPoint(slot.GetNode()).value()); }
+  void Tap(const CardSlot& slot) { driver->TapAt(slot.GetNode().Position()); }
   void Finish() {
     Manager().ForceEndCountdown();
     Wait(2.1);
@@ -53,8 +53,10 @@ TEST_F(RoundEngine, CallsStartAfterASecondAndKeepTheirPace) {
     Speed speed;
     bool autoDaub, online;
     double interval;
-  } cases[] = {{1, Speed::Normal, false, false, 3.5}, {1, Speed::Slow, false, false, 5.5},
-               {4, Speed::Fast, false, false, 3},     {2, Speed::Slow, true, false, 2},
+  } cases[] = {{1, Speed::Normal, false, false, 3.5},
+               {1, Speed::Slow, false, false, 5.5},
+               {4, Speed::Fast, false, false, 3},
+               {2, Speed::Slow, true, false, 2},
                {1, Speed::Slow, true, true, 4}};
   for (const auto& pace : cases) {
     GameManager::Instance->allRoomsProperties[0].IsMultiplayer = pace.online;
@@ -256,8 +258,8 @@ TEST_F(RoundEngine, ADisconnectEndsTheRoundUnpaidHoweverLongItsDialogStays) {
 TEST_F(RoundEngine, TheBuiltInRoomsAreTunedLikeTheServers) {
   SignIn();
   const auto tuning = [](const RoomProperties& room) {
-    return std::tuple(room.requiredLevel, room.cardCost, room.maxBetLevel, room.daubXP, room.minCalls, room.maxCalls,
-                      room.IsMultiplayer, room.correctCallsPercentageBasedOnCards.at(0).min);
+    return std::tuple(room.requiredLevel, room.cardCost, room.maxBetLevel, room.daubXP, room.minCalls,
+                      room.maxCalls, room.IsMultiplayer, room.correctCallsPercentageBasedOnCards.at(0).min);
   };
   for (const RoomProperties& room : BuiltInRooms::Load().ordinary) {
     EXPECT_EQ(tuning(room), tuning(*GameManager::Instance->GetRoomByIndex(room.RoomIndex))) << room.Id;
