@@ -6,6 +6,8 @@
 #include "shell/analytics/game_analytics_manager.h"
 #include "shell/audio/music_controller.h"
 #include "shell/audio/sfx_manager.h"
+#include "bingo/round/bingo_manager.h"
+#include "shell/analytics/enum_name.h"
 #include "shell/localization/localization_manager.h"
 
 namespace {
@@ -39,10 +41,13 @@ constexpr int kSlow = 0, kNormal = 1, kFast = 2;
 
 std::string VoiceName(int voice) { return voice == kMale ? "Male" : "Female"; }
 
-std::string SpeedName(int index) {
-  if (index == kSlow) return "Slow";
-  return index == kFast ? "Fast" : "Normal";
+BingoManager::AnnouncerSpeeds SpeedAt(int index) {
+  using enum BingoManager::AnnouncerSpeeds;
+  if (index == kSlow) return Slow;
+  return index == kFast ? Fast : Normal;
 }
+
+std::string SpeedName(int index) { return EnumName<BingoManager::AnnouncerSpeeds::Fast>(SpeedAt(index)); }
 
 }  // namespace
 
@@ -133,6 +138,7 @@ void SettingsManager::ChooseAnnouncerSpeed(int index) {
 }
 
 void SettingsManager::UpdateAnnouncerSpeed() {
+  BingoManager::Instance->SetAnnouncerSpeed(SpeedAt(currentAnnouncerSpeed));
   AnalyticsTracker::Instance->CallerSpeedChange(SpeedName(currentAnnouncerSpeed));
   ShowAnnouncerSpeed();
   Prefs::SetInt(PlayerPrefsKeys::SettingsAnnouncerSpeed, currentAnnouncerSpeed);
