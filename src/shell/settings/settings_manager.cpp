@@ -1,13 +1,13 @@
 #include "shell/settings/settings_manager.h"
 
+#include "bingo/round/bingo_manager.h"
 #include "engine/loading/registration.h"
 #include "engine/system/prefs.h"
 #include "shell/analytics/analytics_tracker.h"
+#include "shell/analytics/enum_name.h"
 #include "shell/analytics/game_analytics_manager.h"
 #include "shell/audio/music_controller.h"
 #include "shell/audio/sfx_manager.h"
-#include "bingo/round/bingo_manager.h"
-#include "shell/analytics/enum_name.h"
 #include "shell/localization/localization_manager.h"
 
 namespace {
