@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "backend/results.h"
+#include "bingo/cards/card_slot.h"
 #include "engine/system/files.h"
 
 #include "store/booster/auto_hint_timer.h"
@@ -26,6 +29,12 @@ class ShopTest : public GameTest {
   void SignIn(const std::string& setup = {}) {
     Launch();
     Play(setup + "\ninclude steps/empty-pockets.play\nwait 2");
+  }
+  /// Lets the round call numbers for a while.
+  bool AHintShows() {
+    Wait(45);
+    return std::ranges::any_of(engine::Scenes::FindAll<CardSlot>(),
+                               [](const auto& slot) { return slot->IsHinted(); });
   }
   static std::string Read(const char* name) {
     return engine::Files::Read(engine::Files::Data(name)).value_or("");
@@ -66,6 +75,16 @@ TEST_F(ShopTest, TheBoosterKeepsItsTimeWithoutTheServersClockAndThroughAnEmptyAn
   EXPECT_TRUE(booster.boosterIsActive);
   Play("minimise 1800\nwait 2");
   EXPECT_FALSE(booster.boosterIsActive);
+}
+
+TEST_F(ShopTest, OnlyTheBoosterTurnsTheRoundsHintsOn) {
+  SignIn();
+  Play("include steps/start-round.play");
+  EXPECT_FALSE(AHintShows());
+  Play("include steps/come-back.play");
+  Play("tap #boosterBarBTN\ntap #boosterInfoOK\ntap #freeBoosterDisplay/buyBTN\ntap #boosterRewardOK");
+  Play("tap #Shop_PUP/closeBTN\ninclude steps/start-round.play");
+  EXPECT_TRUE(AHintShows());
 }
 
 }  // namespace
