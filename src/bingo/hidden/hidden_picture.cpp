@@ -63,14 +63,14 @@ HiddenPicture::RoomObjects HiddenPicture::BuildRoom(const std::string& roomId) {
   return room;
 }
 
-void HiddenPicture::ShowSceneOf(int object, bool immediate) {
+void HiddenPicture::UpdateCurrentScene(int object, bool immediate) {
   const Node& shown = ObjectAt(std::min<int>(object, curRoomObjects->objects.size() - 1)).GetNode();
   for (const Ref<ui::Element>& scene : curRoomObjects->scenes) {
     scene->ChangeVisibility(shown.IsInside(scene->GetNode()), immediate);
   }
 }
 
-void HiddenPicture::SetTouchable(int first, int count) {
+void HiddenPicture::SwitchCurrentObjectsActiveState(int first, int count) {
   for (int object = 0; object < std::ssize(curRoomObjects->objects); ++object) {
     if (object >= first && object < first + count) {
       ObjectAt(object).Activate();

@@ -23,9 +23,9 @@ class HiddenPicture final : public engine::Component {
 
   void ShowRoom(const std::string& roomId);
   /// Shows the scene that holds that object; past the last object, the last scene.
-  void ShowSceneOf(int object, bool immediate);
+  void UpdateCurrentScene(int object, bool immediate);
   /// Makes `count` objects from `first` on the only touch targets.
-  void SetTouchable(int first, int count);
+  void SwitchCurrentObjectsActiveState(int first, int count);
   HOGObject& ObjectAt(int object) const { return *curRoomObjects->objects.at(object); }
   /// Brings the object into view when the picture is zoomed.
   void Reveal(int object);

@@ -61,8 +61,8 @@ void HOGManager::Initialize() {
 }
 
 void HOGManager::ShowPage(bool immediate) {
-  picture->ShowSceneOf(progress.ObjectInSlot(0), immediate);
-  picture->SetTouchable(progress.ObjectInSlot(0), HiddenProgress::kPageSize);
+  picture->UpdateCurrentScene(progress.ObjectInSlot(0), immediate);
+  picture->SwitchCurrentObjectsActiveState(progress.ObjectInSlot(0), HiddenProgress::kPageSize);
   UpdateAllObjectTexts();
 }
 
@@ -166,6 +166,6 @@ void HOGManager::ClaimReward() {
 void HOGManager::QuitGame() {
   if (MenuManager::Instance->CurrentMenu() != myMenu.Get()) return;
   PlayerManager::Instance->SaveHOGProgressToGameSparks(curRoom->RoomIndex);
-  picture->SetTouchable(0, 0);
+  picture->SwitchCurrentObjectsActiveState(0, 0);
   MenuManager::Instance->OpenMenu(kPreviousMenu);
 }

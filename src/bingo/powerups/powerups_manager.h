@@ -14,6 +14,9 @@ namespace ui {
 class Element;
 }
 
+/// Carries the kind that fired, and the slots on screen that it reached.
+using PowerupExecutionEvent = engine::Event<PowerUpTypes, const std::vector<engine::Ref<CardSlot>>&>;
+
 /// The power-up bar of a round: daubs charge the next power-up, and firing it starts a cooldown.
 class PowerUpsManager final : public engine::Component {
  public:
@@ -21,8 +24,7 @@ class PowerUpsManager final : public engine::Component {
 
   PowerUpsManager();
 
-  /// The kind that fired, and the slots on screen that it reached.
-  engine::Event<PowerUpTypes, const std::vector<Ref<CardSlot>>&> PowerupExecuted;
+  PowerupExecutionEvent PowerupExecuted;
   int daubsNeededToFire = 3;
   int powerupPriceInGame = 500;
   /// The round zeroes it when it finishes.
