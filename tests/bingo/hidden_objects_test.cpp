@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "bingo/cards/card_slot.h"
 #include "bingo/hidden/hog_manager.h"
 #include "engine/system/prefs.h"
 #include "player/player_prefs_keys.h"
@@ -45,7 +46,7 @@ class HiddenObjects : public RoundTest {
     Prefs::SetInt(PlayerPrefsKeys::GetHOGCollectedObjectsInRoom(roomIndex), won);
     ui::MenuManager::Instance->OpenMenu("Lobby_MENU");
     ui::MenuManager::Instance->OpenMenu("CardSelection_MENU");
-    Play("tap #hogPlayButton\nuntil #HOG_MENU\nwait 0.5");
+    Play("wait 0.5\nif #betUpgradeHintPUP back\ntap #hogPlayButton\nuntil #HOG_MENU\nwait 0.5");
   }
 
   /// Drags the picture until the object is as near to the middle as it gets, and touches its centre.
@@ -85,6 +86,26 @@ TEST_P(EveryRoom, EveryObjectIsFoundByTouchAndTheRoomPaysOnce) {
     EXPECT_EQ(wallet.Flowers(), flowers + room.HOGFlowersReward);
     EXPECT_TRUE(ui::MenuManager::Instance->BackEnabled());
   }
+}
+
+TEST_F(HiddenObjects, AnObjectPickedUpInARoundCanBeFoundAfterItsSummary) {
+  Play("include steps/to-lobby.play\ninclude steps/start-round.play");
+  for (int slot = 0; slot < 25; ++slot) {
+    if (Card(0).GetSlot(slot).GetLootItem().itemType == LootItemType::HOGObject)
+      Card(0).Daub(slot, false, false, true);
+  }
+  Manager().ForceEndCountdown();
+  Play(R"(until #RoundSummary_MENU
+          wait 1
+          back
+          until #CardSelection_MENU
+          wait 1
+          tap #hogPlayButton
+          until "Books"
+          tap #hiddenObject0
+          expect #starsCollectedTXT "1"
+          tap #backToBingoBTN
+          expect #hogStarsProgressTXT "1/16")");
 }
 
 TEST_F(HiddenObjects, FindsAndHintsReachTheServerOnLeaving) {

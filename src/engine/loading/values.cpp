@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-std::map<std::string, Color, std::less<>> namedColors = {{"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}}, {"clear", {1, 1, 1, 0}}};
+std::map<std::string, Color, std::less<>> namedColors = {
+    {"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}}, {"clear", {1, 1, 1, 0}}};
 
 [[noreturn]] void Refuse(std::string_view text, std::string_view wanted) {
   throw std::invalid_argument(fmt::format("\"{}\" is not {}", text, wanted));
