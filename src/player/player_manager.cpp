@@ -2,6 +2,7 @@
 
 #include "backend/network_manager.h"
 #include "bingo/rooms/game_manager.h"
+#include "bingo/tutorial/tutorial_manager.h"
 #include "engine/loading/registration.h"
 #include "engine/system/log.h"
 #include "engine/system/services.h"
@@ -81,6 +82,7 @@ void PlayerManager::ExtractPlayerData(const IAccountDetailsData& accountDetails,
   UpdateLevelSlot();
   SetCurSelectedAvatar(GetCurSelectedAvatarIndex());
   SetCurSelectedFrameIndex(GetCurSelectedFrameIndex());
+  TutorialManager::Instance->SetNewPlayer(isNewPlayer);
   RecordSocialIdentity();
   if (isNewPlayer) AnalyticsTracker::Instance->UserLogin(NameOf(AuthenticationSettings::Type));
 }

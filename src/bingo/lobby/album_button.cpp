@@ -1,5 +1,6 @@
 #include "bingo/lobby/album_button.h"
 
+#include "bingo/tutorial/highlighter_manager.h"
 #include "engine/loading/registration.h"
 #include "engine/menus/ui_element.h"
 #include "engine/system/prefs.h"
@@ -25,13 +26,15 @@ void AlbumButton::Refresh() {
 }
 
 void AlbumButton::ShowHint() {
-  if (!CollectiblesBTN->IsActive() || CollectiblesHintUIEG->Visible()) return;
+  if (!CollectiblesBTN->IsActive() || !HighlighterManager::Instance->IsHighlighterListEmpty()) return;
+  HighlighterManager::Instance->HighlightItem(CollectiblesBTN->GetNode());
   CollectiblesHintUIEG->Show();
   CollectiblesBTN->onClick.Subscribe(this, &AlbumButton::DismissHint);
 }
 
 void AlbumButton::DismissHint() {
   engine::Prefs::SetInt(PlayerPrefsKeys::FirstTimeOpeningCollectibles, 1);
+  HighlighterManager::Instance->UnHighlightItem(CollectiblesBTN->GetNode(), /*immediate=*/false);
   CollectiblesHintUIEG->Hide();
   CollectiblesBTN->onClick.Unsubscribe(this);
 }

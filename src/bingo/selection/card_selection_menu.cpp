@@ -10,6 +10,7 @@
 #include "bingo/selection/round_payment.h"
 #include "bingo/selection/round_price.h"
 #include "bingo/selection/waiting_room.h"
+#include "bingo/tutorial/tutorial_manager.h"
 #include "engine/loading/registration.h"
 #include "engine/menus/menu_manager.h"
 #include "engine/system/prefs.h"
@@ -80,6 +81,8 @@ void CardSelectionMenu::OnMenuHide() {
 }
 
 void CardSelectionMenu::ShowHints() {
+  // They would cover the tutorial's own, so they wait for a later visit.
+  if (TutorialManager::StoredProgress() == TutorialManager::Progress::Offered) return;
   if (Prefs::GetInt(PlayerPrefsKeys::ChangedCallerSpeed) == kHintDue) {
     Prefs::SetInt(PlayerPrefsKeys::ChangedCallerSpeed, kHintShown);
     callerSpeedHint->Show();

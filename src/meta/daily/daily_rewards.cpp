@@ -4,6 +4,7 @@
 
 #include "backend/network_manager.h"
 #include "backend/online_game_settings.h"
+#include "bingo/tutorial/tutorial_manager.h"
 #include "engine/loading/registration.h"
 #include "engine/menus/menu_manager.h"
 #include "engine/system/log.h"
@@ -56,10 +57,7 @@ DailyRewards::DailyRewards()
     : dailyRewardPUP(this, "dailyRewardPUP"), dailySpinPUP(this, "dailySpinPUP"), flowers(this, "flowers") {}
 
 void DailyRewards::Start() {
-  PlayerManager::Instance->OnPlayerLogin.Subscribe(this, [this](const auto& details, bool) {
-    isNewPlayer = details.IsNewPlayer;
-    OnPlayerLogin();
-  });
+  PlayerManager::Instance->OnPlayerLogin.Subscribe(this, [this](const auto&, bool) { OnPlayerLogin(); });
 }
 
 void DailyRewards::OnPlayerLogin() {
@@ -106,7 +104,7 @@ void DailyRewards::OpenOnceADay() {
   const int today = static_cast<int>(Time::UnixSeconds() / kSecondsPerDay);
   const bool due = Prefs::GetInt(PlayerPrefsKeys::LoginsCount) > 0 &&
                    Prefs::GetInt(PlayerPrefsKeys::LocalEpochDay) < today;
-  if (!due || !IsRewardAvailable() || isNewPlayer) return;
+  if (!due || !IsRewardAvailable() || TutorialManager::Instance->isNewPlayer) return;
   Prefs::SetInt(PlayerPrefsKeys::LocalEpochDay, today);
   OpenDailyRewards(popupDelay);
 }

@@ -79,7 +79,7 @@ class DailyRewards final : public engine::Component {
   Field<DailyFlowers> flowers;
   Setting<float> popupDelay{this, "popupDelay", 1.5F};
 
-  bool fetched = false, isNewPlayer = false;
+  bool fetched = false;
   /// The device's clock minus the server's.
   double serverNowDiffLocalNow = 0;
   int claimsReported = 0;

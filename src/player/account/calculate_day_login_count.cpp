@@ -1,6 +1,6 @@
 #include "player/account/calculate_day_login_count.h"
 
-#include "backend/network_manager.h"
+#include "bingo/tutorial/tutorial_manager.h"
 #include "engine/loading/registration.h"
 #include "engine/menus/menu.h"
 #include "engine/system/prefs.h"
@@ -28,7 +28,7 @@ void CalculateDayLoginCount::OnLobbyShow() {
   const int today = static_cast<int>(engine::Time::UnixSeconds() / kSecondsPerDay);
   const bool newDay = Prefs::GetInt(PlayerPrefsKeys::LoginsCount) > 0 &&
                       Prefs::GetInt(PlayerPrefsKeys::LocalEpochDay) < today;
-  if (!newDay || Networking::NetworkManager::Instance->PlayerInfo().isNewPlayer) return;
+  if (!newDay || TutorialManager::Instance->isNewPlayer) return;
   Prefs::SetInt(PlayerPrefsKeys::offerPopupShown, 0);
   Prefs::SetInt(PlayerPrefsKeys::eventPopupShown, 0);
   popupReady = true;

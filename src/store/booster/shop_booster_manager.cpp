@@ -7,6 +7,7 @@
 #include "backend/documents/document_date.h"
 #include "backend/network_manager.h"
 #include "backend/online_game_settings.h"
+#include "bingo/tutorial/tutorial_manager.h"
 #include "engine/loading/registration.h"
 #include "engine/menus/menu.h"
 #include "engine/system/log.h"
@@ -86,7 +87,6 @@ void ShopBoosterManager::Start() {
 void ShopBoosterManager::OnPlayerLogin(const Networking::IAccountDetailsData& response,
                                        bool explicitLinking) {
   if (explicitLinking) return;
-  isNewPlayer = response.IsNewPlayer;
   NetworkManager::Instance->ExecuteScript("GetCurrentTime", {}, {this, &ShopBoosterManager::OnCurrentTime});
   ShowProducts(OnlineGameSettings::Document().Child("shopData"));
   ResumeBooster(*response.ScriptData);
@@ -143,7 +143,7 @@ void ShopBoosterManager::ControlRemoteSettings(bool hintIsActive) {
 }
 
 void ShopBoosterManager::ShowBoosterPUP() {
-  if (Prefs::HasKey(PlayerPrefsKeys::ShopBoosterWelcomePUP) || isNewPlayer ||
+  if (Prefs::HasKey(PlayerPrefsKeys::ShopBoosterWelcomePUP) || TutorialManager::Instance->isNewPlayer ||
       Prefs::GetInt(PlayerPrefsKeys::LoginsCount) != kWelcomeLogin) {
     return;
   }

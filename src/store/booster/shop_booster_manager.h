@@ -108,5 +108,4 @@ class ShopBoosterManager final : public engine::Component {
   std::int64_t serverTimeEpoch = 0;
   /// The epoch at which the booster tab was hidden.
   std::optional<std::int64_t> disableInterval;
-  bool isNewPlayer = false;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class SelectionScrollView;
+class TutorialHand;
+namespace ui {
+class Button;
+class Element;
+class Menu;
+}  // namespace ui
+
+/// The two ends of the tutorial, both in the lobby: the invitation to its round, and the daily bonus.
+class LobbyTutorial final : public engine::Component {
+ public:
+  LobbyTutorial();
+
+  void Skip();
+  /// Offers the round again, from any menu.
+  void Replay();
+
+ private:
+  void Start() override;
+  void OnLobbyShow();
+  void OnLobbyShowComplete();
+  static bool IsRoundDue();
+  void OfferRound();
+  void OnRoomClick();
+  void PointAtDailyBonus();
+  void OnDailyBonusBTNClick();
+  /// Takes away whichever of the two hints is showing.
+  void CloseHints(bool immediate);
+
+  Field<TutorialHand> hand{this, "tutorialHand"};
+  Field<ui::Menu> LobbyMenu{this, "LobbyMenu"};
+  Field<ui::Menu> GameplayMenu{this, "GameplayMenu"};
+  Field<SelectionScrollView> LobbyScrollView{this, "LobbyScrollView"};
+  Field<ui::Button> LobbyRoom{this, "LobbyRoom"};
+  Field<ui::Button> DailyBonusBTN{this, "DailyBonusBTN"};
+  /// Asks for a replay.
+  Field<Node> TutorialBTN{this, "TutorialBTN"};
+  Field<ui::Element> LobbyHintUIE{this, "LobbyHintUIE"};
+  Field<ui::Element> DailyBonusHintUIE{this, "DailyBonusHintUIE"};
+  Field<Node> globalTouchBlocker{this, "globalTouchBlocker"};
+};
