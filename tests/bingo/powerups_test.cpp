@@ -2,6 +2,8 @@
 #include "bingo/powerups/powerup_storage.h"
 #include "bingo/powerups/powerups_manager.h"
 #include "engine/ui/button.h"
+#include "player/player_manager.h"
+#include "player/wallet/currency_manager.h"
 #include "support/round_test.h"
 
 namespace {
@@ -101,6 +103,26 @@ TEST_F(Powerups, AMultiplierFiresOnceARoundAlsoAfterAPack) {
   Manager().QuitSession();
   StartRound({});
   EXPECT_EQ(Bar().NextPowerupID(), "doubleXP");
+}
+
+TEST_F(Powerups, TheSummaryPaysForBothMultipliersAndAnInstantBingo) {
+  Begin(R"({"doubleXP": 1, "doublePayout": 1, "instantBingo": 1})", {},
+        "set /lootSettings {\"giftBoxCoin\": 0, \"collectibleCoins\": 0}\nset /daubsNeededToFire 1");
+  const int coins = CurrencyManager::Instance->Coins();
+  for (const char* id : {"doubleXP", "doublePayout", "instantBingo"}) {
+    Bar().SelectNextPowerup(id);
+    Daub(1);
+    Play("tap #nextPUBTN\nwait 10.1");
+  }
+  for (int slot = 0; slot < 25; ++slot) {
+    if (Card(0).GetSlot(slot).GetLootItem().itemType == LootItemType::InstantBingo)
+      Card(0).Daub(slot, false, false, true);
+  }
+  const SessionRewards tally = Manager().GetSessionRewards();
+  Play("until #RoundSummary_MENU");
+  ASSERT_GT(tally.BingoCoins, 0);
+  EXPECT_EQ(CurrencyManager::Instance->Coins(), coins + 2 * tally.BingoCoins);
+  EXPECT_EQ(PlayerManager::Instance->XP(), tally.BingoXP + 2 * tally.DaubXP);
 }
 
 TEST_F(Powerups, IdsThatTheCatalogueLacksStayOffTheBar) {
