@@ -1,0 +1,215 @@
+#include <climits>
+
+#include "backend/network_manager.h"
+#include "engine/menus/menu_manager.h"
+#include "engine/system/files.h"
+#include "engine/system/prefs.h"
+#include "engine/system/services.h"
+#include "platform/http/http.h"
+#include "engine/ui/button.h"
+#include "player/account/calculate_day_login_count.h"
+#include "player/player_manager.h"
+#include "player/wallet/currency_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+using engine::Prefs;
+using Networking::NetworkManager;
+using Networking::NetworkRequestData;
+using Reason = CurrencyManager::Reason;
+constexpr auto kNoItem = CurrencyManager::ItemType::none;
+
+class PlayerTest : public GameTest {
+ protected:
+  void SignIn(const std::string& setup = {}) {
+    Launch();
+    Play(setup + "\ninclude steps/to-lobby.play");
+  }
+  void Relaunch() { Play("wait 1\nrelaunch\ninclude steps/back-to-lobby.play"); }
+  Networking::NetworkData SavedAccount() {
+    Networking::NetworkData account;
+    const engine::Object scope;
+    NetworkManager::Instance->GetAccountDetails({&scope, [&](const auto& details) { account = *details.ScriptData; }});
+    Wait(1);
+    return account;
+  }
+
+  static PlayerManager& Player() { return *PlayerManager::Instance; }
+  static CurrencyManager& Wallet() { return *CurrencyManager::Instance; }
+};
+
+TEST_F(PlayerTest, ADoubleTapLogsInOnceUnderAGeneratedName) {
+  Launch();
+  Play("include steps/agree.play\nuntil #guestBTN");
+  int logins = 0;
+  Player().OnPlayerLogin.Subscribe(&Player(), [&](const auto&, bool) { ++logins; });
+  Get<ui::Button>("guestBTN").Click();
+  Get<ui::Button>("guestBTN").Click();
+  Play("until #Lobby_MENU\nwait 2");
+
+  EXPECT_EQ(logins, 1);
+  EXPECT_EQ(Prefs::GetInt("LOGINS_COUNT"), 1);
+  EXPECT_TRUE(Player().PlayerName().starts_with("Player_"));
+  EXPECT_EQ(SavedAccount().Child("accountInfo").GetString("displayName"), Player().PlayerName());
+}
+
+TEST_F(PlayerTest, APlatformAccountSignsInWithoutStoringItsToken) {
+  Launch();
+  Play("include steps/agree.play\ntap #platformBTN\ninclude steps/sign-in-sheet.play\nuntil #Lobby_MENU");
+  EXPECT_FALSE(Prefs::HasKey("APPLE_TOKEN_STRING"));
+  const std::string id = Player().UserID();
+  Relaunch();
+  EXPECT_EQ(Player().UserID(), id);
+}
+
+TEST_F(PlayerTest, TheWalletAndItsTotalsReachTheBackend) {
+  SignIn();
+  Wallet().AddCoinsWithAnimation(25, nullptr, 0, Reason::none, 0, false);
+  Play("expect #coinsTXT \"1500\" 0\nexpect #coinsTXT \"1525\"");
+  Wallet().AddCoinsWithAnimation(999, nullptr, 0, Reason::none, 0, true);
+  Wallet().ConsumeFlowers(31, "", Reason::none, 0, true, kNoItem, {});
+  Play("until #outOfFlowersUIEG");
+  Wallet().ConsumeFlowers(30, "", Reason::none, 0, true, kNoItem, {});
+  EXPECT_EQ(Wallet().flowerCost, 30);
+
+  Relaunch();
+  Play("expect #coinsTXT \"1525\"\nexpect #flowersTXT \"0\"");
+  const auto totals = Player().GetTrackedData();
+  EXPECT_EQ(totals.TotalCoinsReceived, 25);
+  EXPECT_EQ(totals.TotalFlowersReceived, 0);
+  EXPECT_EQ(totals.TotalFlowersSpent, 30);
+}
+
+TEST_F(PlayerTest, AFailedCreditStaysAndSumsSaturate) {
+  SignIn();
+  Play("fail all");
+  Wallet().AddCoins(INT_MAX, Reason::none, 0, false, kNoItem, "");
+  Wallet().AddCoins(7, Reason::none, 0, false, kNoItem, "");
+  EXPECT_EQ(Wallet().Coins(), INT_MAX);
+  EXPECT_EQ(Player().GetTrackedData().TotalCoinsReceived, INT_MAX);
+  Play("tap #profileBTN\nuntil #Profile_PUP");
+}
+
+TEST_F(PlayerTest, ALevelIsNeverFinishedOnTheCapOfAnother) {
+  SignIn();
+  Play("fail GetLevelMaxXPAndRewards");
+  EXPECT_TRUE(Player().AddXP(160));
+  EXPECT_FALSE(Player().AddXP(160));
+  Play("wait 1\nfail none");
+  EXPECT_FALSE(Player().AddXP(1));
+  EXPECT_EQ(Wallet().Coins(), 1700);
+  Play("expect #header/xpProgressTXT \"171/200\"");
+
+  Relaunch();
+  EXPECT_EQ(Player().Level(), 2);
+  EXPECT_TRUE(Player().AddXP(29));
+}
+
+TEST_F(PlayerTest, TheLevelUpVideoPaysWhatThePopupListsOnceMore) {
+  SignIn();
+  Player().AddXP(150);
+  Play("expect #levelUpPUPCoinsReward \"200\"\nwait 0.7");
+  SaveShot("level_up");
+  Play(R"(tap #levelUpPUP/videoWatchButton
+          tap #videoSheet/closeBTN
+          wait 2
+          tap #levelUpPUP/videoWatchButton
+          until "You have received double rewards"
+          tap "OK"
+          expect #levelUpPUPCoinsReward "400"
+          expect #coinsTXT "1500"
+          tap #collectBTN
+          expect #coinsTXT "1900"
+          expect #flowersTXT "50")");
+}
+
+TEST_F(PlayerTest, APlayerWithEnoughFlowersGetsNoVideoAndTheBackKeyCollects) {
+  SignIn("set /levelRewards/videoMaxFlowers 40");
+  Player().AddXP(150);
+  Play("until #NormalCollectBTN\nabsent #AdAvaliableHolder\nback\nexpect #coinsTXT \"1700\"");
+}
+
+TEST_F(PlayerTest, ServerRewardsAddUpInOnePopup) {
+  SignIn();
+  for (const char* message : {R"({"title":"reward","coins":100,"flowers":5,"cause":"Winning"})",
+                              R"({"title":"news","coins":9})", R"({"title":"reward","coins":20,"cause":"trying"})"}) {
+    NetworkManager::Instance->Listener.Raise({NetworkRequestData(message)});
+  }
+  Play("expect #gsRewardCauseTXT \"Winning and trying\"\nexpect #gsRewardCoinsTXT \"120\"\nwait 1");
+  SaveShot("server_reward");
+  Play("tap #collectBTN\nexpect #coinsTXT \"1620\"\nexpect #flowersTXT \"35\"");
+}
+
+TEST_F(PlayerTest, ASecondSettingDoesNotUndoTheFirst) {
+  SignIn();
+  Player().SavePlayerSettings("first", "1");
+  Player().SavePlayerSettings("second", "2");
+  const auto settings = SavedAccount().Child("settings");
+  EXPECT_EQ(settings.GetString("first"), "1");
+  EXPECT_EQ(settings.GetString("second"), "2");
+}
+
+TEST_F(PlayerTest, TheImportFillsGapsAndChecksIndexes) {
+  SignIn();
+  Networking::IAccountDetailsData details;
+  details.ScriptData = NetworkRequestData(R"({"selectedAvatar":99,"daubersData":{"selectedDauber":-1},
+      "framesData":{"selectedFrame":3,"unlockedFrames":"0,3"},"hogRoom_1":{"collectedStars":2}})");
+  Player().ExtractPlayerData(details, false);
+
+  EXPECT_EQ(Player().GetCurSelectedAvatarIndex(), 0);
+  EXPECT_EQ(Player().GetCurSelectedFlatDauber().Name(), "cosmetics/dauber_0");
+  EXPECT_EQ(Player().GetCurSelectedFrame().Name(), "cosmetics/frame_3");
+  EXPECT_EQ(Player().GetUnlockedFrames(), (std::vector{0, 3}));
+  EXPECT_EQ(Prefs::GetInt("ROOM_0_HOG_REMAINING_HINTS"), 4);
+  EXPECT_EQ(Prefs::GetInt("ROOM_1_HOG_REMAINING_HINTS", -1), 0);
+  EXPECT_EQ(Prefs::GetInt("ROOM_1_HOG_COLLECTED_STARS"), 2);
+}
+
+TEST_F(PlayerTest, OnlyAnAdminSeesTheLog) {
+  SignIn();
+  Play("absent #debugLogBTN\nset /admins [\"" + Player().UserID() + "\"]");
+  Relaunch();
+  Play("tap #debugLogBTN\nuntil #debugLines\nwait 1");
+  SaveShot("debug_log");
+  EXPECT_TRUE(Player().IsAdmin());
+}
+
+TEST_F(PlayerTest, TheDailyPopupsAreArmedOnlyOnADayWithoutItsBonus) {
+  SignIn();
+  Relaunch();
+  for (const auto& [bonusDay, shown] : {std::pair(INT_MAX, 1), std::pair(0, 0)}) {
+    ui::MenuManager::Instance->OpenMenu("Loading_MENU");
+    Prefs::SetInt("LOCALEPOCH_DAY", bonusDay);
+    Prefs::SetInt("OFFER_POPUP_SHOWN", 1);
+    ui::MenuManager::Instance->OpenMenu("Lobby_MENU");
+    EXPECT_EQ(Prefs::GetInt("OFFER_POPUP_SHOWN"), shown);
+  }
+  EXPECT_TRUE(CalculateDayLoginCount::popupReady);
+}
+
+/// Answers every download with one of the game's own pictures.
+class PictureHost final : public platform::Http {
+ public:
+  void Get(const std::string& url, engine::Callback<const platform::Download&> done) override { done(GetNow(url)); }
+  platform::Download GetNow(const std::string& /*url*/) override {
+    return {.body = engine::Files::Read(engine::Picture::Named("kit/coin").Source()->path).value()};
+  }
+};
+
+TEST_F(PlayerTest, AStoredPhotoFillsTheFirstSlotButLeavesTheChosenAvatar) {
+  SignIn();
+  Player().SetCurSelectedAvatarURL("https://photos.example/ann.png");
+  Player().SetCurSelectedAvatar(4);
+  Wait(4);
+  driver->Relaunch();
+  engine::Services::Provide<platform::Http>(std::make_shared<PictureHost>());
+  Play("until #Lobby_MENU");
+
+  EXPECT_EQ(Player().GetCurSelectedAvatarIndex(), 4);
+  ASSERT_TRUE(Player().GetCustomAvatar());
+  Player().SetCurSelectedAvatar(0);
+  EXPECT_EQ(NodeWithId("profileBTN").Find("avatar")->Get<ui::Image>()->GetPicture(), Player().GetCustomAvatar());
+}
+
+}  // namespace
