@@ -6,6 +6,7 @@
 #include "engine/loading/registration.h"
 #include "engine/system/log.h"
 #include "engine/system/services.h"
+#include "meta/quests/quests_manager.h"
 #include "platform/social/social_network.h"
 #include "player/account/account_profile.h"
 #include "player/account/attribution_source.h"
@@ -111,6 +112,8 @@ void PlayerManager::SaveHOGProgressToGameSparks(int curRoomIndex) {
       LogAnswer(this, "Failed to save player HOG progress.",
                 "Successfuly saved player HOG progress." + save.JSON()));
 }
+
+void PlayerManager::GetQuests() { QuestsManager::Instance->FetchQuests(); }
 
 void PlayerManager::SetFirstOpenUserProperties() {
   engine::Log::Info("Setting first log properties");

@@ -66,6 +66,8 @@ class PlayerManager final : public engine::Component {
   void SavePlayerSettings(const std::string& key, const std::string& id);
   /// Sends a room's hidden-object progress, as its local keys hold it, to the backend.
   void SaveHOGProgressToGameSparks(int curRoomIndex);
+  /// Fills the quest lists from the backend.
+  void GetQuests();
   /// Gives analytics today's date as the player's cohort.
   void SetFirstOpenUserProperties();
   /// Tells the hosted backend the language of this device.

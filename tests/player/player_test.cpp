@@ -115,6 +115,9 @@ TEST_F(PlayerTest, TheLevelUpVideoPaysWhatThePopupListsOnceMore) {
           tap #videoSheet/closeBTN
           wait 2
           tap #levelUpPUP/videoWatchButton
+          until #levelUpPUP/noAdsUIE
+          wait 1
+          tap #levelUpPUP/videoWatchButton
           until "You have received double rewards"
           tap "OK"
           expect #levelUpPUPCoinsReward "400"
@@ -125,7 +128,7 @@ TEST_F(PlayerTest, TheLevelUpVideoPaysWhatThePopupListsOnceMore) {
 }
 
 TEST_F(PlayerTest, APlayerWithEnoughFlowersGetsNoVideoAndTheBackKeyCollects) {
-  SignIn("set /levelRewards/videoMaxFlowers 40");
+  SignIn("set /levelRewards/videoMaxFlowers 30");
   Player().AddXP(150);
   Play("until #NormalCollectBTN\nabsent #AdAvaliableHolder\nback\nexpect #coinsTXT \"1700\"");
 }

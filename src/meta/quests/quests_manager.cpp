@@ -2,6 +2,8 @@
 
 #include "engine/loading/registration.h"
 #include "engine/system/time.h"
+#include "backend/network_manager.h"
+#include "shell/foundations/debugger.h"
 
 namespace {
 
@@ -17,4 +19,13 @@ double QuestsManager::RemainTimeSeconds() const {
 
 void QuestsManager::CheckTimer() {
   if (RemainTimeSeconds() <= 0) cycleStart = engine::Time::UnixSeconds();
+}
+
+void QuestsManager::FetchQuests() {
+  const auto onAnswer = [this](const Networking::INetworkResponse& answer) {
+    if (answer.HasErrors) return Quorin::Debugger::Error("Failed to fetch quest. " + answer.ErrorMessage());
+    quests = ReadQuests(answer.ScriptData->Children("dailyQuest"));
+    weeklyQuests = ReadQuests(answer.ScriptData->Children("weeklyQuest"));
+  };
+  Networking::NetworkManager::Instance->GetQuests("dailyQuest", {this, onAnswer});
 }

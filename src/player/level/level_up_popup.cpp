@@ -5,6 +5,7 @@
 #include "engine/menus/menu.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "meta/collectibles/collectibles_manager.h"
 #include "player/saturated_sum.h"
 #include "player/wallet/currency_manager.h"
 #include "shell/analytics/game_analytics_manager.h"
@@ -52,6 +53,7 @@ void LevelUpPopup::ShowLevelUpPopup(int newLevel, const LevelRewards& finishedLe
   }
 
   Pay(Reason::LevelUp, Source::LevelUp);
+  if (const auto pack = rewards.PackIndex()) CollectiblesManager::Instance->AddCardPack(*pack);
 }
 
 void LevelUpPopup::InitializeRewardsHolders() {

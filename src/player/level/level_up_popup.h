@@ -7,7 +7,6 @@
 class RewardedVideoContainer;
 namespace ui {
 class Element;
-class Image;
 class Popup;
 class Text;
 }  // namespace ui
@@ -40,7 +39,6 @@ class LevelUpPopup final : public engine::Component {
   Field<Node> FlowersHolder{this, "FlowersHolder"};
   Field<Node> PowerupsHolder{this, "PowerupsHolder"};
   Field<Node> PacksHolder{this, "PacksHolder"};
-  Field<ui::Image> PacksRewardIMG{this, "PacksRewardIMG"};
   /// One in each holder.
   Fields<ui::Element> RewardsUIE{this, "RewardsUIE"};
   Field<RewardedVideoContainer> levelUpAdVideo{this, "levelUpAdVideo"};

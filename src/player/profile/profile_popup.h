@@ -33,6 +33,7 @@ class ProfilePopup final : public engine::Component {
 
  private:
   void Awake() override;
+  void Start() override { OpenPanel(0); }
   void OnPopupShow();
   void CountOnlineFriends();
 

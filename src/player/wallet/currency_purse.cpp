@@ -74,9 +74,9 @@ void CurrencyPurse::Add(int value, const CurrencyFlow& flow) {
     log(answer);
     GlobalPopup::Instance->LoadingHide();
   };
+  AddGranted(value, flow);
   // The overlay outlives this scene, so it is the one that waits for the answer.
   NetworkManager::Instance->AddCurrency(value, currency->code, {&*GlobalPopup::Instance, onAnswer});
-  AddGranted(value, flow);
 }
 
 void CurrencyPurse::AddGranted(int value, const CurrencyFlow& flow) {
