@@ -4,6 +4,7 @@
 #include "engine/system/config.h"
 #include "engine/system/log.h"
 #include "engine/system/services.h"
+#include "platform/analytics/analytics.h"
 #include "platform/attribution/attribution.h"
 #include "player/answer_logs.h"
 #include "player/player_manager.h"
@@ -11,6 +12,7 @@
 using Networking::NetworkManager;
 
 void AttributionSource::Start() {
+  engine::Services::Get<platform::Analytics>().Set(platform::AnalyticsService::Game, "adImpressions", "subscribed");
   const auto logging = [this](const char* name) {
     return engine::Callback<>(this, [name] { engine::Log::Info(name); });
   };
