@@ -25,16 +25,18 @@ TEST(PlayerRules, ExperienceFinishesOneLevelAtAKnownCap) {
                         {0, 900, 200, true, 0, true},      {INT_MAX, 5, std::nullopt, false, INT_MAX, false}};
   for (const Case& c : cases) {
     const ExperienceGain gain = GainExperience(c.xp, c.added, c.cap, c.fake);
-    EXPECT_EQ(std::pair(gain.xp, gain.finishedLevel), std::pair(c.left, c.finished)) << c.xp << " + " << c.added;
+    EXPECT_EQ(std::pair(gain.xp, gain.finishedLevel), std::pair(c.left, c.finished))
+        << c.xp << " + " << c.added;
   }
 }
 
 TEST(PlayerRules, ALevelAnswerNeedsAllSevenValues) {
-  const std::string whole = R"({"xp":150,"levelupRewards":{"coinsReward":1,"flowersReward":2,"powerupsReward":3,)"
-                            R"("packsReward":4,"packRewardType":"rare","levelUpVideoMaxFlowers":5}})";
+  const std::string whole =
+      R"({"xp":150,"levelupRewards":{"coinsReward":1,"flowersReward":2,"powerupsReward":3,)"
+      R"("packsReward":4,"packRewardType":"rare","levelUpVideoMaxFlowers":5}})";
   EXPECT_EQ(ReadLevelTerms(Networking::NetworkRequestData(whole)).value().rewards.PackIndex(), 1);
-  for (const char* key : {"xp", "coinsReward", "flowersReward", "powerupsReward", "packsReward", "packRewardType",
-                          "levelUpVideoMaxFlowers"}) {
+  for (const char* key : {"xp", "coinsReward", "flowersReward", "powerupsReward", "packsReward",
+                          "packRewardType", "levelUpVideoMaxFlowers"}) {
     const std::string lacking = std::string(whole).insert(whole.find(key), "no_");
     EXPECT_FALSE(ReadLevelTerms(Networking::NetworkRequestData(lacking))) << key;
   }
@@ -49,7 +51,8 @@ TEST(PlayerRules, UnlockedListsSkipRubbishAndStopAtFiftyCommas) {
 
 TEST(PlayerRules, NamesAreTrimmedCountedInCharactersAndFiltered) {
   using platform::ProfanityFilter;
-  const ProfanityFilter filter(ProfanityFilter::kLookalikes | ProfanityFilter::kSpacing, {"english", "spanish"});
+  const ProfanityFilter filter(ProfanityFilter::kLookalikes | ProfanityFilter::kSpacing,
+                               {"english", "spanish"});
   EXPECT_EQ(CheckName("  Ana María ", filter).name, "Ana María");
   for (const char* fine : {"Íñe", "Cassandra", "Scunthorpe", "Computadora", "Player_455x"}) {
     EXPECT_EQ(CheckName(fine, filter).error, "") << fine;

@@ -5,8 +5,8 @@
 #include "engine/system/files.h"
 #include "engine/system/prefs.h"
 #include "engine/system/services.h"
-#include "platform/http/http.h"
 #include "engine/ui/button.h"
+#include "platform/http/http.h"
 #include "player/account/calculate_day_login_count.h"
 #include "player/player_manager.h"
 #include "player/wallet/currency_manager.h"
@@ -30,7 +30,8 @@ class PlayerTest : public GameTest {
   Networking::NetworkData SavedAccount() {
     Networking::NetworkData account;
     const engine::Object scope;
-    NetworkManager::Instance->GetAccountDetails({&scope, [&](const auto& details) { account = *details.ScriptData; }});
+    NetworkManager::Instance->GetAccountDetails(
+        {&scope, [&](const auto& details) { account = *details.ScriptData; }});
     Wait(1);
     return account;
   }
@@ -135,8 +136,9 @@ TEST_F(PlayerTest, APlayerWithEnoughFlowersGetsNoVideoAndTheBackKeyCollects) {
 
 TEST_F(PlayerTest, ServerRewardsAddUpInOnePopup) {
   SignIn();
-  for (const char* message : {R"({"title":"reward","coins":100,"flowers":5,"cause":"Winning"})",
-                              R"({"title":"news","coins":9})", R"({"title":"reward","coins":20,"cause":"trying"})"}) {
+  for (const char* message :
+       {R"({"title":"reward","coins":100,"flowers":5,"cause":"Winning"})", R"({"title":"news","coins":9})",
+        R"({"title":"reward","coins":20,"cause":"trying"})"}) {
     NetworkManager::Instance->Listener.Raise({NetworkRequestData(message)});
   }
   Play("expect #gsRewardCauseTXT \"Winning and trying\"\nexpect #gsRewardCoinsTXT \"120\"\nwait 1");
@@ -194,7 +196,9 @@ TEST_F(PlayerTest, TheDailyPopupsAreArmedOnlyOnADayWithoutItsBonus) {
 /// Answers every download with one of the game's own pictures.
 class PictureHost final : public platform::Http {
  public:
-  void Get(const std::string& url, engine::Callback<const platform::Download&> done) override { done(GetNow(url)); }
+  void Get(const std::string& url, engine::Callback<const platform::Download&> done) override {
+    done(GetNow(url));
+  }
   platform::Download GetNow(const std::string& /*url*/) override {
     return {.body = engine::Files::Read(engine::Picture::Named("kit/coin").Source()->path).value()};
   }
@@ -212,7 +216,8 @@ TEST_F(PlayerTest, AStoredPhotoFillsTheFirstSlotButLeavesTheChosenAvatar) {
   EXPECT_EQ(Player().GetCurSelectedAvatarIndex(), 4);
   ASSERT_TRUE(Player().GetCustomAvatar());
   Player().SetCurSelectedAvatar(0);
-  EXPECT_EQ(NodeWithId("profileBTN").Find("avatar")->Get<ui::Image>()->GetPicture(), Player().GetCustomAvatar());
+  EXPECT_EQ(NodeWithId("profileBTN").Find("avatar")->Get<ui::Image>()->GetPicture(),
+            Player().GetCustomAvatar());
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ std::vector<Quest> ReadQuests(const std::vector<Networking::NetworkData>& list) 
   for (const auto& entry : list) {
     Quest quest{entry.GetString("id").value_or(""), RewardNamed(entry.GetString("RewardType").value_or(""))};
     for (const auto& range : entry.Children("QuestRange")) {
-      quest.questRanges.push_back({range.GetInt("UntilLevel").value_or(0), range.GetInt("RequiredAmount").value_or(0),
+      quest.questRanges.push_back({range.GetInt("UntilLevel").value_or(0),
+                                   range.GetInt("RequiredAmount").value_or(0),
                                    range.GetInt("RewardAmount").value_or(0)});
       engine::Log::Info(fmt::format("Quest {}: {}", quest.QuestID, range.JSON()));
     }

@@ -1,8 +1,8 @@
 #include "meta/quests/quests_manager.h"
 
+#include "backend/network_manager.h"
 #include "engine/loading/registration.h"
 #include "engine/system/time.h"
-#include "backend/network_manager.h"
 #include "shell/foundations/debugger.h"
 
 namespace {

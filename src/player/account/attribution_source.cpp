@@ -12,7 +12,8 @@
 using Networking::NetworkManager;
 
 void AttributionSource::Start() {
-  engine::Services::Get<platform::Analytics>().Set(platform::AnalyticsService::Game, "adImpressions", "subscribed");
+  engine::Services::Get<platform::Analytics>().Set(platform::AnalyticsService::Game, "adImpressions",
+                                                   "subscribed");
   const auto logging = [this](const char* name) {
     return engine::Callback<>(this, [name] { engine::Log::Info(name); });
   };
