@@ -14,12 +14,14 @@ constexpr double kMinute = 60, kDay = 24 * 60 * kMinute;
 
 TEST(FlowerRefill, CountsWholeFlowersWithinItsBounds) {
   const FlowerRefill refill = {.start = 0, .minutesEach = 10, .most = 5};
-  for (const auto [minutes, flowers] : {std::pair{-30.0, 0}, {9.9, 0}, {10, 1}, {25, 2}, {51, 5}, {1e15, 5}}) {
+  for (const auto [minutes, flowers] :
+       {std::pair{-30.0, 0}, {9.9, 0}, {10, 1}, {25, 2}, {51, 5}, {1e15, 5}}) {
     EXPECT_EQ(refill.Available(minutes * kMinute), flowers) << minutes;
   }
   EXPECT_EQ(refill.StartAfterTaking(3, 34 * kMinute), 30 * kMinute);
   EXPECT_EQ(refill.StartAfterTaking(5, 90 * kMinute), 90 * kMinute);
-  for (const FlowerRefill broken : {FlowerRefill{0, 0, 5}, {0, -1, 5}, {0, 10, -1}}) EXPECT_EQ(broken.Available(kDay), 0);
+  for (const FlowerRefill broken : {FlowerRefill{0, 0, 5}, {0, -1, 5}, {0, 10, -1}})
+    EXPECT_EQ(broken.Available(kDay), 0);
 }
 
 TEST(CountdownText, PadsAndNeverGoesBelowZero) {
@@ -38,7 +40,9 @@ TEST(DailyState, OnlyAWholeAnswerIsTaken) {
   for (int day = 1; day <= kCalendarDays; ++day) {
     whole["dailyLoginRewards"]["day" + std::to_string(day) + "Reward"] = json::object();
   }
-  const auto read = [](const json& answer) { return DailyState::Read(Networking::NetworkRequestData(answer.dump())); };
+  const auto read = [](const json& answer) {
+    return DailyState::Read(Networking::NetworkRequestData(answer.dump()));
+  };
   EXPECT_EQ(read(whole).value().fetchedAt, 1800000000.5);
 
   const json leaves = whole.flatten();

@@ -39,7 +39,8 @@ class OnlineRooms : public GameTest {
   void SignIn(const std::string& setup = {}) {
     Launch();
     Play(setup + "\ninclude steps/sign-in.play\nwait 1");
-    const std::shared_ptr<platform::RoomsTransport> relay(&Services::Get<platform::RoomsTransport>(), [](auto*) {});
+    const std::shared_ptr<platform::RoomsTransport> relay(&Services::Get<platform::RoomsTransport>(),
+                                                          [](auto*) {});
     other.emplace(relay, [] { return Services::Get<platform::HostedBackend>().Ticket(); });
     other->SetNickname("Other");
     other->Connect();
@@ -58,7 +59,9 @@ class OnlineRooms : public GameTest {
       Hear(std::to_string(static_cast<int>(reached)));
       if (onStep) onStep(reached);
     };
-    const auto fail = [this](RoomJoinFailure code) { Hear("failed:" + std::to_string(static_cast<int>(code))); };
+    const auto fail = [this](RoomJoinFailure code) {
+      Hear("failed:" + std::to_string(static_cast<int>(code)));
+    };
     PUNManager& manager = *PUNManager::Instance;
     return manager.Run(manager.JoiningRoomProcess({.RoomName = "Pond", .minAIPlayers = 8, .maxAIPlayers = 8},
                                                   {&listener, step}, {&listener, fail},
@@ -87,7 +90,8 @@ class OnlineRooms : public GameTest {
 };
 
 TEST_F(OnlineRooms, ALonePlayerCreatesARoomFromTheSettingsAndLeadsIt) {
-  SignIn(R"(set /multiplayerProperties {"lobbyQueueDuration": 40, "createdRoomMinProgress": 0.5, "createdRoomMaxProgress": 0.5})");
+  SignIn(
+      R"(set /multiplayerProperties {"lobbyQueueDuration": 40, "createdRoomMinProgress": 0.5, "createdRoomMaxProgress": 0.5})");
   OtherOpensARoom("Another lobby");
   EXPECT_EQ(Join(), "1 2 3 4 5 joined");
   EXPECT_TRUE(Own().InRoom() && Own().IsMasterClient());
@@ -116,7 +120,8 @@ TEST_F(OnlineRooms, ASecondPlayerJoinsIsKnownAsTheSenderAndTakesOver) {
   ASSERT_EQ(calls.size(), 2);
   EXPECT_FALSE(calls[0].fromMaster);
   EXPECT_EQ(calls[0].sender.nickname, Own().LocalPlayer().nickname);
-  EXPECT_EQ(calls[0].sender.properties.Int(kSelectedAvatar), Own().LocalPlayer().properties.Int(kSelectedAvatar).value());
+  EXPECT_EQ(calls[0].sender.properties.Int(kSelectedAvatar),
+            Own().LocalPlayer().properties.Int(kSelectedAvatar).value());
   EXPECT_EQ(calls[0].Ints(2), (std::vector{1, 2}));
   EXPECT_FALSE(calls[0].Int(1) || calls[0].Int(3));
   EXPECT_TRUE(calls[1].fromMaster);

@@ -51,8 +51,9 @@ class RoomsSocket : public testing::Test {
   }
 
   std::string LogIn() const {
-    const protocol::Answer answer = server_support::WireClient(server.Url()).Call(
-        {"LoginWithDevice", "", R"({"DeviceId": "laptop", "CreateAccount": true})"});
+    const protocol::Answer answer =
+        server_support::WireClient(server.Url())
+            .Call({"LoginWithDevice", "", R"({"DeviceId": "laptop", "CreateAccount": true})"});
     return nlohmann::json::parse(answer.body).at("Ticket");
   }
 
@@ -70,8 +71,8 @@ TEST_F(RoomsSocket, NeedsATicketAndAServer) {
 
 TEST_F(RoomsSocket, OverTlsNeedsATrustedCertificateForThatHost) {
   const std::string certificate = folder.Path() + "/certificate.pem", key = folder.Path() + "/key.pem";
-  ASSERT_EQ(ChildProcess({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=localhost", "-out",
-                          certificate, "-keyout", key})
+  ASSERT_EQ(ChildProcess({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=localhost",
+                          "-out", certificate, "-keyout", key})
                 .Finish(),
             0);
   ChildProcess proxy({"python3", "-c", kTlsProxy, certificate, key, RelayAddress::Of(server.Url())->port});

@@ -9,6 +9,10 @@ class DailyBonusServer : public EmbeddedServerTest {
  protected:
   Json Fetch() const { return player.Call("GetAvailableDailyRewards").at("dailyRewardData"); }
   void Take(const std::string& reward) const { player.Call("TakeDailyReward", {{"Reward", reward}}); }
+  void PassDays(int days) {
+    now += days * 24 * kHour;
+    player = Guest();
+  }
 
   Session player = Guest();
 };
@@ -16,8 +20,8 @@ class DailyBonusServer : public EmbeddedServerTest {
 TEST_F(DailyBonusServer, ClaimsOnlyRecordAndANewDayClearsThem) {
   const Json fresh = Fetch();
   const int coins = player.Balance();
-  for (const char* reward : {"dailyCurrency", "dailySpin", "dailyPowerupsReward", "dailyFreePack", "flowerVideo",
-                             "doublePaymentVideo", "dailyExtraSpinVideo"}) {
+  for (const char* reward : {"dailyCurrency", "dailySpin", "dailyPowerupsReward", "dailyFreePack",
+                             "flowerVideo", "doublePaymentVideo", "dailyExtraSpinVideo"}) {
     const Json before = Fetch();
     Take(reward);
     EXPECT_EQ(Json::diff(before, Fetch()).size(), 1) << reward;
@@ -35,9 +39,9 @@ TEST_F(DailyBonusServer, ClaimsOnlyRecordAndANewDayClearsThem) {
 TEST_F(DailyBonusServer, TheCalendarMovesOneCellAfterAClaimedDay) {
   Take("dailyLoginReward");
   EXPECT_EQ(Fetch().at("rewardIndex"), 0);
-  now += 5 * 24 * kHour;
+  PassDays(5);
   EXPECT_EQ(Fetch().at("rewardIndex"), 1);
-  now += 24 * kHour;
+  PassDays(1);
   EXPECT_EQ(Fetch().at("rewardIndex"), 1);
 }
 

@@ -27,7 +27,9 @@ class GameManager final : public engine::Component {
   /// Filled when the manager wakes, and never resized afterwards.
   std::vector<RoomProperties> allRoomsProperties, specialRoomsProperties;
   RoomProperties tutorialRoomProperties;
-  bool allowMultiplayer = false, allowSelectivePowerups = false;
+  /// The first login connects to the rooms before the server's switch is read, so this starts on.
+  bool allowMultiplayer = true;
+  bool allowSelectivePowerups = false;
 
  private:
   void Awake() override;

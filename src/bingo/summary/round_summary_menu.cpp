@@ -8,6 +8,7 @@
 #include "engine/menus/menu_manager.h"
 #include "engine/ui/image.h"
 #include "events/events_manager.h"
+#include "meta/daily/daily_rewards.h"
 #include "shell/dialogs/stackable_popups_manager.h"
 
 namespace {
@@ -63,12 +64,16 @@ void RoundSummaryMenu::RewardPlayer() {
   receipt = PayRound(round.GetSessionRewards(), round.GetPlayerBingosCount());
   videoIsUnpaid = true;
   summaryAnimationComplete = false;
+  const bool doublePayout = round.GetSessionRewards().PayoutMultiplier > 0;
+  DailyRewards::Instance->OnRoundSummaryShow(doublePayout);
   display->Prepare(receipt);
-  showingRewardsCardsEnum = Run(ShowingRewardCards());
+  showingRewardsCardsEnum = Run(ShowingRewardCards(doublePayout));
 }
 
-engine::Sequence RoundSummaryMenu::ShowingRewardCards() {
+engine::Sequence RoundSummaryMenu::ShowingRewardCards(bool doublePayout) {
   co_await display->Retell();
+  summaryAnimationComplete = DailyRewards::Instance->DoublePaymentAdAvailable() && !doublePayout;
+  if (summaryAnimationComplete) co_return;
   co_await Wait(kPauseAfterDisplay);
   GoToNextMenu();
 }

@@ -33,7 +33,7 @@ class RoundSummaryMenu final : public engine::Component {
   void Start() override;
   void OnMenuShow();
   void ShowEventWidgets();
-  Sequence ShowingRewardCards();
+  Sequence ShowingRewardCards(bool doublePayout);
   Sequence C_DoublePaymentAdWatched(Payout added);
 
   Field<ui::Menu> myMenu{this, "RoundSummary_MENU"};

@@ -12,6 +12,7 @@
 #include "engine/system/time.h"
 #include "meta/daily/countdown_text.h"
 #include "meta/daily/daily_flowers.h"
+#include "meta/daily/double_payment_video.h"
 #include "meta/push/notification_manager.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
@@ -54,7 +55,10 @@ Networking::ResponseCallback LoggedReport(engine::Owner owner, const std::string
 }  // namespace
 
 DailyRewards::DailyRewards()
-    : dailyRewardPUP(this, "dailyRewardPUP"), dailySpinPUP(this, "dailySpinPUP"), flowers(this, "flowers") {}
+    : dailyRewardPUP(this, "dailyRewardPUP"),
+      dailySpinPUP(this, "dailySpinPUP"),
+      flowers(this, "flowers"),
+      doublePaymentVideo(this, "doublePaymentVideo") {}
 
 void DailyRewards::Start() {
   PlayerManager::Instance->OnPlayerLogin.Subscribe(this, [this](const auto&, bool) { OnPlayerLogin(); });
@@ -178,4 +182,8 @@ void DailyRewards::SpinMade() {
   RegisterRewardTaken("dailySpin");
   state.dailySpinAvailable = false;
   OnDataUpdated.Raise();
+}
+
+void DailyRewards::OnRoundSummaryShow(bool doublePaymentPowerup) {
+  doublePaymentVideo->Offer(DoublePaymentAdAvailable() && !doublePaymentPowerup);
 }

@@ -5,6 +5,7 @@
 #include "meta/daily/flower_refill.h"
 
 class DailyFlowers;
+class DoublePaymentVideo;
 namespace Networking {
 struct INetworkResponse;
 }
@@ -61,6 +62,8 @@ class DailyRewards final : public engine::Component {
   void CloseDailyRewards();
   void OpenSpinningWheel();
   void SpinMade();
+  /// Offers the double-payout video, unless a power-up has doubled the round already.
+  void OnRoundSummaryShow(bool doublePaymentPowerup);
 
   DayReward todayReward;
   DailyState state;
@@ -77,6 +80,7 @@ class DailyRewards final : public engine::Component {
 
   Field<ui::Popup> dailyRewardPUP, dailySpinPUP;
   Field<DailyFlowers> flowers;
+  Field<DoublePaymentVideo> doublePaymentVideo;
   Setting<float> popupDelay{this, "popupDelay", 1.5F};
 
   bool fetched = false;

@@ -14,7 +14,8 @@ constexpr int kFreePack = 0;
 class PowerupsVideo final : public engine::Component {
  public:
   void RequestToWatchPowerupsVideo() {
-    WatchVideo(*powerupsRewardedVideo, Admanager::RewardType::PowerupRewarded, {this, &PowerupsVideo::OnReward});
+    WatchVideo(*powerupsRewardedVideo, Admanager::RewardType::PowerupRewarded,
+               {this, &PowerupsVideo::OnReward});
   }
 
  private:
@@ -35,11 +36,13 @@ class PowerupsVideo final : public engine::Component {
     if (std::exchange(daily.state.dailyPowerupsClaimed, true)) return;
     daily.RegisterRewardTaken("dailyPowerupsReward");
     const PowerupCounts pack = Shop::Instance->GetPowerupPack(kFreePack);
-    PowerupStorage::Instance->AddPowerups(pack, kReason, /*hidden=*/true, 0, PowerupStorage::ItemType::reward, "videoAd");
+    PowerupStorage::Instance->AddPowerups(pack, kReason, /*hidden=*/true, 0, PowerupStorage::ItemType::reward,
+                                          "videoAd");
     const auto flyIn = [pack] {
       PowerupStorage::Instance->AddPowerupsWithAnimation(pack, nullptr, 0, kReason, /*fake=*/true);
     };
-    ConfirmVideoReward(WithAmount("You have received {0} Powerups.", PowerupStorage::GetPowerupsCount(pack)), {this, flyIn});
+    ConfirmVideoReward(WithAmount("You have received {0} Powerups.", PowerupStorage::GetPowerupsCount(pack)),
+                       {this, flyIn});
     SFXStorage::Instance->PlayRewardCelebration();
     RecordVideoWatched("DailyPowerupsVideo");
     daily.OnDataUpdated.Raise();
@@ -52,7 +55,8 @@ class PowerupsVideo final : public engine::Component {
   Fields<Node> badges{this, "badges"};
 };
 
-const engine::Registration<PowerupsVideo> kRegistration(
-    "PowerupsVideo", {{"RequestToWatchPowerupsVideo", &PowerupsVideo::RequestToWatchPowerupsVideo}});
+const engine::Registration<PowerupsVideo> kRegistration("PowerupsVideo",
+                                                        {{"RequestToWatchPowerupsVideo",
+                                                          &PowerupsVideo::RequestToWatchPowerupsVideo}});
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "engine/effects/tween.h"
 #include "engine/loading/registration.h"
 #include "engine/menus/menu_manager.h"
+#include "meta/collectibles/collectibles_manager.h"
 #include "meta/daily/daily_rewards.h"
 #include "meta/daily/video_offer.h"
+#include "meta/missions/missions_manager.h"
 #include "meta/push/notification_manager.h"
 #include "meta/rewards/rewards_info.h"
 #include "player/player_manager.h"
@@ -36,6 +38,7 @@ constexpr float kHighlightFadeSeconds = 0.1F;
 constexpr float kHighlightSeconds = 1.5F;
 constexpr float kPrizeSeconds = 3.5F;
 constexpr float kSecondsBeforePrizeFlies = 0.15F;
+constexpr int kCommonCardPack = 0;
 
 const PowerUp* AsPowerup(const std::string& reward) {
   return PowerupStorage::Instance->GetSpecificPowerupFromVault(reward);
@@ -70,6 +73,10 @@ void Grant(const WheelRewardData& prize, const engine::Ref<engine::Node>& from) 
   } else if (reward == "Flowers") {
     CurrencyManager::Instance->AddFlowersWithAnimation(amount, from, kAfter, kReason, 0, false, kType,
                                                        ToString(kSource));
+  } else if (reward == "standardCardPack") {
+    CollectiblesManager::Instance->AddCardPack(kCommonCardPack);
+  } else if (reward == "AutoDaubRounds") {
+    MissionsManager::Instance->AddAutoDaubs(amount);
   }
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "bingo/selection/card_selection_menu.h"
 #include "engine/loading/registration.h"
+#include "engine/system/prefs.h"
+#include "player/player_prefs_keys.h"
 #include "shell/foundations/z_helper.h"
 
 namespace {
@@ -22,4 +25,10 @@ std::vector<int> MissionsManager::GetUniqueRandomItems(int count, std::vector<in
   std::vector<int> drawn(remainingItems.begin(), split);
   remainingItems.erase(remainingItems.begin(), split);
   return drawn;
+}
+
+void MissionsManager::AddAutoDaubs(int amount) {
+  engine::Prefs::SetInt(PlayerPrefsKeys::FreeAutoDaubs,
+                        engine::Prefs::GetInt(PlayerPrefsKeys::FreeAutoDaubs) + amount);
+  CardSelectionMenu::Instance->CheckFreeAutoDaubStats();
 }

@@ -21,6 +21,8 @@ class MissionsManager final : public engine::Component {
   /// The indexes of up to `count` unfinished items, drawn at random; the other unfinished ones go into
   /// `remainingItems`.
   std::vector<int> GetUniqueRandomItems(int count, std::vector<int>& remainingItems) const;
+  /// Gives rounds in which the auto-daub helper is free.
+  void AddAutoDaubs(int amount);
 
  private:
   void Awake() override { Instance = this; }
