@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -68,6 +69,8 @@ class Driver : public engine::Object {
   /// While false, logged exceptions wait for TakeExceptions.
   bool failOnException = true;
   FaultPlan faults;
+  /// The figures that the script has noted, by name.
+  std::map<std::string, long> notes;
 
  private:
   void Launch();
