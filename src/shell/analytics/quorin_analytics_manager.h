@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/scene/component.h"
 #include "shell/analytics/analytics_tags.h"
 
-/// Owns the tags that every change of a balance carries.
-class QuorinAnalyticsManager {
+/// Owns the tags that every change of a balance carries, and the settings of the maker's own analytics endpoint.
+class QuorinAnalyticsManager final : public engine::Component {
  public:
+  static inline Ref<QuorinAnalyticsManager> Instance;
+
   /// Why a balance changed. A change with `none` is not recorded.
   enum class reasons {
     none,
@@ -67,4 +70,11 @@ class QuorinAnalyticsManager {
 
   /// What a balance counts.
   enum class resources { coin, flower, powerup };
+
+  /// From config.json. Nothing is sent there at present.
+  std::string apiURL, user, app, secret;
+  const std::string content = "application/json";
+
+ private:
+  void Awake() override;
 };
