@@ -3,7 +3,8 @@
 #include "engine/scene/component.h"
 #include "shell/analytics/analytics_tags.h"
 
-/// Owns the tags that every change of a balance carries, and the settings of the maker's own analytics endpoint.
+/// Owns the tags that every change of a balance carries, and the settings of the maker's own analytics
+/// endpoint.
 class QuorinAnalyticsManager final : public engine::Component {
  public:
   static inline Ref<QuorinAnalyticsManager> Instance;
