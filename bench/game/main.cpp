@@ -20,11 +20,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kStarts = 9;
-constexpr int kWarmRounds = 10, kMeasuredRounds = 100;
 /// Fast enough to end soon, and slow enough that pictures load in the background as they do in play.
 constexpr double kTourSpeed = 8;
 
-double MillisecondsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 double Percentile(std::vector<double> values, size_t percent) {
   std::ranges::sort(values);
@@ -42,7 +43,9 @@ void Print(std::string_view name, double value, std::string_view unit) {
   std::fflush(stdout);
 }
 
-void Play(app::Driver& driver, const std::string& script) { driver.PlayFile(PLUMVALE_BENCH_SCRIPTS "/" + script + ".play"); }
+void Play(app::Driver& driver, const std::string& script) {
+  driver.PlayFile(PLUMVALE_BENCH_SCRIPTS "/" + script + ".play");
+}
 
 double StartMilliseconds(std::vector<std::string> command) {
   const Clock::time_point start = Clock::now();
@@ -81,7 +84,8 @@ void MeasureTour() {
   Play(driver, "arrive");
   frames.clear();
   Play(driver, "tour");
-  Print("round_frame_ms", std::reduce(roundFrames.begin(), roundFrames.end()) / double(roundFrames.size()), "ms");
+  Print("round_frame_ms", std::reduce(roundFrames.begin(), roundFrames.end()) / double(roundFrames.size()),
+        "ms");
   Print("round_logic_p99_ms", Percentile(roundLogic, 99), "ms");
   Print("worst_frame_ms", Percentile(frames, 100), "ms");
   Print("peak_rss_mb", Megabytes("VmHWM:"), "MB");
@@ -90,11 +94,11 @@ void MeasureTour() {
 void MeasureManyRounds() {
   app::Driver driver({});
   Play(driver, "arrive");
-  for (int round = 0; round < kWarmRounds; ++round) Play(driver, "round");
+  driver.Play("rounds 10");
   const double warmMegabytes = Megabytes("VmRSS:");
   const double firstSecond = engine::Time::Now();
   const Clock::time_point start = Clock::now();
-  for (int round = 0; round < kMeasuredRounds; ++round) Play(driver, "round");
+  driver.Play("rounds 100");
   Print("rss_growth_mb", Megabytes("VmRSS:") - warmMegabytes, "MB");
   Print("headless_speedup", (engine::Time::Now() - firstSecond) * 1000 / MillisecondsSince(start), "x");
 }
@@ -104,10 +108,14 @@ void MeasureManyRounds() {
 // Each measure gets a process of its own, so that one's memory does not count against the next.
 int main(int argc, char** argv) try {
   const std::string_view measure = argc == 2 ? argv[1] : "";
-  if (measure == "start") MeasureFirstFrame();
-  else if (measure == "tour") MeasureTour();
-  else if (measure == "rounds") MeasureManyRounds();
-  else throw std::invalid_argument("name one measure: start, tour or rounds");
+  if (measure == "start")
+    MeasureFirstFrame();
+  else if (measure == "tour")
+    MeasureTour();
+  else if (measure == "rounds")
+    MeasureManyRounds();
+  else
+    throw std::invalid_argument("name one measure: start, tour or rounds");
   return 0;
 } catch (const std::exception& failure) {
   fmt::print(stderr, "plumvale-bench-game: {}\n", failure.what());

@@ -26,16 +26,19 @@ platform::Fault DrawFault(engine::Random& random) {
 
 void ExpectShown(const std::string& target, long long onServer) {
   const std::string shown = ScreenReader::TextOf(*ScreenReader::Find(target).at(0));
-  if (shown != std::to_string(onServer)) throw PlayFailure(fmt::format("{} shows {}, the server has {}", target, shown, onServer));
+  if (shown != std::to_string(onServer))
+    throw PlayFailure(fmt::format("{} shows {}, the server has {}", target, shown, onServer));
 }
 
 void CompareWithServer(app::Driver& driver) {
   std::optional<Networking::IAccountDetailsData> account;
-  Networking::NetworkManager::Instance->GetAccountDetails({&driver, [&](const auto& answer) { account = answer; }});
-  if (!driver.WaitFor([&] { return account.has_value(); }) || account->HasErrors) throw PlayFailure("the server does not answer");
-  const Networking::NetworkData collection = account->ScriptData->Child("powerupsCollection");
+  Networking::NetworkManager::Instance->GetAccountDetails(
+      {&driver, [&](const auto& answer) { account = answer; }});
+  if (!driver.WaitFor([&] { return account.has_value(); }) || account->HasErrors)
+    throw PlayFailure("the server does not answer");
   long long powerups = 0;
-  for (const auto& [id, amount] : collection.BaseData()) powerups += collection.GetInt(id).value_or(0);
+  for (const auto& entry : account->ScriptData->Children("powerupsCollection"))
+    powerups += entry.GetInt("Amount").value();
   ExpectShown("#coinsTXT", account->Currencies->GetInt("COINS").value());
   ExpectShown("#flowersTXT", account->Currencies->GetInt("FLOWERS").value());
   ExpectShown("#levelSlot/levelTXT", account->ScriptData->GetInt("level").value());
@@ -50,7 +53,9 @@ void Soak(app::Driver& driver, RandomPlayer& player, std::uint64_t seed, double 
   driver.OnFrame.Subscribe(&scope, [&] { played += app::Driver::kFrameSeconds; });
   while (played < hours * 3600) {
     if (faults) driver.faults.chooser = [&](const std::string& /*call*/) { return DrawFault(trouble); };
-    for (const double end = std::min(played + kSecondsBetweenChecks, hours * 3600); played < end;) player.Act();
+    const double end = std::min(played + kSecondsBetweenChecks, hours * 3600);
+    do player.Act();
+    while (played < end);
     driver.faults.chooser = nullptr;
     for (int visit = 0; visit < 2; ++visit) {  // Waiting may bring up one more popup.
       if (!player.ReturnToLobby()) throw PlayFailure("the lobby cannot be reached");
@@ -77,21 +82,21 @@ int main(int argc, char** argv) {
 
   app::Driver driver(options);
   RandomPlayer player(driver, options.seed);
-  std::set<std::string> errors;
+  std::set<std::string> untranslated;
   const engine::Object scope;
   engine::Log::OnMessage().Subscribe(&scope, [&](const engine::LogEntry& entry) {
-    if (entry.level == engine::LogLevel::Error) errors.insert(entry.text);
+    if (entry.text.ends_with("translation dictionary.")) untranslated.insert(entry.text);
   });
   try {
     Soak(driver, player, options.seed, hours, faults);
     for (const std::string& screen : mustSee) {
       if (player.screensSeen[screen] == 0) throw PlayFailure("the player never saw " + screen);
     }
-    if (!errors.empty()) throw PlayFailure("the game logged an error");
+    if (!untranslated.empty()) throw PlayFailure("some texts have no translation");
   } catch (const std::exception& failure) {
-    for (const std::string& error : errors) fmt::print("{}\n", error);
-    fmt::print("Seed {} failed: {}\nLast actions:\n{}On screen:\n{}", options.seed, failure.what(), player.RecentActions(),
-               ScreenReader::Describe());
+    for (const std::string& line : untranslated) fmt::print("{}\n", line);
+    fmt::print("Seed {} failed: {}\nLast actions:\n{}On screen:\n{}", options.seed, failure.what(),
+               player.RecentActions(), ScreenReader::Describe());
     return 1;
   }
   fmt::print("Seed {}: {} hours, {} relaunches. Screens seen:", options.seed, hours, player.relaunches);

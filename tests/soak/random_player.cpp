@@ -25,8 +25,9 @@ constexpr int kAttemptsToReturn = 400;
 bool OnScreen(const char* target) { return !ScreenReader::Find(target).empty(); }
 
 bool InClearLobby() {
-  return OnScreen("#Lobby_MENU") && !ui::MenuManager::Instance->CurrentPopup() && ui::MenuManager::Instance->BackEnabled() &&
-         ScreenReader::TouchPoint("#settingsBTN") && ScreenReader::TouchPoint("#DailyBonusBTN");
+  return OnScreen("#Lobby_MENU") && !ui::MenuManager::Instance->CurrentPopup() &&
+         ui::MenuManager::Instance->BackEnabled() && ScreenReader::TouchPoint("#settingsBTN") &&
+         ScreenReader::TouchPoint("#DailyBonusBTN");
 }
 
 }  // namespace
@@ -56,7 +57,9 @@ std::string RandomPlayer::RecentActions() const {
   return lines;
 }
 
-Vec2 RandomPlayer::AnyPoint() { return Vec2{random.Value(), random.Value()} * engine::Application::CanvasSize(); }
+Vec2 RandomPlayer::AnyPoint() {
+  return Vec2{random.Value(), random.Value()} * engine::Application::CanvasSize();
+}
 
 void RandomPlayer::Act() {
   if (CardPlayer::RoundIsRunning() && Chance(0.97F)) {
@@ -81,7 +84,8 @@ void RandomPlayer::TapSomething() {
     if (!handler || !handler->TakesTaps() || !item.touchable) continue;
     const std::string path = item.node->Path();
     const bool wipes = path.ends_with("resetGameBTN");  // Seldom, or no account would grow old.
-    wishes.emplace_back(random.Value() * (wipes ? 0.1F : 1 + 2 / std::sqrt(1 + float(taps[path]))), item.node);
+    wishes.emplace_back(random.Value() * (wipes ? 0.1F : 1 + 2 / std::sqrt(1 + float(taps[path]))),
+                        item.node);
   }
   std::ranges::stable_sort(wishes, std::greater(), &std::pair<float, const engine::Node*>::first);
   for (const auto& [wish, node] : wishes) {
@@ -108,7 +112,9 @@ bool RandomPlayer::TapAny(std::initializer_list<const char*> targets) {
 
 void RandomPlayer::HeadForARound() {
   if (!OnScreen("#CardSelection_MENU") && !ReturnToLobby()) return;
-  for (int turns = random.Range(0, 3); turns > 0 && TapAny({Chance(0.5F) ? "#nextRoomBTN" : "#previousRoomBTN"}); --turns) driver.Wait(0.5);
+  for (int turns = random.Range(0, 3);
+       turns > 0 && TapAny({Chance(0.5F) ? "#nextRoomBTN" : "#previousRoomBTN"}); --turns)
+    driver.Wait(0.5);
   if (OnScreen("#Lobby_MENU")) driver.TapAt(engine::Application::CanvasSize() / 2.0F);
   for (int second = 0; second < 45 && !CardPlayer::RoundIsRunning(); ++second) {
     driver.Wait(1);
@@ -152,8 +158,10 @@ bool RandomPlayer::ReturnToLobby() {
     }
     const bool plainWay = TapAny({"#leaveRoundBTN", "#agreeButton", "#guestBTN", "#okBTN", "#collectBTN"});
     if (!plainWay && attempt > 5 && !InClearLobby()) {
-      if (CardPlayer::RoundIsRunning() && Chance(0.5F)) CardPlayer(driver).DaubNext();
-      else TapSomething();
+      if (CardPlayer::RoundIsRunning() && Chance(0.5F))
+        CardPlayer(driver).DaubNext();
+      else
+        TapSomething();
     }
     driver.Wait(0.6);
   }

@@ -6,7 +6,7 @@
 #include "app/play/screen_reader.h"
 #include "bingo/cards/bingo_card.h"
 #include "bingo/cards/card_slot.h"
-#include "bingo/round/round.h"
+#include "bingo/round/bingo_manager.h"
 #include "engine/system/time.h"
 
 namespace app {
@@ -25,6 +25,7 @@ const PlayCommand kDaub("daub", [](Driver& driver, const PlayCommand::Words& wor
 }  // namespace
 
 bool CardPlayer::RoundIsRunning() {
+  if (!BingoManager::Instance) return false;
   const Round& round = Round::Current();
   return !round.GetActiveCards().empty() && !round.IsFinished();
 }

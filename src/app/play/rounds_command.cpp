@@ -1,0 +1,41 @@
+// `rounds COUNT` plays that many whole rounds, from the lobby or card selection, and closes whatever comes up
+// between them. It ends on the last summary.
+#include "app/play/card_player.h"
+#include "app/play/driver.h"
+#include "app/play/screen_reader.h"
+#include "engine/menus/menu_manager.h"
+#include "engine/ui/input.h"
+
+namespace app {
+namespace {
+
+constexpr int kStepsToARound = 300;
+constexpr double kSecondsBetweenSteps = 0.5;
+
+void StepTowardsARound(Driver& driver) {
+  for (const char* target : {"#roomInfoPlayButton", "#collectBTN", "#okBTN", "#playBTN"}) {
+    if (const auto point = ScreenReader::TouchPoint(target)) return driver.TapAt(*point);
+  }
+  const ui::MenuManager& menus = *ui::MenuManager::Instance;
+  if (menus.IsOpen("roomInfoPUP")) return;
+  if (menus.CurrentPopup() || menus.IsOpen("RoundSummary_MENU")) {
+    ui::Input::Press(ui::Key::Back);
+  } else if (menus.IsOpen("Lobby_MENU")) {
+    driver.TapAt(engine::Application::CanvasSize() / 2.0F);
+  }
+}
+
+const PlayCommand kRounds("rounds", [](Driver& driver, const PlayCommand::Words& words) {
+  for (int round = 0; round < words.Number(0); ++round) {
+    for (int step = 0; !CardPlayer::RoundIsRunning(); ++step) {
+      if (step == kStepsToARound) throw PlayFailure("no round starts");
+      StepTowardsARound(driver);
+      driver.Wait(kSecondsBetweenSteps);
+    }
+    CardPlayer(driver).DaubRound();
+    driver.Play("until #RoundSummary_MENU");
+  }
+});
+
+}  // namespace
+}  // namespace app
