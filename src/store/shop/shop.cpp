@@ -130,7 +130,6 @@ void Shop::UpdatePowerupPackAmounts() {
   for (int position = 0; position < powerupPackCounts.Count(); ++position) {
     const int total = PowerupStorage::GetPowerupsCount(GetPowerupPack(position));
     powerupPackCounts[position]->SetNumber(total);
-    if (position == 0 && dailyFreePowerupPackCountTXT) dailyFreePowerupPackCountTXT->SetNumber(total);
   }
 }
 

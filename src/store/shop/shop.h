@@ -72,7 +72,6 @@ class Shop final : public engine::Component {
   Fields<PowerupPlaceHolder> powerupPackPlaceHolders{this, "powerupPackPlaceHolder"};
   Fields<PowerupShopContainer> powerupItemContainers{this, "powerupItemContainer"};
   Fields<ui::Text> powerupPackCounts{this, "powerupPackCount"};
-  OptionalField<ui::Text> dailyFreePowerupPackCountTXT{this, "dailyFreePowerupPackCountTXT"};
   // One for each rarity.
   Setting<std::vector<engine::Picture>> raritySprites{this, "raritySprites"};
   Fields<Node> rarityParents{this, "rarityParent"};
