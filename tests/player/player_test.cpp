@@ -26,7 +26,7 @@ class PlayerTest : public GameTest {
     Launch();
     Play(setup + "\ninclude steps/to-lobby.play");
   }
-  void Relaunch() { Play("wait 1\nrelaunch\ninclude steps/back-to-lobby.play"); }
+  void Relaunch() { Play("wait 1\ninclude steps/no-daily-popup.play\ninclude steps/come-back.play"); }
   Networking::NetworkData SavedAccount() {
     Networking::NetworkData account;
     const engine::Object scope;
