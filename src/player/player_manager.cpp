@@ -2,7 +2,6 @@
 
 #include "backend/network_manager.h"
 #include "bingo/rooms/game_manager.h"
-#include "bingo/tutorial/tutorial_manager.h"
 #include "engine/loading/registration.h"
 #include "engine/system/log.h"
 #include "engine/system/services.h"
@@ -83,7 +82,6 @@ void PlayerManager::ExtractPlayerData(const IAccountDetailsData& accountDetails,
   UpdateLevelSlot();
   SetCurSelectedAvatar(GetCurSelectedAvatarIndex());
   SetCurSelectedFrameIndex(GetCurSelectedFrameIndex());
-  TutorialManager::Instance->SetNewPlayer(isNewPlayer);
   RecordSocialIdentity();
   if (isNewPlayer) AnalyticsTracker::Instance->UserLogin(NameOf(AuthenticationSettings::Type));
 }

@@ -4,6 +4,7 @@
 
 #include "backend/network_manager.h"
 #include "backend/online_game_settings.h"
+#include "bingo/tutorial/tutorial_manager.h"
 #include "engine/system/random.h"
 #include "player/account/account_profile.h"
 #include "player/cosmetics/player_cosmetics.h"
@@ -111,6 +112,8 @@ Sequence LoginRun::FetchAccountDetails() {
   }
 
   PlayerManager::Instance->ExtractPlayerData(*details, details->IsNewPlayer);
+  // An account counts as new for its whole first run, so a link would start the tutorial over.
+  if (!request.explicitLinking) TutorialManager::Instance->SetNewPlayer(details->IsNewPlayer);
   if (details->DisplayName.empty()) {
     details->DisplayName = GeneratedName();
     Reply<INetworkResponse> renaming;
