@@ -9,6 +9,9 @@
 #include "engine/system/random.h"
 #include "engine/ui/canvas.h"
 #include "player/player_prefs_keys.h"
+#include "engine/ui/text.h"
+#include "shell/localization/localization_manager.h"
+#include "support/screen_audit.h"
 #include "support/game_test.h"
 #include "support/recorded_analytics.h"
 
@@ -41,7 +44,7 @@ class Tutorial : public GameTest {
 
 TEST_F(Tutorial, EveryStepIsReportedOnceAndAReplayNotAtAll) {
   RecordedAnalytics& analytics = MeetMascot("set /selectivePowerups false");
-  Play("follow #dailyRewardPUP\nback");
+  Play("include steps/leave-daily-bonus.play");
   EXPECT_EQ(Steps(analytics),
             (Lines{"start", "step1_openRoom", "step2_initialDaubs", "step3_helpContinued", "step4_powerupSelected",
                    "step5_powerupUsed", "step6_bingoCard1", "step7_bingoCard2", "step8_hog", "step8_5_backMainMenu",
@@ -96,7 +99,7 @@ TEST_F(Tutorial, TheHiddenObjectIsNotGivenBeyondTheRoomsCount) {
 TEST_F(Tutorial, AnInterruptedHuntGoesOnInTheFirstRoomAndInNoOther) {
   MeetMascot();
   Play("follow #HOG_HintUIE\nwait 1\ninclude steps/no-daily-popup.play\ninclude steps/come-back.play\n"
-       "follow #dailyRewardPUP\nback");
+       "include steps/leave-daily-bonus.play");
   GameManager::Instance->SetCurrentRoom(GameManager::Instance->allRoomsProperties.at(1), false);
   ui::MenuManager::Instance->OpenMenu("HOG_MENU");
   Play("until #HOG_CloseBTN\nabsent #HOG_Hint_1_UIE");
@@ -104,6 +107,16 @@ TEST_F(Tutorial, AnInterruptedHuntGoesOnInTheFirstRoomAndInNoOther) {
   ui::MenuManager::Instance->OpenMenu("Lobby_MENU");
   Play("include steps/open-selection.play\ntap #hogPlayButton\nuntil #HOG_Hint_1_UIE\nfollow #CardSelection_MENU\n"
        "expect #hogStarsProgressTXT \"1/16\"\nback\ninclude steps/lobby-is-free.play");
+}
+
+TEST_F(Tutorial, EveryHintIsTranslatedAndFitsItsBubble) {
+  MeetMascot();
+  LocalizationManager::Instance->ChangeSelectedLanguage(1);
+  for (const char* hint : {"#HOG_Hint_1_UIE", "#HOG_Hint_2_UIE"}) {
+    Play(fmt::format("follow {}", hint));
+    EXPECT_EQ(AuditScreen(TutorialManager::Instance->GetNode()), Lines{});
+    EXPECT_EQ(Get<ui::Text>("HOG_Hint_1_TXT").GetText().find("idden object"), std::string::npos);
+  }
 }
 
 // The waiting room beneath goes on counting down and searching while the player reads.
@@ -138,7 +151,7 @@ TEST_P(RestlessPlayer, CannotGetStuck) {
       driver->TapAt(hands.front()->Position());
   }
   ASSERT_FALSE(guided()) << app::ScreenReader::Describe();
-  Play("follow #dailyRewardPUP\nback\ninclude steps/lobby-is-free.play");
+  Play("include steps/leave-daily-bonus.play\ninclude steps/lobby-is-free.play");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RestlessPlayer, testing::Range(1, 7));

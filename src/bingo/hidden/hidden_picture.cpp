@@ -58,15 +58,17 @@ HiddenPicture::RoomObjects HiddenPicture::BuildRoom(const std::string& roomId) {
       button.SetPicture(PictureOf(objectEntry));
       button.onClick.Subscribe(this, [this, number] { OnObjectTapped.Raise(number); });
       room.objects.emplace_back(object.Get<HOGObject>());
+      room.sceneOfObject.push_back(room.scenes.back());
     }
   }
   return room;
 }
 
 void HiddenPicture::UpdateCurrentScene(int object, bool immediate) {
-  const Node& shown = ObjectAt(std::min<int>(object, curRoomObjects->objects.size() - 1)).GetNode();
+  const auto& sceneOfObject = curRoomObjects->sceneOfObject;
+  const Ref<ui::Element>& shown = sceneOfObject.at(std::min<size_t>(object, sceneOfObject.size() - 1));
   for (const Ref<ui::Element>& scene : curRoomObjects->scenes) {
-    scene->ChangeVisibility(shown.IsInside(scene->GetNode()), immediate);
+    scene->ChangeVisibility(scene == shown, immediate);
   }
 }
 

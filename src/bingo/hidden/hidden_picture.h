@@ -39,6 +39,8 @@ class HiddenPicture final : public engine::Component {
     std::vector<Ref<ui::Element>> scenes;
     /// Those of all the scenes, in the order of their numbers.
     std::vector<Ref<HOGObject>> objects;
+    /// The scene of each object. Its parent does not tell, since the tutorial lifts one out.
+    std::vector<Ref<ui::Element>> sceneOfObject;
     Ref<Node> ObjectsHolder;
   };
 

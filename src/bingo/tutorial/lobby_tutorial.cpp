@@ -93,7 +93,7 @@ void LobbyTutorial::Skip() {
 
 void LobbyTutorial::Replay() {
   CloseHints(/*immediate=*/true);
-  GameManager::Instance->SetCurrentRoom(GameManager::Instance->tutorialRoomProperties, /*isSpecial=*/false);
+  GameManager::Instance->SetCurrentRoom(TutorialManager::TutorialRoom(), /*isSpecial=*/false);
   TutorialManager::StoreProgress(Progress::ToBeReplayed);
   if (LobbyMenu->Visible()) return OnLobbyShowComplete();
   ui::MenuManager::Instance->OpenMenu(*LobbyMenu);

@@ -1,6 +1,6 @@
 #include "bingo/tutorial/tutorial_hand.h"
 
-#include <algorithm>
+#include <glm/common.hpp>
 
 #include "engine/loading/registration.h"
 #include "engine/menus/ui_element.h"
@@ -23,9 +23,9 @@ constexpr float kFromBelowRight = -28, kFromBelowLeft = 28, kFromRight = -80;
 
 /// Low and to the right in the target, so that its number or label stays readable.
 Vec2 AimIn(Vec2 size) {
-  constexpr float kInsetShare = 0.3F, kDeepestInset = 24;
-  const float inset = kInsetShare * std::min(size.x, size.y);
-  return size - Vec2(inset, std::min(inset, kDeepestInset));
+  constexpr float kInsetShare = 0.32F;
+  constexpr Vec2 kDeepestInset{72, 30};
+  return size - glm::min(size * kInsetShare, kDeepestInset);
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ void TutorialManager::Awake() {
   tutorialRound = this;
 }
 
+const RoomProperties& TutorialManager::TutorialRoom() { return GameManager::Instance->tutorialRoomProperties; }
+
 void TutorialManager::SetNewPlayer(bool isNew) {
   isNewPlayer = canRecordTutorialAnalytics = LootManager::Instance->canSpawnPowerups = isNew;
 }
@@ -84,7 +86,7 @@ void TutorialManager::RecordStep(TutorialSteps step) {
 // The round.
 
 void TutorialManager::StartRound() {
-  GameManager::Instance->SetCurrentRoom(GameManager::Instance->tutorialRoomProperties, /*isSpecial=*/false);
+  GameManager::Instance->SetCurrentRoom(TutorialRoom(), /*isSpecial=*/false);
   BingoManager::Instance->setTutorial(true);
   MenuManager::Instance->SetBackEnabled(false);
   MenuManager::Instance->OpenMenu("Countdown_MENU");
@@ -92,7 +94,7 @@ void TutorialManager::StartRound() {
 }
 
 void TutorialManager::InitializeSession() {
-  PrepareSession(GameManager::Instance->tutorialRoomProperties, kCards, /*betLevel=*/1);
+  PrepareSession(TutorialRoom(), kCards, /*betLevel=*/1);
   hintHelperOn = true;
   DealCards();
   numbersToCall = tutorial_script::Calls();

@@ -45,6 +45,7 @@ class TutorialManager final : public Round {
   /// Completing and skipping are the last steps to be recorded.
   void RecordStep(TutorialSteps step);
 
+  static const RoomProperties& TutorialRoom();
   /// Opens the countdown that leads into the tutorial's round.
   void StartRound();
   bool IsTutorial() const override { return true; }
