@@ -8,12 +8,12 @@
 #include "engine/system/prefs.h"
 #include "engine/system/random.h"
 #include "engine/ui/canvas.h"
-#include "player/player_prefs_keys.h"
 #include "engine/ui/text.h"
+#include "player/player_prefs_keys.h"
 #include "shell/localization/localization_manager.h"
-#include "support/screen_audit.h"
 #include "support/game_test.h"
 #include "support/recorded_analytics.h"
+#include "support/screen_audit.h"
 
 namespace {
 
@@ -46,9 +46,9 @@ TEST_F(Tutorial, EveryStepIsReportedOnceAndAReplayNotAtAll) {
   RecordedAnalytics& analytics = MeetMascot("set /selectivePowerups false");
   Play("include steps/leave-daily-bonus.play");
   EXPECT_EQ(Steps(analytics),
-            (Lines{"start", "step1_openRoom", "step2_initialDaubs", "step3_helpContinued", "step4_powerupSelected",
-                   "step5_powerupUsed", "step6_bingoCard1", "step7_bingoCard2", "step8_hog", "step8_5_backMainMenu",
-                   "step9_dailyBonus", "complete"}));
+            (Lines{"start", "step1_openRoom", "step2_initialDaubs", "step3_helpContinued",
+                   "step4_powerupSelected", "step5_powerupUsed", "step6_bingoCard1", "step7_bingoCard2",
+                   "step8_hog", "step8_5_backMainMenu", "step9_dailyBonus", "complete"}));
   Play("include steps/open-settings.play\ntap #TutorialBTN\ntap #skipTutorialBTN");
   EXPECT_EQ(Steps(analytics), Lines{});
 }
@@ -85,7 +85,8 @@ TEST_F(Tutorial, TheCallerWaitsForThePlayerAndNobodyElseHearsOfTheBingos) {
 }
 
 TEST_F(Tutorial, TheSingleDaubStandsInWhenTheServerOffersNoPowerups) {
-  MeetMascot(R"(set /activePowerupsGroups {"commonPowerups":[],"superPowerups":[],"epicPowerups":[],"ultimatePowerups":[]})");
+  MeetMascot(
+      R"(set /activePowerupsGroups {"commonPowerups":[],"superPowerups":[],"epicPowerups":[],"ultimatePowerups":[]})");
   Play("follow #PowerupHint_1_UIE\nexpect #nextPUTXT \"Single Daub\"\nfollow #CardSelection_MENU");
 }
 
@@ -98,15 +99,18 @@ TEST_F(Tutorial, TheHiddenObjectIsNotGivenBeyondTheRoomsCount) {
 
 TEST_F(Tutorial, AnInterruptedHuntGoesOnInTheFirstRoomAndInNoOther) {
   MeetMascot();
-  Play("follow #HOG_HintUIE\nwait 1\ninclude steps/no-daily-popup.play\ninclude steps/come-back.play\n"
-       "include steps/leave-daily-bonus.play");
+  Play(
+      "follow #HOG_HintUIE\nwait 1\ninclude steps/no-daily-popup.play\ninclude steps/come-back.play\n"
+      "include steps/leave-daily-bonus.play");
   GameManager::Instance->SetCurrentRoom(GameManager::Instance->allRoomsProperties.at(1), false);
   ui::MenuManager::Instance->OpenMenu("HOG_MENU");
   Play("until #HOG_CloseBTN\nabsent #HOG_Hint_1_UIE");
 
   ui::MenuManager::Instance->OpenMenu("Lobby_MENU");
-  Play("include steps/open-selection.play\ntap #hogPlayButton\nuntil #HOG_Hint_1_UIE\nfollow #CardSelection_MENU\n"
-       "expect #hogStarsProgressTXT \"1/16\"\nback\ninclude steps/lobby-is-free.play");
+  Play(
+      "include steps/open-selection.play\ntap #hogPlayButton\nuntil #HOG_Hint_1_UIE\nfollow "
+      "#CardSelection_MENU\n"
+      "expect #hogStarsProgressTXT \"1/16\"\nback\ninclude steps/lobby-is-free.play");
 }
 
 TEST_F(Tutorial, EveryHintIsTranslatedAndFitsItsBubble) {

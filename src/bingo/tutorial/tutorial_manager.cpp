@@ -63,7 +63,9 @@ void TutorialManager::Awake() {
   tutorialRound = this;
 }
 
-const RoomProperties& TutorialManager::TutorialRoom() { return GameManager::Instance->tutorialRoomProperties; }
+const RoomProperties& TutorialManager::TutorialRoom() {
+  return GameManager::Instance->tutorialRoomProperties;
+}
 
 void TutorialManager::SetNewPlayer(bool isNew) {
   isNewPlayer = canRecordTutorialAnalytics = LootManager::Instance->canSpawnPowerups = isNew;
