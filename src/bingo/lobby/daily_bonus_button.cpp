@@ -13,7 +13,7 @@ const engine::Registration<DailyBonusButton> kRegistration("DailyBonusButton");
 }  // namespace
 
 void DailyBonusButton::Start() {
-  DailyRewards::Instance->OnDataUpdated.Subscribe(this, &DailyBonusButton::Refresh);
+  DailyRewards::Instance->OnDataUpdated.Subscribe(this, &DailyBonusButton::OnDailyRewardDataUpdated);
 }
 
 void DailyBonusButton::Refresh() {

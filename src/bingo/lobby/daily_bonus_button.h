@@ -18,6 +18,7 @@ class DailyBonusButton final : public engine::Component {
 
  private:
   void Start() override;
+  void OnDailyRewardDataUpdated() { Refresh(); }
   void Show(bool claimable, bool counting);
   Sequence CountingDown();
 

@@ -52,7 +52,7 @@ const RoomProperties& CurrentRoom() { return GameManager::Instance->GetCurrentRo
 void CardSelectionMenu::Start() {
   myMenu->OnShow.Subscribe(this, &Menu::OnMenuShow);
   myMenu->OnHide.Subscribe(this, &Menu::OnMenuHide);
-  myMenu->OnHideComplete.Subscribe(this, [this] { betPanel->RestoreIncrementorAlpha(); });
+  myMenu->OnHideComplete.Subscribe(this, &Menu::OnMenuHideComplete);
   LocalizationManager::Instance->OnLanguageChanged.Subscribe(this, [this] {
     if (myMenu->Visible()) ShowChoice();
   });
@@ -80,6 +80,8 @@ void CardSelectionMenu::OnMenuHide() {
   for (const auto& popup : ownPopups) ui::MenuManager::Instance->ClosePopup(*popup);
 }
 
+void CardSelectionMenu::OnMenuHideComplete() { betPanel->RestoreIncrementorAlpha(); }
+
 void CardSelectionMenu::ShowHints() {
   // They would cover the tutorial's own, so they wait for a later visit.
   if (TutorialManager::StoredProgress() == TutorialManager::Progress::Offered) return;
@@ -105,7 +107,8 @@ int CardSelectionMenu::DealableCards() const {
 }
 
 void CardSelectionMenu::IncreaseCards() {
-  if (cardsCount < std::min(CurrentRoom().maxCardsCount, DealableCards())) ++cardsCount;
+  const int maxCards = std::min(CurrentRoom().maxCardsCount, DealableCards());
+  if (cardsCount < maxCards) ++cardsCount;
   UpdateCardsVisuals();
 }
 

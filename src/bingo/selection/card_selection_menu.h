@@ -65,6 +65,7 @@ class CardSelectionMenu final : public engine::Component {
   void Start() override;
   void OnMenuShow();
   void OnMenuHide();
+  void OnMenuHideComplete();
   void ShowHints();
   void ShowChoice();
   void UpdateCardsVisuals();

@@ -16,7 +16,7 @@ struct ExperienceGrant {
 
 /// What a round has been paid, for the summary to show.
 struct RoundReceipt {
-  bool LeveledUp() const { return bingoGrant.leveledUp || daubGrant.leveledUp; }
+  bool playerLeveledUp() const { return bingoGrant.leveledUp || daubGrant.leveledUp; }
 
   SessionRewards tally;
   int bingos = 0;

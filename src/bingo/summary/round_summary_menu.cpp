@@ -95,7 +95,7 @@ void RoundSummaryMenu::FastForward() { GoToNextMenu(); }
 void RoundSummaryMenu::GoToNextMenu() {
   if (!myMenu->Visible()) return;
   ui::MenuManager& menus = *ui::MenuManager::Instance;
-  if (receipt.LeveledUp() && lobbyMenu->IsThereNewelyUnlockedRoom()) {
+  if (receipt.playerLeveledUp() && lobbyMenu->IsThereNewelyUnlockedRoom()) {
     menus.OpenMenu(*lobbyMenu->myMenu);
   } else {
     menus.OpenMenu(GameManager::Instance->IsCurrRoomSpecial() ? "MultipleBingoCardSelection_MENU"

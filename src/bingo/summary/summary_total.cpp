@@ -17,6 +17,11 @@ void SummaryTotal::Set(int number) {
   StopAllSequences();
   total = number;
   text->SetNumber(number);
+  ResetTextVisuals();
+}
+
+void SummaryTotal::ResetTextVisuals() {
+  if (!text) return;
   text->SetColor(totalRewardTextNormalColor);
   text->GetNode().SetScale(1);
 }

@@ -18,6 +18,10 @@ class SummaryTotal final : public engine::Component {
   const Node& TrailEnd() const { return *icon; }
 
  private:
+  void OnDisable() override { ResetTextVisuals(); }
+  /// A count that is cut short leaves its text swollen and green.
+  void ResetTextVisuals();
+
   Field<ui::Text> text{this, "text"};
   Field<Node> icon{this, "icon"};
   Setting<engine::Color> totalRewardTextNormalColor{this, "totalRewardTextNormalColor"};
