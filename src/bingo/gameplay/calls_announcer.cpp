@@ -48,10 +48,15 @@ void CallsAnnouncer::OnCallMade(int number, int /*indexInList*/, int letterIndex
 
   ball->SetData(ZHelper::GetLetterName(letterIndex), number, colors->at(letterIndex),
                 sprites->at(letterIndex));
-  ball->GetNode().SetPlacement(slotsPositions[0]->GetPlacement());
-  ball->GetNode().BringToFront();
-  repositioningEnum = Run(RepositioningSlots());
+  RepositionSlots();
   SFXStorage::Instance->PlayBingoNumber(number);
+}
+
+void CallsAnnouncer::RepositionSlots() {
+  Node& newest = visibleCallSlots.front()->GetNode();
+  newest.SetPlacement(slotsPositions[0]->GetPlacement());
+  newest.BringToFront();
+  repositioningEnum = Run(RepositioningSlots());
 }
 
 engine::Sequence CallsAnnouncer::RepositioningSlots() {

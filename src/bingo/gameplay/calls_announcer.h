@@ -29,6 +29,8 @@ class CallsAnnouncer final : public engine::Component {
   void Start() override;
   void OnCallMade(int number, int indexInList, int letterIndex);
   void ClearData();
+  /// Puts the newest ball in the first place, and slides the others along.
+  void RepositionSlots();
   Sequence RepositioningSlots();
 
   Fields<CallSlot> callSlots{this, "callSlot"};

@@ -48,13 +48,19 @@ int BingoManager::CardsPoolSize() const { return table->CardsPool().Count(); }
 void BingoManager::SaveSessionData(const RoomProperties& propertiesRange, int playerCards, int bingosPerCard,
                                    int betLevel, bool disableHintHelper, bool autoDaubHelper, int bingosCount,
                                    std::vector<int> calls, int aiPlayers) {
-  saved = {propertiesRange, playerCards, bingosPerCard,    betLevel, disableHintHelper,
-           autoDaubHelper,  bingosCount, std::move(calls), aiPlayers};
+  savedPropertiesRange = propertiesRange;
+  savedPlayerCards = playerCards;
+  savedBingosPerCard = bingosPerCard;
+  savedbetLevel = betLevel;
+  savedDisableHintHelper = disableHintHelper;
+  savedAutoDaub = autoDaubHelper;
+  savedBingosCount = bingosCount;
+  savedCalls = std::move(calls);
+  savedAIPlayers = aiPlayers;
 }
 
 void BingoManager::InitializeSavedSession() {
-  InitializeSession(saved.propertiesRange, saved.playerCards, saved.bingosPerCard, saved.betLevel,
-                    saved.disableHintHelper, saved.autoDaub, saved.bingosCount, saved.calls, saved.aiPlayers);
+  InitializeSession(savedPropertiesRange, savedPlayerCards, savedBingosPerCard, savedbetLevel, savedDisableHintHelper, savedAutoDaub, savedBingosCount, savedCalls, savedAIPlayers);
 }
 
 void BingoManager::InitializeSession(const RoomProperties& roomProperties, int playerCards, int bingosPerCard,

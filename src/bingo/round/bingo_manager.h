@@ -58,16 +58,6 @@ class BingoManager final : public Round {
   int playerBingosForClickerGame = 0;
 
  private:
-  /// What card selection has chosen for the next round.
-  struct StoredRound {
-    RoomProperties propertiesRange;
-    int playerCards = 1, bingosPerCard = 1, betLevel = 1;
-    bool disableHintHelper = false, autoDaub = false;
-    int bingosCount = 0;
-    std::vector<int> calls;
-    int aiPlayers = -1;
-  };
-
   void Awake() override { Instance = this; }
   void Start() override;
   void DealCards();
@@ -95,7 +85,12 @@ class BingoManager final : public Round {
   Setting<float> FourCardsAnnouncerSpeed{this, "FourCardsAnnouncerSpeed"};
   Setting<float> MultiBingoAnnouncerSpeed{this, "MultiBingoAnnouncerSpeed", 4};
 
-  StoredRound saved;
+  // What card selection has chosen for the next round.
+  RoomProperties savedPropertiesRange;
+  int savedPlayerCards = 1, savedBingosPerCard = 1, savedbetLevel = 1, savedBingosCount = 0, savedAIPlayers = -1;
+  bool savedDisableHintHelper = false, savedAutoDaub = false;
+  std::vector<int> savedCalls;
+
   WinRateCompensation compensation;
   SequenceHandle callTimer, endCountdown;
   int numberOfCalls = 0, maxBingosPerCard = 1, totalBingosMade = 0;
