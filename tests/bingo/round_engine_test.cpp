@@ -55,8 +55,8 @@ TEST_F(RoundEngine, CallsStartAfterASecondAndKeepTheirPace) {
     double interval;
   } cases[] = {{1, Speed::Normal, false, false, 3.5},
                {1, Speed::Slow, false, false, 5.5},
-               {4, Speed::Fast, false, false, 3},
-               {2, Speed::Slow, true, false, 2},
+               {4, Speed::Fast, false, false, 2.5},
+               {2, Speed::Slow, true, false, 1.5},
                {1, Speed::Slow, true, true, 4}};
   for (const auto& pace : cases) {
     GameManager::Instance->allRoomsProperties[0].IsMultiplayer = pace.online;
