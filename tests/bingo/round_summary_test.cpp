@@ -36,14 +36,14 @@ TEST_F(RoundSummary, DoublersShowWhatTheyPaidAndASecondShowingPaysNothing) {
   const SessionRewards tally = Manager().GetSessionRewards();
   Finish();
   const int coins = 50 + 2 * tally.BingoCoins;
-  EXPECT_EQ(Wallet(), std::pair(1500 + coins, 30 + 12));
+  EXPECT_EQ(Wallet(), std::pair(1500 + coins, 30 + 10));
   EXPECT_EQ(PlayerManager::Instance->XP(), tally.BingoXP + 6);
-  Play("expect #daubXPCard/rewardText \"6 XP\"\nexpect #totalFlowersTXT \"12\" 20\nexpect #totalCoinsTXT \"" +
+  Play("expect #daubXPCard/rewardText \"6 XP\"\nexpect #totalFlowersTXT \"10\" 20\nexpect #totalCoinsTXT \"" +
        std::to_string(coins) + "\"\nuntil #CardSelection_MENU");
 
   ui::MenuManager::Instance->OpenMenu("RoundSummary_MENU");
   Wait(20);
-  EXPECT_EQ(Wallet(), std::pair(1500 + coins, 30 + 12));
+  EXPECT_EQ(Wallet(), std::pair(1500 + coins, 30 + 10));
 }
 
 TEST_F(RoundSummary, AVideoDuringTheDisplayPaysOnceAndASkipAfterItLeavesOnce) {

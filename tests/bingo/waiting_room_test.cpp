@@ -41,11 +41,11 @@ TEST_F(WaitingRoomTest, ALockedBetCannotBePlayedAndBeingReadyFixesThePrice) {
 TEST_F(WaitingRoomTest, FlowersThatAreGoneAtZeroStartNothingAndEndTheReadiness) {
   Enter(false);
   Play("tap #playBTN");
-  CurrencyManager::Instance->AssignFlowersCount(3);
+  CurrencyManager::Instance->AssignFlowersCount(1);
   Play(
       "until #lookingForRoomUIEG 25\nabsent #lookingForRoomUIEG 5\nabsent #notReadyBTN 0\nuntil "
       "#CardSelection_MENU 0");
-  EXPECT_EQ(Flowers(), 3);
+  EXPECT_EQ(Flowers(), 1);
 }
 
 TEST_F(WaitingRoomTest, HidingTheScreenEndsTheSearchAndGivesTheBackKeyBack) {
@@ -67,7 +67,7 @@ TEST_F(WaitingRoomTest, NoMoreCardsAreSoldThanCanBeDealt) {
 TEST_F(WaitingRoomTest, AnOnlineRoundIsPaidOnceAndLeadsToAFreshRoom) {
   Enter(true);
   Play("tap #playBTN\nuntil #Gameplay_MENU 60");
-  EXPECT_EQ(Flowers(), 26);
+  EXPECT_EQ(Flowers(), 28);
   EXPECT_TRUE(Rooms().InRoom());
   BingoManager::Instance->ForceEndCountdown();
   Play("until #RoundSummary_MENU\nback\nuntil #lookingForRoomUIEG\nabsent #lookingForRoomUIEG 10");

@@ -60,7 +60,8 @@ void BingoManager::SaveSessionData(const RoomProperties& propertiesRange, int pl
 }
 
 void BingoManager::InitializeSavedSession() {
-  InitializeSession(savedPropertiesRange, savedPlayerCards, savedBingosPerCard, savedbetLevel, savedDisableHintHelper, savedAutoDaub, savedBingosCount, savedCalls, savedAIPlayers);
+  InitializeSession(savedPropertiesRange, savedPlayerCards, savedBingosPerCard, savedbetLevel,
+                    savedDisableHintHelper, savedAutoDaub, savedBingosCount, savedCalls, savedAIPlayers);
 }
 
 void BingoManager::InitializeSession(const RoomProperties& roomProperties, int playerCards, int bingosPerCard,

@@ -87,7 +87,8 @@ class BingoManager final : public Round {
 
   // What card selection has chosen for the next round.
   RoomProperties savedPropertiesRange;
-  int savedPlayerCards = 1, savedBingosPerCard = 1, savedbetLevel = 1, savedBingosCount = 0, savedAIPlayers = -1;
+  int savedPlayerCards = 1, savedBingosPerCard = 1, savedbetLevel = 1, savedBingosCount = 0,
+      savedAIPlayers = -1;
   bool savedDisableHintHelper = false, savedAutoDaub = false;
   std::vector<int> savedCalls;
 
