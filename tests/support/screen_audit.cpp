@@ -5,6 +5,7 @@
 #include "engine/system/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "shell/localization/localization_manager.h"
@@ -16,6 +17,11 @@ constexpr float kTolerance = 1;
 /// What scrolls or is clipped is meant to pass the edge.
 bool MayLeaveTheScreen(const engine::Node* node) {
   return node && (node->clips || node->Get<ui::ScrollView>() || MayLeaveTheScreen(node->Parent()));
+}
+
+/// A grid's hidden child, such as a template, has no size until it is shown.
+bool AwaitsItsCell(const engine::Node* node) {
+  return node->Parent() && ((!node->ActiveSelf() && node->Parent()->Get<ui::Grid>()) || AwaitsItsCell(node->Parent()));
 }
 
 }  // namespace
@@ -30,7 +36,7 @@ std::vector<std::string> AuditScreen(const engine::Node& screen) {
     const std::string where = " \"" + text->GetText() + "\" in " + text->GetNode().Path();
     if (!text->Label().empty() && !translated.contains(text->Label()))
       faults.push_back("untranslated" + where);
-    if (text->Overflows()) faults.push_back("outside its box" + where);
+    if (!AwaitsItsCell(&text->GetNode()) && text->Overflows()) faults.push_back("outside its box" + where);
   }
   const engine::Rect canvas{engine::Vec2(-kTolerance), engine::Application::CanvasSize() + 2 * kTolerance};
   for (const ui::VisibleNode& item : ui::Canvas::Visible()) {

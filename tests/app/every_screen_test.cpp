@@ -1,0 +1,97 @@
+#include <fmt/core.h>
+
+#include <set>
+
+#include "engine/menus/menu_manager.h"
+#include "engine/system/log.h"
+#include "engine/system/prefs.h"
+#include "support/game_test.h"
+#include "support/screen_audit.h"
+
+namespace {
+
+using engine::Vec2;
+
+struct Display {
+  int width, height, language;
+};
+
+/// Opens every menu, popup and panel that the game's scenes hold, so a new screen is checked by existing.
+class EveryScreen : public GameTest, public testing::WithParamInterface<Display> {
+ protected:
+  static constexpr double kSecondsToSettle = 0.7;
+
+  void Check(const engine::Node& screen, const std::string& name) {
+    Wait(kSecondsToSettle);
+    for (const std::string& fault : AuditScreen(screen)) faults.insert(fault);
+    const auto [width, height, language] = GetParam();
+    SaveShot(fmt::format("{}-{}x{}-{}", name, width, height, language == 0 ? "en" : "es"));
+  }
+
+  void OpenAndCheck(ui::Group& screen) {
+    SCOPED_TRACE(screen.GetNode().Path());
+    ui::MenuManager& menus = *ui::MenuManager::Instance;
+    if (auto* menu = dynamic_cast<ui::Menu*>(&screen)) {
+      menus.OpenMenu(*menu);
+    } else if (auto* popup = dynamic_cast<ui::Popup*>(&screen)) {
+      menus.OpenPopup(*popup);
+    } else {
+      screen.Show();
+    }
+    Check(screen.GetNode(), screen.GetNode().Id());
+    menus.ClosePopup();
+    if (!dynamic_cast<ui::Menu*>(&screen)) screen.Hide();
+  }
+
+  void ToLobby() { Play("relaunch\ninclude steps/back-to-lobby.play"); }
+
+  std::set<std::string> faults;
+};
+
+TEST_P(EveryScreen, IsTranslatedAndFits) {
+  Launch({.screenPixels = Vec2(GetParam().width, GetParam().height)});
+  engine::Log::OnMessage().Subscribe(&*driver, [this](const engine::LogEntry& entry) {
+    if (entry.level == engine::LogLevel::Error) faults.insert(entry.text);
+  });
+  engine::Prefs::SetInt("SELECTED_LANGUAGE", GetParam().language);
+  Step();
+  Check(engine::Scenes::Root(), "Launch");
+  Play("include steps/to-lobby.play");
+  Check(engine::Scenes::Root(), "Everything");
+
+  // Opening a menu may start a round, so the game is launched anew after each.
+  const size_t count = engine::Scenes::FindAll<ui::Menu>().size();
+  ASSERT_GT(count, 5U);
+  for (size_t i = 0; i < count; ++i) {
+    OpenAndCheck(*engine::Scenes::FindAll<ui::Menu>().at(i));
+    ToLobby();
+  }
+  for (const auto& group : engine::Scenes::FindAll<ui::Group>()) {
+    if (!group->GetNode().Get<ui::Menu>() && !group->Visible() && group->GetNode().Parent()->ActiveInHierarchy()) OpenAndCheck(*group);
+  }
+  driver->Quit();
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreen,
+                         testing::Values(Display{1280, 720, 0}, Display{1280, 720, 1}, Display{1024, 768, 0},
+                                         Display{1024, 768, 1}, Display{1680, 720, 0}, Display{1680, 720, 1}),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}_{}", info.param.width, info.param.height, info.param.language == 0 ? "en" : "es");
+                         });
+
+using ScreenAudit = GameTest;
+
+TEST_F(ScreenAudit, FindsEachFaultOfABrokenScreen) {
+  LoadScene(R"(<LocalizationManager/><Node id="broken">
+    <Text text="A label that nobody translated" size="600 50"/>
+    <Text value="Far too long for its little box" size="60 20"/>
+    <Button style="green" text="OK" anchor="right" pos="40 0"/></Node>)");
+  const std::vector<std::string> faults = AuditScreen(NodeWithId("broken"));
+  ASSERT_EQ(faults.size(), 3U);
+  EXPECT_TRUE(faults[0].starts_with("untranslated"));
+  EXPECT_TRUE(faults[1].starts_with("outside its box"));
+  EXPECT_TRUE(faults[2].starts_with("off the screen"));
+}
+
+}  // namespace
