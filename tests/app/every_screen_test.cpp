@@ -67,7 +67,9 @@ TEST_P(EveryScreen, IsTranslatedAndFits) {
     ToLobby();
   }
   for (const auto& group : engine::Scenes::FindAll<ui::Group>()) {
-    if (!group->GetNode().Get<ui::Menu>() && !group->Visible() && group->GetNode().Parent()->ActiveInHierarchy()) OpenAndCheck(*group);
+    if (!group->GetNode().Get<ui::Menu>() && !group->Visible() &&
+        group->GetNode().Parent()->ActiveInHierarchy())
+      OpenAndCheck(*group);
   }
   driver->Quit();
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
@@ -77,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(, EveryScreen,
                          testing::Values(Display{1280, 720, 0}, Display{1280, 720, 1}, Display{1024, 768, 0},
                                          Display{1024, 768, 1}, Display{1680, 720, 0}, Display{1680, 720, 1}),
                          [](const auto& info) {
-                           return fmt::format("{}x{}_{}", info.param.width, info.param.height, info.param.language == 0 ? "en" : "es");
+                           return fmt::format("{}x{}_{}", info.param.width, info.param.height,
+                                              info.param.language == 0 ? "en" : "es");
                          });
 
 using ScreenAudit = GameTest;

@@ -21,7 +21,8 @@ bool MayLeaveTheScreen(const engine::Node* node) {
 
 /// A grid's hidden child, such as a template, has no size until it is shown.
 bool AwaitsItsCell(const engine::Node* node) {
-  return node->Parent() && ((!node->ActiveSelf() && node->Parent()->Get<ui::Grid>()) || AwaitsItsCell(node->Parent()));
+  return node->Parent() &&
+         ((!node->ActiveSelf() && node->Parent()->Get<ui::Grid>()) || AwaitsItsCell(node->Parent()));
 }
 
 }  // namespace
