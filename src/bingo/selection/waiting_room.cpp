@@ -34,7 +34,8 @@ bool WaitingRoom::IsOnline() { return GameManager::Instance->GetCurrentRoom().Is
 bool WaitingRoom::IsShown() const { return selection->myMenu->Visible(); }
 
 bool WaitingRoom::RequireConnection() {
-  if (!IsOnline() || RealtimeRooms::Get().IsConnectedAndReady()) return true;
+  // After a skipped summary the client may still be leaving the last room, which the search waits for.
+  if (!IsOnline() || RealtimeRooms::Get().IsConnected()) return true;
   ShowDisconnected({this, &WaitingRoom::LeaveCardSelection});
   return false;
 }
