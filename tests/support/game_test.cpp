@@ -15,7 +15,7 @@ void GameTest::LoadScene(const std::string& elements) {
 
 void GameTest::Play(std::string_view script) {
   if (!driver) Launch();
-  driver->Play(script, "test", PLUMVALE_PLAY_FOLDER);
+  driver->Play(script, "test", PlayFolder());
 }
 
 engine::Node& GameTest::NodeWithId(std::string_view id) {
@@ -29,3 +29,5 @@ void GameTest::SaveShot(const std::string& name) {
   std::filesystem::create_directories(folder);
   engine::Offscreen().Save(std::string(folder) + "/" + name + ".png");
 }
+
+std::string PlayFolder() { return PLUMVALE_PLAY_FOLDER; }

@@ -5,6 +5,9 @@
 #include "app/play/driver.h"
 #include "engine/loading/scenes.h"
 
+/// The folder of the play scripts.
+std::string PlayFolder();
+
 /// A test that runs the real engine and services without a window, in a data folder of its own. A failed
 /// script line or a logged exception fails it.
 class GameTest : public testing::Test {

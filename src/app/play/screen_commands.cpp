@@ -97,6 +97,12 @@ const PlayCommand kScreen("screen", [](Driver& /*driver*/, const Words& /*words*
   std::fflush(stdout);
 });
 
+// Tells whoever feeds the script through a pipe that the lines before this one have been played.
+const PlayCommand kSay("say", [](Driver& /*driver*/, const Words& words) {
+  fmt::print("{}\n", words.rest);
+  std::fflush(stdout);
+});
+
 const PlayCommand kShot("shot", [](Driver& /*driver*/, const Words& words) {
   engine::Offscreen().Save(words.Unquoted(0));
 });

@@ -133,7 +133,7 @@ void WaitingRoom::PlayerRequestToBeReady() {
     Shop::Instance->Open(Shop::kFlowers);
   } else if (IsOnline()) {
     view->ShowReadiness(Readiness::Joining);
-    RealtimeRooms::Get().CallMaster(RoomKeys::kRequestToJoinReadyPlayers);
+    AskMaster(RoomKeys::kRequestToJoinReadyPlayers);
   } else {
     SetPlayerAsReady();
   }
@@ -141,13 +141,14 @@ void WaitingRoom::PlayerRequestToBeReady() {
 
 void WaitingRoom::PlayerConfirmedNotReadyRequest() {
   if (IsOnline()) {
-    RealtimeRooms::Get().CallMaster(RoomKeys::kRequestToLeaveReadyPlayers);
+    AskMaster(RoomKeys::kRequestToLeaveReadyPlayers);
   } else {
     SetPlayerAsNotReady();
   }
 }
 
 void WaitingRoom::SetPlayerAsReady() {
+  unansweredRequest = {};
   playerIsReady = true;
   view->ShowReadiness(Readiness::Ready);
   options->OfferAutoDaub(false);
@@ -155,6 +156,7 @@ void WaitingRoom::SetPlayerAsReady() {
 }
 
 void WaitingRoom::SetPlayerAsNotReady() {
+  unansweredRequest = {};
   playerIsReady = false;
   view->ShowReadiness(Readiness::NotReady);
   options->OfferAutoDaub(true);

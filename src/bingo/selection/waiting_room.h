@@ -65,6 +65,7 @@ class WaitingRoom final : public engine::Component {
   void LeaveCardSelection();
 
   // What the online room reports: waiting_room_online.cpp.
+  void AskMaster(std::string_view request);
   void OnRemoteCall(const platform::RemoteCall& call);
   void AnswerReadyRequest(const platform::RoomPlayer& sender, bool toBeReady);
   void ObeyMaster(const platform::RemoteCall& call);
@@ -83,5 +84,7 @@ class WaitingRoom final : public engine::Component {
   bool playerIsReady = false, roundIsStarting = false;
   bool lookingForNewRoom = false, searchHoldsBackKey = false;
   bool leavingCardSelection = false, punLeftRoom = false, warningIsOpen = false;
+  /// Put again to a new master, since the old one may have left with it.
+  std::string_view unansweredRequest;
   SequenceHandle countingdownEnum, searching, leaving;
 };

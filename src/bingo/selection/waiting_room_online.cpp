@@ -26,6 +26,11 @@ void WaitingRoom::Start() {
   });
 }
 
+void WaitingRoom::AskMaster(std::string_view request) {
+  unansweredRequest = request;
+  RealtimeRooms::Get().CallMaster(request);
+}
+
 void WaitingRoom::OnRemoteCall(const RemoteCall& call) {
   if (call.name == RoomKeys::kRequestToJoinReadyPlayers) {
     AnswerReadyRequest(call.sender, true);
@@ -72,7 +77,9 @@ void WaitingRoom::StartTheRound(const RemoteCall& call) {
 }
 
 void WaitingRoom::OnMasterClientSwitched() {
-  if (!IsShown() || !SharedWarmUp::IsMaster()) return;
+  if (!IsShown()) return;
+  if (!unansweredRequest.empty()) AskMaster(unansweredRequest);
+  if (!SharedWarmUp::IsMaster()) return;
   engine::Log::Info("I'm the new master, I should handle AI spawning.");
   if (remainingWarmUpTime > 0) {
     InitializeAIPlayersAddition();

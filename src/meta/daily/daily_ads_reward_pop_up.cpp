@@ -65,12 +65,15 @@ class DailyAdsRewardPopUp final : public engine::Component {
     static constexpr auto kType = GA_ResourceEventItemType::reward;
     CountFlowerOfferClaimed();
     const int flowers = FlowersOffered();
+    // The next queued popup would take the dialog's place at once.
+    StackablePopupsManager::Instance->Freeze();
     ui::MenuManager::Instance->ClosePopup(*rewardPopUp);
     CurrencyManager::Instance->AddFlowers(flowers, kReason, 0, /*hidden=*/true, kType, "videoAd");
     const auto onClosed = [flowers, package = DrawPackage()] {
       CurrencyManager::Instance->AddFlowersWithAnimation(flowers, nullptr, 0, kReason, 0, /*fake=*/true);
       PowerupStorage::Instance->AddPowerupsWithAnimation(package, nullptr, 0, kReason, false, 0, kType,
                                                          "videoAd");
+      StackablePopupsManager::Instance->Unfreeze();
     };
     DialoguePopups::Instance->OpenOKPopup(
         "Reward Received", WithAmount("You have received {0} Flowers and 4 Powerups.", flowers),
