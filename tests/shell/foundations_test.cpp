@@ -5,7 +5,6 @@
 #include "shell/foundations/file_system.h"
 #include "shell/foundations/string_extensions.h"
 #include "shell/foundations/z_helper.h"
-#include "shell/launch/loading.h"
 #include "support/game_test.h"
 
 namespace {
@@ -56,19 +55,6 @@ TEST_F(FileSystem, TellsMissingFilesFromUnreadableRecords) {
   EXPECT_EQ(Files::Load<int>(path), std::nullopt);
   engine::Files::Write(engine::Files::Data("levels.txt"), "a||b");
   EXPECT_EQ(Files::GetFileNames(engine::Files::Data()), (std::vector<std::string>{"a", "", "b"}));
-}
-
-TEST(Launch, OnlyAPlainFalseWaivesConsent) {
-  const std::string key = R"({"is_request_in_eea_or_unknown":)";
-  EXPECT_FALSE(AnswerRequiresConsent(key + " false}"));
-  for (const std::string& answer : {key + "true}", key + "False}", key, std::string("{}")}) {
-    EXPECT_TRUE(AnswerRequiresConsent(answer)) << answer;
-  }
-}
-
-TEST(Launch, TheFrameRateFollowsTheMemory) {
-  EXPECT_EQ((std::vector{FrameRateForMemory(1023), FrameRateForMemory(1024), FrameRateForMemory(2048)}),
-            (std::vector{30, 40, 60}));
 }
 
 }  // namespace

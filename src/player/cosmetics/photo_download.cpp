@@ -1,18 +1,15 @@
 #include "player/cosmetics/photo_download.h"
 
-#include <optional>
-
 #include "engine/system/log.h"
 #include "engine/system/services.h"
 #include "platform/http/http.h"
+#include "shell/foundations/reply.h"
 
 engine::Sequence DownloadPhoto(std::string url, engine::Callback<> onError,
                                engine::Callback<engine::Picture> onSuccess) {
-  const engine::Object scope;
-  std::optional<platform::Download> download;
-  engine::Services::Get<platform::Http>().Get(
-      url, {&scope, [&](const platform::Download& done) { download = done; }});
-  while (!download) co_await engine::NextFrame();
+  Reply<platform::Download> download;
+  engine::Services::Get<platform::Http>().Get(url, download);
+  co_await download.Arrival();
 
   const auto photo = download->Ok() ? engine::Picture::Portrait(download->body) : engine::Picture();
   if (photo) {

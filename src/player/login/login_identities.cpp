@@ -11,7 +11,7 @@
 #include "player/login/login_log.h"
 #include "player/login/login_run.h"
 #include "player/login/login_sequence.h"
-#include "player/login/reply.h"
+#include "shell/foundations/reply.h"
 #include "player/login/social_identity.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"

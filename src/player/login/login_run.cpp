@@ -10,7 +10,7 @@
 #include "player/cosmetics/player_cosmetics.h"
 #include "player/login/login_log.h"
 #include "player/login/login_sequence.h"
-#include "player/login/reply.h"
+#include "shell/foundations/reply.h"
 #include "player/player_manager.h"
 #include "player/wallet/currency_manager.h"
 #include "shell/dialogs/dialogue_popups.h"
@@ -38,10 +38,8 @@ Sequence AskForAccountDetails(engine::Ref<Reply<IAccountDetailsData>> details) {
   Reply<INetworkResponse> reset;
   NetworkManager::Instance->ResetPlayerData(reset);
   co_await reset.Arrival();
-  Reply<IAccountDetailsData> second;
-  NetworkManager::Instance->GetAccountDetails(second);
-  co_await second.Arrival();
-  **details = *second;
+  NetworkManager::Instance->GetAccountDetails(*details);
+  co_await details->Arrival();
 }
 
 void PayFirstConnection() {

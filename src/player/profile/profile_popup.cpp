@@ -84,5 +84,10 @@ void ProfilePopup::OpenPanel(int panelIndex) {
 }
 
 void ProfilePopup::RequestLoginWithFacebook() {
-  socialLink->Request({this, [] { AnalyticsTracker::Instance->UserLogin("Facebook"); }});
+  const auto onLinked = [this] {
+    AnalyticsTracker::Instance->UserLogin("Facebook");
+    // Linking gives the player the social account's name.
+    playerNameTXT->SetText(PlayerManager::Instance->PlayerName());
+  };
+  socialLink->Request({this, onLinked});
 }

@@ -7,17 +7,11 @@
 #include "engine/system/services.h"
 #include "engine/ui/button.h"
 #include "platform/http/http.h"
+#include "player/player_prefs_keys.h"
 #include "shell/widgets/custom_toggle.h"
 
-namespace {
-
 using engine::Prefs;
-
-constexpr std::string_view kAgreedKey = "CONSENT_AGREED";
-constexpr std::string_view kAnalyticsKey = "ANALYTICS_CONSENT";
-constexpr std::string_view kAdsKey = "ADS_CONSENT";
-
-}  // namespace
+namespace keys = PlayerPrefsKeys;
 
 bool AnswerRequiresConsent(std::string_view answer) {
   constexpr std::string_view kKey = R"("is_request_in_eea_or_unknown":)";
@@ -37,30 +31,30 @@ bool ConsentForm::IsGDPRApplicable() {
 }
 
 void ConsentForm::ResetPrefs() {
-  for (const std::string_view key : {kAdsKey, kAnalyticsKey, kAgreedKey}) Prefs::DeleteKey(key);
+  for (const std::string_view key : {keys::AdsConsent, keys::AnalyticsConsent, keys::ConsentAgreed}) Prefs::DeleteKey(key);
 }
 
 void ConsentForm::Awake() { analyticsToggle->toggled.Subscribe(this, &ConsentForm::AnalyticsToggle_toggled); }
 
-bool ConsentForm::consentAgreed() { return Prefs::GetInt(kAgreedKey) == 1; }
+bool ConsentForm::consentAgreed() { return Prefs::GetInt(keys::ConsentAgreed) == 1; }
 
-bool ConsentForm::adsEnabled() { return Prefs::GetInt(kAdsKey, 1) == 1; }
+bool ConsentForm::adsEnabled() { return Prefs::GetInt(keys::AdsConsent, 1) == 1; }
 
 void ConsentForm::ShowStoredChoices() {
-  analyticsToggle->SetValue(Prefs::GetInt(kAnalyticsKey) == 1);
+  analyticsToggle->SetValue(Prefs::GetInt(keys::AnalyticsConsent) == 1);
   adsToggle->SetValue(adsEnabled());
 }
 
 void ConsentForm::Agree() {
-  Prefs::SetInt(kAdsKey, adsToggle->Value() ? 1 : 0);
-  Prefs::SetInt(kAnalyticsKey, 1);
-  Prefs::SetInt(kAgreedKey, 1);
+  Prefs::SetInt(keys::AdsConsent, adsToggle->Value() ? 1 : 0);
+  Prefs::SetInt(keys::AnalyticsConsent, 1);
+  Prefs::SetInt(keys::ConsentAgreed, 1);
   agreeButton->SetActive(false);
   ui::MenuManager::Instance->ClosePopup(*ConsentPUP);
 }
 
 void ConsentForm::AnalyticsToggle_toggled(bool newValue) {
   agreeButton->SetInteractable(newValue);
-  Prefs::SetInt(kAnalyticsKey, newValue ? 1 : 0);
-  if (!newValue) Prefs::SetInt(kAgreedKey, 0);
+  Prefs::SetInt(keys::AnalyticsConsent, newValue ? 1 : 0);
+  if (!newValue) Prefs::SetInt(keys::ConsentAgreed, 0);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "platform/url/url_opener.h"
 #include "player/player_manager.h"
+#include "player/player_prefs_keys.h"
 #include "shell/dialogs/stackable_popups_manager.h"
 
 namespace {
@@ -22,8 +23,6 @@ const engine::Registration<UpdatesManager> kRegistration("UpdatesManager",
                                                          {{"UpdateVersion", &UpdatesManager::UpdateVersion},
                                                           {"SkipUpdate", &UpdatesManager::SkipUpdate}});
 
-/// Holds the time of the last skip as whole seconds since 1970, which no locale can change.
-constexpr std::string_view kSkippedKey = "SKIPPED_UPDATE_DATE";
 constexpr double kQuietSeconds = 24 * 3600;
 
 template <class T>
@@ -79,12 +78,13 @@ void UpdatesManager::ShowPopup(bool skipable) {
 }
 
 bool UpdatesManager::canShowUpdate() {
-  const std::optional<double> skipped = ParseNumber<double>(engine::Prefs::GetString(kSkippedKey));
+  const std::optional<double> skipped = ParseNumber<double>(engine::Prefs::GetString(PlayerPrefsKeys::SkippedUpdateDate));
   return !skipped || std::abs(engine::Time::UnixSeconds() - *skipped) >= kQuietSeconds;
 }
 
 void UpdatesManager::SkipUpdate() {
-  engine::Prefs::SetString(kSkippedKey, std::to_string(static_cast<long long>(engine::Time::UnixSeconds())));
+  // Whole seconds since 1970, which no locale can change.
+  engine::Prefs::SetString(PlayerPrefsKeys::SkippedUpdateDate, std::to_string(static_cast<long long>(engine::Time::UnixSeconds())));
 }
 
 void UpdatesManager::UpdateVersion() { engine::Services::Get<platform::UrlOpener>().OpenStorePage(); }

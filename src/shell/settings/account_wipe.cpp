@@ -1,12 +1,12 @@
 #include "shell/settings/account_wipe.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "backend/network_manager.h"
 #include "engine/system/services.h"
 #include "platform/social/social_network.h"
 #include "player/totals/tracked_manager.h"
+#include "shell/foundations/reply.h"
 
 namespace {
 
@@ -15,24 +15,6 @@ using Networking::NetworkManager;
 using Networking::NetworkRequestData;
 
 constexpr size_t kRevokeBatch = 20;
-
-/// Lets a sequence wait for a backend call: hand `Receiver()` to the call, then await `Arrival()`.
-template <class Value>
-class Answer : public engine::Object {
- public:
-  auto Receiver() {
-    value.reset();
-    return [this](const Value& answer) { value = answer; };
-  }
-  engine::Sequence Arrival() const {
-    return engine::WaitUntil([this] { return value.has_value(); });
-  }
-  const Value& operator*() const { return value.value(); }
-  const Value* operator->() const { return &value.value(); }
-
- private:
-  std::optional<Value> value;
-};
 
 std::vector<NetworkRequestData> RevokeList(const INetworkResponse& inventory) {
   std::vector<NetworkRequestData> records;
@@ -47,8 +29,8 @@ std::vector<NetworkRequestData> RevokeList(const INetworkResponse& inventory) {
 }  // namespace
 
 engine::Sequence ResetPlayerData(Networking::ResponseCallback callback) {
-  Answer<INetworkResponse> answer;
-  NetworkManager::Instance->ExecuteScript("GetInventoryItems", {}, {answer, answer.Receiver()});
+  Reply<INetworkResponse> answer;
+  NetworkManager::Instance->ExecuteScript("GetInventoryItems", {}, answer);
   co_await answer.Arrival();
   if (answer->HasErrors) co_return callback(*answer);
 
@@ -58,12 +40,12 @@ engine::Sequence ResetPlayerData(Networking::ResponseCallback callback) {
                             records.begin() + std::min(first + kRevokeBatch, records.size()));
     NetworkManager::Instance->ExecuteScript("RevokeInventoryItems",
                                             NetworkRequestData().AddObjectList("Items", batch),
-                                            {answer, answer.Receiver()});
+                                            answer);
     co_await answer.Arrival();
   }
 
   DropQueuedSaves();
-  NetworkManager::Instance->ResetPlayerData({answer, answer.Receiver()});
+  NetworkManager::Instance->ResetPlayerData(answer);
   co_await answer.Arrival();
   callback(*answer);
 }
@@ -74,9 +56,9 @@ engine::Sequence UnlinkAllLogins(engine::Callback<bool> callback) {
   if (engine::Services::Get<platform::SocialNetwork>().IsInitialized())
     unlinks.insert(unlinks.begin(), &NetworkManager::UnlinkFacebookAccount);
 
-  Answer<bool> unlinked;
+  Reply<bool> unlinked;
   for (const auto unlink : unlinks) {
-    ((*NetworkManager::Instance).*unlink)({unlinked, unlinked.Receiver()});
+    ((*NetworkManager::Instance).*unlink)(unlinked);
     co_await unlinked.Arrival();
     if (!*unlinked) break;
   }

@@ -7,8 +7,8 @@
 #include "engine/system/log.h"
 #include "engine/system/services.h"
 #include "platform/videos/rewarded_videos.h"
+#include "player/answer_logs.h"
 #include "shell/analytics/enum_name.h"
-#include "shell/foundations/debugger.h"
 
 namespace {
 
@@ -16,12 +16,6 @@ const engine::Registration<Admanager> kRegistration("Admanager");
 
 platform::RewardedVideos& Videos() { return engine::Services::Get<platform::RewardedVideos>(); }
 std::string AdUnit() { return engine::Config::Text("/videos/adUnit"); }
-
-void LogSaveOutcome(const Networking::INetworkResponse& response) {
-  if (response.HasErrors)
-    return Quorin::Debugger::Error("Failed to save player tracked data. " + response.ErrorMessage());
-  Quorin::Debugger::Success("Successfuly saved RewardedVideos.");
-}
 
 }  // namespace
 
@@ -120,7 +114,7 @@ void Admanager::Rewarded_OnAdReceivedRewardEvent() {
   engine::Log::Info("Reward ad received");
   OnRecordRewarded.Raise(sourceItemID);
   Networking::NetworkManager::Instance->SaveTrackedData(
-      Networking::NetworkRequestData().AddNumber("RewardedVideos", 1), {this, LogSaveOutcome});
+      Networking::NetworkRequestData().AddNumber("RewardedVideos", 1), LogAnswer(this, "Failed to save player tracked data.", "Successfuly saved RewardedVideos."));
   LoadRewardedAd();
 }
 

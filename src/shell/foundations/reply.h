@@ -6,12 +6,14 @@
 #include "engine/sequence/sequence.h"
 
 /// Lets a sequence wait for a callback: hand it to the call that answers, `co_await reply.Arrival()`, then
-/// read it.
+/// read it. Handing it to another call forgets the earlier answer.
 template <class Answer>
 class Reply final : public engine::Object {
  public:
-  operator engine::Callback<const Answer&>() {
-    return {this, [this](const Answer& given) { answer = given; }};
+  template <class Argument>
+  operator engine::Callback<Argument>() {
+    answer.reset();
+    return {this, [this](Argument given) { answer = given; }};
   }
   engine::Sequence Arrival() const {
     return engine::WaitUntil([this] { return answer.has_value(); });
