@@ -3,14 +3,18 @@
 #include "backend/network_manager.h"
 #include "engine/menus/menu_manager.h"
 #include "engine/system/files.h"
+#include "engine/system/log.h"
 #include "engine/system/prefs.h"
 #include "engine/system/services.h"
 #include "engine/ui/button.h"
+#include "engine/ui/slider.h"
 #include "platform/http/http.h"
+#include "platform/social/social_network.h"
 #include "player/account/calculate_day_login_count.h"
 #include "player/player_manager.h"
 #include "player/wallet/currency_manager.h"
 #include "support/game_test.h"
+#include "support/watched_backend.h"
 
 namespace {
 
@@ -55,13 +59,55 @@ TEST_F(PlayerTest, ADoubleTapLogsInOnceUnderAGeneratedName) {
   EXPECT_EQ(SavedAccount().Child("accountInfo").GetString("displayName"), Player().PlayerName());
 }
 
-TEST_F(PlayerTest, APlatformAccountSignsInWithoutStoringItsToken) {
-  Launch();
-  Play("include steps/agree.play\ntap #platformBTN\ninclude steps/sign-in-sheet.play\nuntil #Lobby_MENU");
-  EXPECT_FALSE(Prefs::HasKey("APPLE_TOKEN_STRING"));
-  const std::string id = Player().UserID();
-  Relaunch();
-  EXPECT_EQ(Player().UserID(), id);
+TEST_F(PlayerTest, AnIdentitySignsInAgainSilentlyAndItsTokenIsNeverLogged) {
+  for (const std::string provider : {"platform", "social"}) {
+    driver.reset();
+    Play("include steps/agree.play\ntap #" + provider +
+         "BTN\ninclude steps/sign-in-sheet.play\nuntil #Lobby_MENU");
+    EXPECT_FALSE(Prefs::HasKey("APPLE_TOKEN_STRING"));
+    const std::string id = Player().UserID();
+    Relaunch();
+    EXPECT_EQ(Player().UserID(), id);
+
+    driver->Quit();
+    const auto read = [this](const std::string& name) {
+      return engine::Files::Read(driver->DataFolder() + "/" + name).value();
+    };
+    const std::string token = NetworkRequestData(read(provider + "-sign-in.json")).GetString("Token").value();
+    const std::string log = read("log.txt");
+    EXPECT_NE(log.find("STEP 2 FINISHED"), log.npos);
+    EXPECT_EQ(log.find(token), log.npos) << provider;
+  }
+}
+
+TEST_F(PlayerTest, AnAccountThatStaysWithoutADocumentFailsTheLogin) {
+  Play("include steps/agree.play\nuntil #guestBTN");
+  WatchedBackend& backend = WatchedBackend::Install();
+  backend.bodies["GetAccountDetails"] = R"({"data":{}})";
+  Play("tap #guestBTN\nuntil \"Failed to login as a guest, please try again later [ST3 - ADR]\"");
+  EXPECT_EQ(backend.Sent("ResetPlayerData").size(), 1U);
+  EXPECT_EQ(backend.Sent("GetAccountDetails").size(), 2U);
+}
+
+TEST_F(PlayerTest, SettingsWithoutTheSocialFlagOfferNoLink) {
+  SignIn("set /facebookSettings null");
+  Play("tap #profileBTN\nuntil #playerNameTXT\nabsent #profileLinkBTN");
+}
+
+TEST_F(PlayerTest, ADoubleTapOnALinkButtonLinksOnce) {
+  for (const char* button : {"profileLinkBTN", "settingsLinkBTN", "invitationLinkBTN", "socialLoginBTN"}) {
+    driver.reset();
+    SignIn();
+    int runs = 0;
+    const engine::Object scope;
+    engine::Log::OnMessage().Subscribe(scope, [&](const engine::LogEntry& entry) {
+      runs += entry.text.find("STEP 2 STARTED") != std::string::npos;
+    });
+    Get<ui::Button>(button).Click();
+    Get<ui::Button>(button).Click();
+    Play("until #signInName");
+    EXPECT_EQ(runs, 1) << button;
+  }
 }
 
 TEST_F(PlayerTest, TheWalletAndItsTotalsReachTheBackend) {
@@ -153,6 +199,26 @@ TEST_F(PlayerTest, ASecondSettingDoesNotUndoTheFirst) {
   const auto settings = SavedAccount().Child("settings");
   EXPECT_EQ(settings.GetString("first"), "1");
   EXPECT_EQ(settings.GetString("second"), "2");
+}
+
+TEST_F(PlayerTest, OneAccountsSettingsAreNeverSavedToAnother) {
+  SignIn();
+  Player().SavePlayerSettings("mine", "1");
+  auto& social = engine::Services::Get<platform::SocialNetwork>();
+  social.LogInWithReadPermissions({}, {});
+  Play("include steps/sign-in-sheet.play\nwait 1");
+  NetworkManager::Instance->FacebookAuthentication(social.CurrentAccessToken().token, false);
+  Wait(1);
+  ASSERT_NE(NetworkManager::Instance->PlayerInfo().id, Player().UserID());
+  Player().SavePlayerSettings("fbID", "7");
+  EXPECT_FALSE(SavedAccount().Child("settings").ContainsKey("mine"));
+}
+
+TEST_F(PlayerTest, TheProfileShowsAnEmptyBarWhileTheCapIsUnknown) {
+  SignIn("fail GetLevelMaxXPAndRewards");
+  EXPECT_FALSE(Player().AddXP(40));
+  Play("tap #profileBTN\nexpect #playerXPTXT \"40/0\"");
+  EXPECT_EQ(Get<ui::Slider>("playerXPBar").Value(), 0);
 }
 
 TEST_F(PlayerTest, TheImportFillsGapsAndChecksIndexes) {

@@ -1,7 +1,9 @@
+#include "events/events_manager.h"
 #include "player/player_manager.h"
 #include "player/totals/tracked_manager.h"
 #include "shell/settings/settings_manager.h"
 #include "support/game_test.h"
+#include "support/watched_backend.h"
 
 namespace {
 
@@ -15,6 +17,24 @@ TEST_F(AccountWipe, SavesStillQueuedDoNotOutliveAReset) {
   Play(
       "tap \"YES\"\nuntil #agreeButton 30\ninclude steps/sign-in.play\nwait 20\nrelaunch\nuntil #Lobby_MENU");
   EXPECT_EQ(PlayerManager::Instance->Level(), 1);
+}
+
+TEST_F(AccountWipe, AResetRemovesEventProgressByIdAndRevokesInBatches) {
+  Play("include steps/to-lobby.play");
+  Quorin::Event::EventsManager::Instance->activeEventList.push_back({.name = "clicker", .id = "spring"});
+  WatchedBackend& backend = WatchedBackend::Install();
+  const std::vector items(45, Networking::NetworkRequestData(R"({"ItemInstanceId":"1"})"));
+  backend.bodies["GetInventoryItems"] = Networking::NetworkRequestData().AddObjectList("Items", items).JSON();
+  backend.bodies["RevokeInventoryItems"] = "{}";
+  SettingsManager::Instance->ResetGame();
+  Play("until #agreeButton");
+
+  EXPECT_EQ(backend.Sent("RemoveEvent").at(0).GetString("id"), "spring");
+  std::vector<size_t> batches;
+  for (const auto& batch : backend.Sent("RevokeInventoryItems"))
+    batches.push_back(batch.Children("Items").size());
+  batches.resize(3);  // The client then revokes what is still listed.
+  EXPECT_EQ(batches, (std::vector<size_t>{20, 20, 5}));
 }
 
 TEST_F(AccountWipe, DeletionAlsoUnbindsTheSignInIdentities) {

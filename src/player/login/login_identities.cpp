@@ -11,11 +11,11 @@
 #include "player/login/login_log.h"
 #include "player/login/login_run.h"
 #include "player/login/login_sequence.h"
-#include "shell/foundations/reply.h"
 #include "player/login/social_identity.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
 #include "player/totals/tracked_manager.h"
+#include "shell/foundations/reply.h"
 
 using namespace Networking;
 using engine::Log;

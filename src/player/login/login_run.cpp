@@ -10,10 +10,10 @@
 #include "player/cosmetics/player_cosmetics.h"
 #include "player/login/login_log.h"
 #include "player/login/login_sequence.h"
-#include "shell/foundations/reply.h"
 #include "player/player_manager.h"
 #include "player/wallet/currency_manager.h"
 #include "shell/dialogs/dialogue_popups.h"
+#include "shell/foundations/reply.h"
 
 using namespace Networking;
 using engine::Sequence;

@@ -29,7 +29,8 @@ class NameDialog final : public engine::Component {
 
   void OnAnswer(const Networking::INetworkResponse& answer) {
     if (!namePUP->Visible()) return;
-    if (answer.HasErrors) return nameErrorTXT->SetText(Translate("*Your name could not be saved. Please try again."));
+    if (answer.HasErrors)
+      return nameErrorTXT->SetText(Translate("*Your name could not be saved. Please try again."));
     ui::MenuManager::Instance->SetBackEnabled(true);
     ui::MenuManager::Instance->ClosePopup(*namePUP);
     onRenamed();

@@ -31,7 +31,8 @@ bool ConsentForm::IsGDPRApplicable() {
 }
 
 void ConsentForm::ResetPrefs() {
-  for (const std::string_view key : {keys::AdsConsent, keys::AnalyticsConsent, keys::ConsentAgreed}) Prefs::DeleteKey(key);
+  for (const std::string_view key : {keys::AdsConsent, keys::AnalyticsConsent, keys::ConsentAgreed})
+    Prefs::DeleteKey(key);
 }
 
 void ConsentForm::Awake() { analyticsToggle->toggled.Subscribe(this, &ConsentForm::AnalyticsToggle_toggled); }

@@ -78,13 +78,15 @@ void UpdatesManager::ShowPopup(bool skipable) {
 }
 
 bool UpdatesManager::canShowUpdate() {
-  const std::optional<double> skipped = ParseNumber<double>(engine::Prefs::GetString(PlayerPrefsKeys::SkippedUpdateDate));
+  const std::optional<double> skipped =
+      ParseNumber<double>(engine::Prefs::GetString(PlayerPrefsKeys::SkippedUpdateDate));
   return !skipped || std::abs(engine::Time::UnixSeconds() - *skipped) >= kQuietSeconds;
 }
 
 void UpdatesManager::SkipUpdate() {
   // Whole seconds since 1970, which no locale can change.
-  engine::Prefs::SetString(PlayerPrefsKeys::SkippedUpdateDate, std::to_string(static_cast<long long>(engine::Time::UnixSeconds())));
+  engine::Prefs::SetString(PlayerPrefsKeys::SkippedUpdateDate,
+                           std::to_string(static_cast<long long>(engine::Time::UnixSeconds())));
 }
 
 void UpdatesManager::UpdateVersion() { engine::Services::Get<platform::UrlOpener>().OpenStorePage(); }

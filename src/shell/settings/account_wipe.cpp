@@ -39,8 +39,7 @@ engine::Sequence ResetPlayerData(Networking::ResponseCallback callback) {
     const std::vector batch(records.begin() + first,
                             records.begin() + std::min(first + kRevokeBatch, records.size()));
     NetworkManager::Instance->ExecuteScript("RevokeInventoryItems",
-                                            NetworkRequestData().AddObjectList("Items", batch),
-                                            answer);
+                                            NetworkRequestData().AddObjectList("Items", batch), answer);
     co_await answer.Arrival();
   }
 

@@ -114,7 +114,8 @@ void Admanager::Rewarded_OnAdReceivedRewardEvent() {
   engine::Log::Info("Reward ad received");
   OnRecordRewarded.Raise(sourceItemID);
   Networking::NetworkManager::Instance->SaveTrackedData(
-      Networking::NetworkRequestData().AddNumber("RewardedVideos", 1), LogAnswer(this, "Failed to save player tracked data.", "Successfuly saved RewardedVideos."));
+      Networking::NetworkRequestData().AddNumber("RewardedVideos", 1),
+      LogAnswer(this, "Failed to save player tracked data.", "Successfuly saved RewardedVideos."));
   LoadRewardedAd();
 }
 
