@@ -13,6 +13,7 @@ TEST(NetworkData, JsonNumbersRoundHalvesToEvenAndMustFit) {
   EXPECT_EQ(data.GetLong("big"), 3'000'000'000);
   for (const char* key : {"text", "big", "huge", "nan", "missing"}) EXPECT_FALSE(data.GetInt(key)) << key;
   EXPECT_FALSE(data.GetNumber("huge"));
+  EXPECT_FALSE(NetworkRequestData(R"({"vast":1e999})").GetInt("vast"));
 }
 
 TEST(NetworkData, NumbersSetFromCodeKeepTheirType) {

@@ -23,6 +23,7 @@ TEST(NetworkJson, ReadsLenientlyAndWritesCompactly) {
       {"[12,-0.5,1e3,1E-2,5-,5+]", "[12,-0.5,1000,0.01,-5,5]"},
       {"[12abc,1.2.3,-,None,-5-,-inf]", "[0,0,0,0,0,0]"},
       {"[Infinity,-Infinity,NaN]", "[Infinity,-Infinity,NaN]"},
+      {"[1e999,-1e999,1e999-,1e-999]", "[Infinity,-Infinity,-Infinity,0]"},
       {"[0.1,1e15,999999999999999,0.0001,0.00001]", "[0.1,1E+15,999999999999999,0.0001,1E-05]"},
       {R"("a\xb\/\t\"\\")", R"("ab/\t\"\\")"},
       {"\"é\x7f\n😀\"", R"("\u00e9\u007f\n\ud83d\ude00")"},

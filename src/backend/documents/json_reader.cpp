@@ -10,10 +10,19 @@ namespace {
 constexpr std::u16string_view WHITE_SPACE = u" \t\n\r";
 constexpr std::u16string_view WORD_BREAK = u" \t\n\r{}[],:\"";
 constexpr std::size_t kEscapeDigits = 4;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+/// What stands for a well-formed number that no double holds.
+double OutOfRange(const std::string& word) {
+  const std::size_t exponent = word.find_first_of("eE");
+  const bool tiny = exponent != word.npos ? word[exponent + 1] == '-' : word.starts_with("0.") || word.starts_with("-0.");
+  if (tiny) return 0;
+  return word.starts_with('-') ? -kInfinity : kInfinity;
+}
 
 double NumberOfWord(std::string word) {
-  if (word == "Infinity") return std::numeric_limits<double>::infinity();
-  if (word == "-Infinity") return -std::numeric_limits<double>::infinity();
+  if (word == "Infinity") return kInfinity;
+  if (word == "-Infinity") return -kInfinity;
   if (word == "NaN") return std::numeric_limits<double>::quiet_NaN();
   if (word.find_first_not_of("0123456789.eE+-") != std::string::npos) return 0;
   // The sign may trail the digits: "5-" is -5.
@@ -25,7 +34,8 @@ double NumberOfWord(std::string word) {
   double number = 0;
   const char* end = word.data() + word.size();
   const auto read = std::from_chars(word.data(), end, number);
-  return read.ec == std::errc() && read.ptr == end ? sign * number : 0;
+  if (read.ptr != end) return 0;
+  return sign * (read.ec == std::errc::result_out_of_range ? OutOfRange(word) : number);
 }
 
 }  // namespace
