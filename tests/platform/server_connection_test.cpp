@@ -8,6 +8,7 @@
 #include "platform/backend/http_transport.h"
 #include "platform/http/http.h"
 #include "server_support/server_process.h"
+#include "server_support/tls_proxy.h"
 
 namespace platform {
 namespace {
@@ -35,6 +36,21 @@ class SilentServer {
  private:
   int descriptor = socket(AF_INET, SOCK_STREAM, 0);
 };
+
+/// Prints its port, and then each call that it takes. It hangs up on "AddCurrency" and answers the others.
+constexpr const char* kForgetfulServer = R"(
+import http.server
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    def do_POST(self):
+        print("took", self.path, flush=True)
+        self.close_connection = self.path.endswith("AddCurrency")
+        if not self.close_connection:
+            self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}")
+server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
+print("port", server.server_port, flush=True)
+server.serve_forever()
+)";
 
 TEST_F(Connection, ALostAnswerHasStillBeenAppliedAndALostCallHasNot) {
   Launch();
@@ -81,6 +97,29 @@ TEST_F(Connection, DownloadsRefuseOtherSchemesAndErrorStatuses) {
   Pass(1);
   EXPECT_EQ(caller.answers.at(0).error, "Not an http or https address.");
   EXPECT_TRUE(caller.answers.at(1).error.starts_with("HTTP status 4")) << caller.answers[1].error;
+}
+
+TEST(HttpTransport, OverTlsNeedsATrustedCertificateForThatHost) {
+  const server_support::TempFolder serverFolder;
+  const server_support::ServerProcess process(serverFolder.Path());
+  const server_support::TlsProxy proxy(process.Url());
+  const auto logIn = [](const std::string& url) {
+    return HttpTransport(url).Exchange({"LoginWithDevice", "", R"({"DeviceId": "d", "CreateAccount": true})"});
+  };
+  EXPECT_EQ(logIn(proxy.Url()).error, protocol::Error::Unreachable);
+  proxy.Trust();
+  EXPECT_EQ(logIn(proxy.Url()).message, "");
+  EXPECT_EQ(logIn(proxy.Url("127.0.0.1")).error, protocol::Error::Unreachable);
+}
+
+TEST(HttpTransport, DoesNotSendACallAgainWhenTheConnectionBreaksBeforeItsAnswer) {
+  server_support::ChildProcess server({"python3", "-c", kForgetfulServer});
+  HttpTransport transport("http://127.0.0.1:" + server.ReadUntil("port ").substr(sizeof "port"));
+  EXPECT_TRUE(transport.Exchange({.call = "CheckTicket"}).Ok());
+  EXPECT_EQ(transport.Exchange({.call = "AddCurrency"}).error, protocol::Error::Unreachable);
+  EXPECT_TRUE(transport.Exchange({.call = "GetFriends"}).Ok());
+  for (const std::string call : {"CheckTicket", "AddCurrency", "GetFriends"})
+    EXPECT_EQ(server.ReadUntil("took "), "took /api/" + call);
 }
 
 TEST(HttpTransport, GivesUpOnASilentServer) {

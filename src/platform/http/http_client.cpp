@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <cstdlib>
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -9,10 +12,13 @@ constexpr const char* kProtocols = "http,https";
 constexpr const char* kLoopbackHosts = "localhost,127.0.0.1,::1";
 constexpr long kConnectSeconds = 5;
 constexpr long kMaxRedirects = 5;
+/// A connection that has rested longer is not used again: a router or a proxy may have dropped it in silence.
+constexpr long kMaxRestSeconds = 25;
 
 struct Transfer {
   const HttpRequest& request;
   std::string body;
+  bool sent = false;
 };
 
 std::size_t OnData(char* data, std::size_t, std::size_t size, Transfer* transfer) {
@@ -23,6 +29,12 @@ std::size_t OnData(char* data, std::size_t, std::size_t size, Transfer* transfer
 
 int OnProgress(Transfer* transfer, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return transfer->request.cancelled && *transfer->request.cancelled;
+}
+
+/// The library sends a request again when a kept connection breaks before the answer. The server may have acted on
+/// it by then, so a POST must not go twice.
+int SendOnlyOnce(Transfer* transfer, char*, char*, int, int) {
+  return std::exchange(transfer->sent, true) ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
 }
 
 using Headers = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
@@ -63,7 +75,12 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) {
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_MAXAGE_CONN, kMaxRestSeconds);
+  // The rooms' WebSocket heeds this by itself, and both must trust the same servers.
+  if (const char* trusted = std::getenv("SSL_CERT_FILE"); trusted && *trusted) curl_easy_setopt(curl, CURLOPT_CAINFO, trusted);
   if (request.body) {
+    curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, SendOnlyOnce);
+    curl_easy_setopt(curl, CURLOPT_PREREQDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body->data());
@@ -74,6 +91,7 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) {
 
   const CURLcode outcome = curl_easy_perform(curl);
   if (outcome == CURLE_WRITE_ERROR) return {.error = "The answer is too large."};
+  if (outcome == CURLE_ABORTED_BY_CALLBACK) return {.error = "The request was broken off."};
   if (outcome != CURLE_OK) return {.error = curl_easy_strerror(outcome)};
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
