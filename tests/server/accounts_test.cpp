@@ -44,6 +44,17 @@ TEST_F(Accounts, AreNewOnceAndOutliveARestartAndTheirTickets) {
   EXPECT_EQ(session.Data()["loginDate"].get<Time>() - session.Data()["creationDate"].get<Time>(), 24 * kHour);
 }
 
+TEST_F(Accounts, ARepeatedLoginIsStillTheFirstUntilTheAccountHasBeenRead) {
+  const Json repeat = {{"DeviceId", "mine"}, {"ResumeCreation", true}};
+  Session session = Guest("mine");
+  EXPECT_FALSE(session.LogInAsGuest("mine"));
+  EXPECT_TRUE(session.LogIn("LoginWithDevice", repeat));
+  session.Data();
+  EXPECT_FALSE(session.LogIn("LoginWithDevice", repeat));
+  session.Call("ResetPlayerData");
+  EXPECT_FALSE(session.LogIn("LoginWithDevice", repeat));
+}
+
 TEST_F(Accounts, TheSeedFixesIdsButNotTickets) {
   const Session first = Guest();
   dataDir += "2";

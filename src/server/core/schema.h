@@ -96,6 +96,10 @@ inline constexpr std::array kSchemaSteps = {
       );
       CREATE INDEX purchases_by_player ON purchases (player, state);
     )sql",
+    R"sql(
+      -- True until a game has fetched the account's details.
+      ALTER TABLE players ADD COLUMN unread INTEGER NOT NULL DEFAULT 0;
+    )sql",
 };
 
 }  // namespace server

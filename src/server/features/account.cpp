@@ -22,6 +22,7 @@ Json GetPlayerProfile(Call& call) {
 
 Json GetAccountDetails(Call& call) {
   call.RequireSelf(call.params, "ID");
+  call.db.Run("UPDATE players SET unread = 0 WHERE id = ? AND unread", {call.player});
   const Row row = call.db
                       .QueryOne(
                           "SELECT display_name, created_at, login_at, level, xp, avatar_url "

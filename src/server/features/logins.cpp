@@ -30,14 +30,19 @@ void CreateAccount(Call& call) {
   // A seeded server draws the same ids again after each start.
   do {
     call.player = call.chance.NewId();
-  } while (call.db.Run("INSERT OR IGNORE INTO players (id, created_at, login_at) VALUES (?, ?, ?)",
+  } while (call.db.Run("INSERT OR IGNORE INTO players (id, created_at, login_at, unread) VALUES (?, ?, ?, 1)",
                        {call.player, call.now, call.now}) == 0);
   SetStartingBalances(call);
   GrantStartingPowerups(call);
 }
 
+bool IsUnread(const Call& call) {
+  return call.db.QueryOne("SELECT 1 FROM players WHERE id = ? AND unread", {call.player}).has_value();
+}
+
 Json LogIn(Call& call, std::string_view provider, std::string_view subject) {
   const bool mayCreate = call.params.Flag("CreateAccount");
+  const bool resumes = call.params.Flag("ResumeCreation");
   call.player = LinkedPlayer(call, provider, subject);
   const bool isNew = call.player.empty();
   if (isNew) {
@@ -49,7 +54,7 @@ Json LogIn(Call& call, std::string_view provider, std::string_view subject) {
   return {{"PlayerId", call.player},
           {"Ticket", IssueTicket(call)},
           {"ExpiresIn", kTicketLifetime / kSecond},
-          {"NewlyCreated", isNew}};
+          {"NewlyCreated", isNew || (resumes && IsUnread(call))}};
 }
 
 Json LoginWithDevice(Call& call) {
