@@ -1,6 +1,8 @@
 #include "backend/backend_rig.h"
+#include "engine/system/files.h"
 #include "engine/system/services.h"
 #include "platform/backend/older_backend.h"
+#include "support/game_test.h"
 
 namespace Networking {
 namespace {
@@ -58,6 +60,28 @@ TEST_F(OlderClient, PushedMessagesAreRelayedWhileTraced) {
   }
   ASSERT_EQ(heard.answers.size(), 1u);
   EXPECT_EQ(heard.answers[0].Data.GetInt("coins"), 5);
+}
+
+/// The whole game on the older client.
+class OlderGame : public GameTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    engine::Files::Write(engine::Files::Data("config.json"), R"({"backend": {"client": "older"}})");
+    driver->Relaunch();
+    // No player is new to this client, so the daily bonus would open in place of the tutorial.
+    Play("include steps/no-daily-popup.play");
+  }
+  void TearDown() override { EXPECT_EQ(M::Instance->NetworkType(), ClientType::GSNetwork); }
+};
+
+TEST_F(OlderGame, AGuestWinsARoundAndKeepsItsPrize) { Play("include round/won.play"); }
+
+TEST_F(OlderGame, AGuestPlaysInAnOnlineRoom) {
+  Play(R"(set /rooms/0/isMultiplayer true
+          include steps/to-lobby.play
+          include steps/start-round.play
+          daub 1)");
 }
 
 }  // namespace

@@ -67,8 +67,10 @@ void ProvideBackendServices(std::unique_ptr<platform::Transport> transport, plat
       .platformToken = [signIn](const std::string& code) { return signIn->TokenOf(code); }};
   Services::Provide<PlatformSignIn>(signIn);
   Services::Provide<SocialNetwork>(std::make_shared<SandboxSocialNetwork>(connection));
-  Services::Provide<HostedBackend>(std::make_shared<ServerHostedBackend>(connection));
-  Services::Provide<OlderBackend>(std::make_shared<ServerOlderBackend>(connection, surroundings));
+  // One session for both, so that the rooms get the ticket whichever client has logged in.
+  const auto session = std::make_shared<Session>();
+  Services::Provide<HostedBackend>(std::make_shared<ServerHostedBackend>(connection, session));
+  Services::Provide<OlderBackend>(std::make_shared<ServerOlderBackend>(connection, session, surroundings));
   Services::Provide<Http>(std::make_shared<DesktopHttp>());
 }
 

@@ -8,7 +8,7 @@ namespace platform {
 /// The hosted backend, played by our own server.
 class ServerHostedBackend final : public HostedBackend {
  public:
-  explicit ServerHostedBackend(ServerConnection& connection) : connection(connection) {}
+  ServerHostedBackend(ServerConnection& connection, std::shared_ptr<Session> session) : connection(connection), session(std::move(session)) {}
 
   void LoginWithDevice(const std::string& deviceId, Done done) override {
     connection.Login(session, {Credential::Kind::Device, deviceId}, true, done);
@@ -20,13 +20,13 @@ class ServerHostedBackend final : public HostedBackend {
     connection.Call(session, call, std::move(parameters), done);
   }
   std::shared_ptr<HostedBackend> OpenSideSession() override {
-    return std::make_shared<ServerHostedBackend>(connection);
+    return std::make_shared<ServerHostedBackend>(connection, std::make_shared<Session>());
   }
   std::string Ticket() const override { return session->Ticket(); }
 
  private:
   ServerConnection& connection;
-  std::shared_ptr<Session> session = std::make_shared<Session>();
+  std::shared_ptr<Session> session;
 };
 
 }  // namespace platform

@@ -15,8 +15,8 @@ class ServerOlderBackend final : public OlderBackend {
     std::function<std::string(const std::string& code)> platformToken;
   };
 
-  ServerOlderBackend(ServerConnection& connection, Surroundings surroundings)
-      : connection(connection), surroundings(std::move(surroundings)) {}
+  ServerOlderBackend(ServerConnection& connection, std::shared_ptr<Session> session, Surroundings surroundings)
+      : connection(connection), session(std::move(session)), surroundings(std::move(surroundings)) {}
 
   void Start() override;
   void Reset() override;
@@ -33,8 +33,8 @@ class ServerOlderBackend final : public OlderBackend {
   void Trace(const std::string& name) const;
 
   ServerConnection& connection;
+  std::shared_ptr<Session> session;
   Surroundings surroundings;
-  std::shared_ptr<Session> session = std::make_shared<Session>();
 };
 
 }  // namespace platform
