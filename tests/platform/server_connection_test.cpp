@@ -104,7 +104,8 @@ TEST(HttpTransport, OverTlsNeedsATrustedCertificateForThatHost) {
   const server_support::ServerProcess process(serverFolder.Path());
   const server_support::TlsProxy proxy(process.Url());
   const auto logIn = [](const std::string& url) {
-    return HttpTransport(url).Exchange({"LoginWithDevice", "", R"({"DeviceId": "d", "CreateAccount": true})"});
+    return HttpTransport(url).Exchange(
+        {"LoginWithDevice", "", R"({"DeviceId": "d", "CreateAccount": true})"});
   };
   EXPECT_EQ(logIn(proxy.Url()).error, protocol::Error::Unreachable);
   proxy.Trust();

@@ -15,7 +15,8 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 /// What stands for a well-formed number that no double holds.
 double OutOfRange(const std::string& word) {
   const std::size_t exponent = word.find_first_of("eE");
-  const bool tiny = exponent != word.npos ? word[exponent + 1] == '-' : word.starts_with("0.") || word.starts_with("-0.");
+  const bool tiny =
+      exponent != word.npos ? word[exponent + 1] == '-' : word.starts_with("0.") || word.starts_with("-0.");
   if (tiny) return 0;
   return word.starts_with('-') ? -kInfinity : kInfinity;
 }

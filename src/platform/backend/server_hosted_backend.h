@@ -8,7 +8,8 @@ namespace platform {
 /// The hosted backend, played by our own server.
 class ServerHostedBackend final : public HostedBackend {
  public:
-  ServerHostedBackend(ServerConnection& connection, std::shared_ptr<Session> session) : connection(connection), session(std::move(session)) {}
+  ServerHostedBackend(ServerConnection& connection, std::shared_ptr<Session> session)
+      : connection(connection), session(std::move(session)) {}
 
   void LoginWithDevice(const std::string& deviceId, Done done) override {
     connection.Login(session, {Credential::Kind::Device, deviceId}, true, done);

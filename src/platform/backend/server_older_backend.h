@@ -15,7 +15,8 @@ class ServerOlderBackend final : public OlderBackend {
     std::function<std::string(const std::string& code)> platformToken;
   };
 
-  ServerOlderBackend(ServerConnection& connection, std::shared_ptr<Session> session, Surroundings surroundings)
+  ServerOlderBackend(ServerConnection& connection, std::shared_ptr<Session> session,
+                     Surroundings surroundings)
       : connection(connection), session(std::move(session)), surroundings(std::move(surroundings)) {}
 
   void Start() override;

@@ -11,7 +11,8 @@ namespace {
 protocol::Request LoginRequest(const Credential& credential, bool createAccount) {
   const char* key = credential.kind == Credential::Kind::Device ? "DeviceId" : "Token";
   // An earlier login may have made the account without the game's hearing of it.
-  const protocol::Json body = {{key, credential.secret}, {"CreateAccount", createAccount}, {"ResumeCreation", createAccount}};
+  const protocol::Json body = {
+      {key, credential.secret}, {"CreateAccount", createAccount}, {"ResumeCreation", createAccount}};
   return {.call = credential.LoginCall(), .body = protocol::WriteJson(body)};
 }
 

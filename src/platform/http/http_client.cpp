@@ -31,8 +31,8 @@ int OnProgress(Transfer* transfer, curl_off_t, curl_off_t, curl_off_t, curl_off_
   return transfer->request.cancelled && *transfer->request.cancelled;
 }
 
-/// The library sends a request again when a kept connection breaks before the answer. The server may have acted on
-/// it by then, so a POST must not go twice.
+/// The library sends a request again when a kept connection breaks before the answer. The server may have
+/// acted on it by then, so a POST must not go twice.
 int SendOnlyOnce(Transfer* transfer, char*, char*, int, int) {
   return std::exchange(transfer->sent, true) ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
 }
@@ -77,7 +77,8 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) {
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_MAXAGE_CONN, kMaxRestSeconds);
   // The rooms' WebSocket heeds this by itself, and both must trust the same servers.
-  if (const char* trusted = std::getenv("SSL_CERT_FILE"); trusted && *trusted) curl_easy_setopt(curl, CURLOPT_CAINFO, trusted);
+  if (const char* trusted = std::getenv("SSL_CERT_FILE"); trusted && *trusted)
+    curl_easy_setopt(curl, CURLOPT_CAINFO, trusted);
   if (request.body) {
     curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, SendOnlyOnce);
     curl_easy_setopt(curl, CURLOPT_PREREQDATA, &transfer);
