@@ -21,6 +21,8 @@ const engine::Registration<PUNManager> kRegistration("PUNManager");
 void PUNManager::Awake() {
   Instance = this;
   RealtimeRooms& rooms = RealtimeRooms::Get();
+  // A game that was reset inside a room would stay its master, with nobody left to count down.
+  rooms.LeaveRoom();
   rooms.OnConnectedToMaster.Subscribe(this, &PUNManager::OnConnectedToMaster);
   rooms.OnDisconnected.Subscribe(this, &PUNManager::OnDisconnected);
   rooms.OnJoinedLobby.Subscribe(this, &PUNManager::OnJoinedLobby);
@@ -69,10 +71,12 @@ bool PUNManager::AttemptToJoinLobby(const std::string& lobbyName) {
 
 void PUNManager::AttemptToJoinRoom(const std::string& roomName) {
   Log::Info(fmt::format("Attempting to join room with the name: {}", roomName));
+  joinWasGivenUp = false;
   if (!RealtimeRooms::Get().JoinRoom(roomName)) OnJoinRoomFailedEvent.Raise();
 }
 
 void PUNManager::AttemptToCreateRoom(const platform::RoomOptions& options) {
+  joinWasGivenUp = false;
   if (!RealtimeRooms::Get().CreateRoom(options)) OnCreateRoomFailedEvent.Raise();
 }
 
@@ -106,6 +110,7 @@ void PUNManager::OnJoinedLobby() {
 
 void PUNManager::OnJoinedRoom() {
   Log::Info("Joined a room.");
+  if (std::exchange(joinWasGivenUp, false)) return AttemptToLeaveRoom();
   OnJoinedRoomEvent.Raise();
 }
 

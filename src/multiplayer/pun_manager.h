@@ -84,6 +84,8 @@ class PUNManager final : public engine::Component {
 
   bool attemptingToConnectToMaster = false;
   bool lobbyJoined = false;
+  /// A room that still arrives is left again: others would join it and wait for a master who is not there.
+  bool joinWasGivenUp = false;
   /// The full length of a warm-up in seconds, and the range of the share that a new room pretends is over.
   float lobbyQueueDuration = 60;
   float createdRoomMinProgress = 0.25F;

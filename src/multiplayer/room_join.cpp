@@ -55,7 +55,11 @@ Sequence PUNManager::JoiningRoomProcess(RoomProperties bingoRoom,
   const auto join = std::make_shared<Join>(std::move(bingoRoom), std::move(onStepFinished));
   {
     // Also stops the join when the caller's sequence is stopped.
-    const std::unique_ptr<Join, void (*)(Join*)> stopper(join.get(), [](Join* ended) { ended->Stop(); });
+    const auto end = [manager = Ref<PUNManager>(this)](Join* ended) {
+      ended->Stop();
+      if (manager) manager->joinWasGivenUp = !ended->inRoom;
+    };
+    const std::unique_ptr<Join, decltype(end)> stopper(join.get(), end);
     join->work = Run(RunJoin(join));
     co_await WaitUntil([&] { return join->inRoom || join->failure; });
   }

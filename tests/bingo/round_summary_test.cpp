@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "bingo/powerups/powerup_storage.h"
 #include "bingo/summary/round_summary_menu.h"
 #include "engine/system/prefs.h"
 #include "player/player_manager.h"
@@ -59,6 +62,20 @@ TEST_F(RoundSummary, AVideoDuringTheDisplayPaysOnceAndASkipAfterItLeavesOnce) {
   ui::MenuManager::Instance->OpenMenu("Lobby_MENU");
   Wait(20);
   EXPECT_TRUE(ui::MenuManager::Instance->IsOpen("Lobby_MENU"));
+}
+
+TEST_F(RoundSummary, TheBackKeySkipsAndLetsTheLevelUpPopupGo) {
+  for (int daub = 0; daub < 60; ++daub) Manager().RecordDaubReward();
+  Finish();
+  Play("wait 1\nabsent #levelUpPUP\nback\nuntil #levelUpPUP 1");
+}
+
+TEST_F(RoundSummary, TheRevealShowsOnlyThePowerupsOfItsOwnBoxes) {
+  PowerupStorage::Instance->giftPowerupList.assign(3, PowerUpTypes::Wild);
+  const RoundReceipt receipt = PayRound({.Giftboxes = 40}, 0);
+  ASSERT_GT(receipt.paid.powerups, 0);
+  EXPECT_EQ(std::ssize(receipt.giftPowerups), receipt.paid.powerups);
+  EXPECT_EQ(std::ranges::count(receipt.giftPowerups, PowerUpTypes::Wild), 0);
 }
 
 TEST_F(RoundSummary, CountsEveryObjectButStoresOnlyThoseTheRoomLacks) {

@@ -86,6 +86,16 @@ TEST_F(WaitingRoomTest, BothWaysOutLeaveTheOnlineRoom) {
   EXPECT_FALSE(Rooms().InRoom());
 }
 
+TEST_F(WaitingRoomTest, ARefusedLeaveSaysSoAndBlocksNothing) {
+  Enter(true);
+  Rooms().LeaveRoom();
+  Play(R"(tap #leaveRoomBTN
+          until "Leaving room failed, please try again."
+          tap #okBTN
+          tap #fewerCardsBTN
+          expect #cardsCountTXT "1 Cards")");
+}
+
 TEST_F(WaitingRoomTest, OnlyTheMasterStartsARoundAndOnlyWithBingoNumbers) {
   Enter(true);
   Play("tap #playBTN\nuntil #notReadyBTN");
@@ -95,7 +105,12 @@ TEST_F(WaitingRoomTest, OnlyTheMasterStartsARoundAndOnlyWithBingoNumbers) {
   Play("wait 1\nuntil #notReadyBTN 0\nabsent #lookingForRoomUIEG 0");
 
   Receive(RoomKeys::kStartTheRound, true, {3, std::vector{1, 76}});
-  Play("until #lookingForRoomUIEG");
+  Play("until #lookingForRoomUIEG\nabsent #lookingForRoomUIEG 10\nback\nuntil #Lobby_MENU");
+  Receive(RoomKeys::kJoinApproved, true);
+  Receive(RoomKeys::kStartTheRound, true, {3, std::vector{1, 2}});
+  Receive(RoomKeys::kLookForNewRoom, true);
+  EXPECT_TRUE(ui::MenuManager::Instance->IsOpen("Lobby_MENU"));
+  EXPECT_TRUE(ui::MenuManager::Instance->BackEnabled());
   EXPECT_EQ(Flowers(), 30);
 }
 

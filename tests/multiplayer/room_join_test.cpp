@@ -189,6 +189,23 @@ TEST_F(OnlineRooms, AStoppedJoinReportsNothingMore) {
   EXPECT_FALSE(PUNManager::Instance->OnRoomListUpdateEvent.HasListeners());
 }
 
+TEST_F(OnlineRooms, NobodyStaysBehindAsMasterAfterAStoppedJoinOrAReset) {
+  SignIn();
+  engine::SequenceHandle join = StartJoin();
+  ASSERT_TRUE(driver->WaitFor([this] { return heard.ends_with("4"); }));
+  Listen(Own().OnJoinedRoom, "late");
+  join.Stop();
+  Wait(1);
+  EXPECT_EQ(Heard(), "1 2 3 4 late");
+  EXPECT_FALSE(Own().InRoom());
+
+  Join();
+  ASSERT_TRUE(Own().InRoom());
+  engine::Scenes::Load(0);
+  Play("wait 1\nuntil #Lobby_MENU");
+  EXPECT_FALSE(Own().InRoom());
+}
+
 TEST_F(OnlineRooms, WithoutALoginTheJoinCannotConnect) {
   Launch();
   Play("include steps/agree.play\nuntil #guestBTN");

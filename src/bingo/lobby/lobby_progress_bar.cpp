@@ -8,23 +8,23 @@
 
 namespace {
 
-/// The level tracks under the carousel: one from each room's required level to the next room's.
+/// The level tracks on the tiles' locks: each runs from the level of the room before to the tile's own.
 class LobbyProgressBar final : public engine::Component {
   void Start() override { lobbyMenu->OnShow.Subscribe(this, &LobbyProgressBar::Refresh); }
 
   void Refresh() {
     const PlayerManager& player = *PlayerManager::Instance;
     const std::vector<RoomProperties>& rooms = GameManager::Instance->allRoomsProperties;
-    for (int index = 0; index < sliders.Count(); ++index) {
-      const int minValue = rooms.at(index).requiredLevel;
-      const int maxValue = rooms.at(index + 1).requiredLevel;
+    for (int index = 0; index < progressHolders.Count(); ++index) {
+      const int minValue = index > 0 ? rooms.at(index - 1).requiredLevel : 1;
+      const int maxValue = rooms.at(index).requiredLevel;
       levelTXT[index]->SetNumber(maxValue);
-      sliders[index]->SetValue(LevelTrackProgress(minValue, maxValue, player.Level(), player.XP()));
+      progressHolders[index]->SetValue(LevelTrackProgress(minValue, maxValue, player.Level(), player.XP()));
     }
   }
 
   Field<ui::Menu> lobbyMenu{this, "lobbyMenu"};
-  Fields<ui::Slider> sliders{this, "levelTrack"};
+  Fields<ui::Slider> progressHolders{this, "levelTrack"};
   Fields<ui::Text> levelTXT{this, "trackLevelTXT"};
 };
 
