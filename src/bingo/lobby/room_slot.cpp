@@ -42,6 +42,7 @@ void RoomSlot::ShowRoom(const RoomProperties& room) {
   roomIMG->SetPicture(room.Thumbnail);
   starsGoalTXT->SetText(fmt::format("/{}", room.HOGObjectsCount()));
   cardCostTXT->SetNumber(room.cardCost);
+  onlineMark->SetActive(room.IsMultiplayer);
 }
 
 void RoomSlot::Lock(int requiredLevel) {

@@ -23,7 +23,7 @@ class RoomSlot final : public engine::Component {
 
   /// Opens the room's info popup, or tells which level the room needs.
   void Clicked();
-  /// Shows the room's picture, card cost and number of hidden objects.
+  /// Shows the room's picture, card cost, number of hidden objects and whether it is online.
   void ShowRoom(const RoomProperties& room);
   void Lock(int requiredLevel);
   /// `stars` is the number of hidden objects that the player has found in the room.
@@ -48,6 +48,7 @@ class RoomSlot final : public engine::Component {
   Field<ui::Text> starsProgressTXT{this, "starsProgressTXT"};
   Field<ui::Text> starsGoalTXT{this, "starsGoalTXT"};
   Field<ui::Text> cardCostTXT{this, "cardCostTXT"};
+  Field<Node> onlineMark{this, "onlineMark"};
   Field<ui::Text> neededLvlTXT{this, "neededLvlTXT"};
   /// The gold frame of the tile in the middle.
   Field<ui::Element> focusFrame{this, "focusFrame"};
