@@ -88,7 +88,7 @@ TEST_F(Settings, ARatingIsAskedForOnceAndNotAtLevelOne) {
 TEST_F(Settings, ContactNeedsAMessage) {
   Play("tap #contactUsBTN\nabsent #contactUsErrorTXT\ntap #sendBTN\nuntil #contactUsErrorTXT");
   EXPECT_EQ(opened, Lines{});
-  Play("tap #contactUsMessage\ntype \"Hi there\"\ntap #sendBTN\nabsent #contactUsErrorTXT");
+  Play("type \"Hi there\"\ntap #sendBTN\nabsent #contactUsErrorTXT");
   ASSERT_EQ(opened.size(), 1);
   EXPECT_TRUE(opened[0].starts_with("mailto:support@plumvale.example?subject=Plumvale&body=Hi%20there%0A"))
       << opened[0];

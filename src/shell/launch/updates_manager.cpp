@@ -16,6 +16,7 @@
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
 #include "shell/dialogs/stackable_popups_manager.h"
+#include "shell/localization/localization_manager.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ void UpdatesManager::OnPlayerLogin(bool explicitLinking) {
   if (explicitLinking) return;
   const Networking::NetworkData settings = OnlineGameSettings::Document();
   const std::string liveVersion = settings.GetString("androidGameVersion").value_or("");
-  updateDescriptionTXT->SetText(settings.GetString("updateDescription").value_or(""));
+  const std::string description = settings.GetString("updateDescription").value_or("");
+  updateDescriptionTXT->SetText(description.empty() ? "" : Translate(description));
   if (const std::optional<float> version = ParseVersion(liveVersion)) {
     CheckForUpdates(*version, !settings.GetBoolean("androidUpdateMandatory").value_or(false));
     return;
