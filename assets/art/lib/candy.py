@@ -78,13 +78,13 @@ def medal(p, hue):
             + disc(0, 0, 42.5, "#A85C0A") + disc(0, 0, 41, dome(p, hue)) + rays(p, 41.5, 10))
 
 
-def frame(p, w, h, hue, foot=0):
-    """A panel's rim from (0, 0), empty inside. `foot` thickens its bottom edge."""
-    hole = box_outline(11, 11, w - 22, h - 26 - foot, 17)
+def frame(p, w, h, hue):
+    """A panel's rim from (0, 0), empty inside."""
+    hole = box_outline(11, 11, w - 22, h - 26, 17)
     paint = p.linear((0, hue.light), (25 / h, hue.mid), (1, hue.mid))
     rim = (box(0, 0, w, h, 28, hue.outline) + box(2, 2, w - 4, h - 4, 26, hue.dark)
            + box(2, 2, w - 4, h - 9, 26, paint) + box(3.5, 3.5, w - 7, h - 12, 25, "none", WHITE, 1.5, opacity=0.4)
-           + box(9, 9, w - 18, h - 22 - foot, 19, mix(hue.dark, hue.outline, 0.45)))
+           + box(9, 9, w - 18, h - 22, 19, mix(hue.dark, hue.outline, 0.45)))
     return group(rim, clip_path=p.clip(path(f"M0 0H{w}V{h}H0Z" + hole, WHITE, clip_rule="evenodd")))
 
 

@@ -1,11 +1,9 @@
-"""What a round is played with: balls, cards, cells and the power-up meter."""
-from candy import GOLD, SILVER, dome, edges, face, frame, gloss, hollow, knob, puffy, sides, slab, sliced, solid
-from primitives import WHITE, around, box, disc, emblem, place, polar, star_outline
-from svg import CARD_BED, HUES, Hue, mix
-from tokens import COLUMN_HUES, ball, bolt
+"""What a round is played with: balls, cells and the power-up meter."""
+from candy import GOLD, SILVER, edges, face, gloss, hollow, knob, puffy, sides, slab, sliced
+from primitives import WHITE, box, disc, emblem, place, star_outline
+from svg import HUES, Hue, mix
+from tokens import COLUMN_HUES, ball
 
-CARD_FOOT = 20
-SEED_ANGLE = 137.5
 BRONZE = Hue("#FFC493", "#E07B39", "#A8481A", "#5E260C")
 
 # The top and bottom of the face, the lip, and the inner rim.
@@ -23,11 +21,6 @@ def cell(p, w, h, top, bottom, lip, rim):
             + box(2.5, 2.5, w - 5, h - 8, 12, "none", rim, 2, opacity=0.7))
 
 
-def card(p, w, h, hue):
-    bed = p.linear((0, "#4A250E"), (0.14, CARD_BED), (1, CARD_BED))
-    return box(10, 10, w - 20, h - 24 - CARD_FOOT, 17, bed) + frame(p, w, h, hue, CARD_FOOT)
-
-
 def rail(p, w, h):
     return slab(p, w, h, h / 2, HUES["wood"]) + place(10, 7, hollow(p, w - 20, h - 16, h))
 
@@ -39,17 +32,6 @@ def charge_on(p, w, h):
 
 def charge_off(p, w, h):
     return hollow(p, w, h, h, "#1F0B40", "#391470")
-
-
-def sunflower(p):
-    petal = "M0-20C-13-28-10-43 0-49C10-43 13-28 0-20Z"
-    deep = GOLD._replace(light=GOLD.mid, mid="#F7A716")
-    seeds = "".join(disc(*polar(3.1 * index ** 0.5, SEED_ANGLE * index), 1.3, "#4A250E", opacity=0.6)
-                    for index in range(1, 56))
-    return (around(14, solid(p, petal, deep, 1.5), start=180 / 14)
-            + place(0, 0, around(14, solid(p, petal, GOLD, 1.5)), scale=0.88)
-            + disc(0, 0, 26, dome(p, HUES["wood"]._replace(light="#B06D34", mid="#83481F", dark="#5C3314")),
-                   HUES["wood"].outline, 2) + seeds)
 
 
 def win_star(p):
@@ -65,13 +47,9 @@ def pictures():
         yield f"ball_{hue}", emblem(106, ball, HUES[hue], shadow=False)
     for name, colours in CELLS.items():
         yield name, sliced(86, 80, edges(16), cell, *colours)
-    for hue in ("wood", "gold"):
-        yield f"card_{hue}", sliced(96, 120, (36, 36, 36, 40 + CARD_FOOT), card, HUES[hue], shadow=12)
     for position, hue in enumerate((GOLD, SILVER._replace(mid="#B4B8D6", dark="#7F84AD"), BRONZE), 1):
         yield f"rank_{position}", emblem(48, rank, hue)
     yield "rail", sliced(140, 94, sides(54), rail, shadow=8)
     yield "charge_on", sliced(62, 38, sides(22), charge_on)
     yield "charge_off", sliced(62, 38, sides(22), charge_off)
-    yield "free", emblem(80, sunflower, shadow=False)
     yield "win_star", emblem(80, win_star, shadow=False)
-    yield "bolt", emblem(96, bolt)

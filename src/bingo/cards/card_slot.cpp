@@ -40,6 +40,7 @@ void CardSlot::ClearData() {
   bingoReveal.Stop();
   bingoDaubUI->HideImmediate();
   bingoCell->SetActive(false);
+  intantBingoParticles->SetActive(false);
   daubed = hinted = false;
 }
 
@@ -102,16 +103,20 @@ void CardSlot::SetLootItem(const LootItemData& item, float showGraphicAfter) {
     spawnedAnimatedLootItem->SetPlacement({});
   }
   lootReveal = Invoke(showGraphicAfter, [this] {
-    lootCell->SetActive(true);
+    ShowLootCell(true);
     myItemIconUIE->Show();
   });
+}
+
+void CardSlot::ShowLootCell(bool shown) {
+  lootCell->SetActive(shown);
+  numberTXT->GetNode().SetParent(shown ? *numberBesideLoot : *numberPlace, /*keepPlace=*/false);
 }
 
 void CardSlot::ItemCollected() {
   myItem = {};
   lootReveal.Stop();
   myItemIconUIE->HideImmediate();
-  lootCell->SetActive(false);
-  intantBingoParticles->SetActive(false);
+  ShowLootCell(false);
   if (spawnedAnimatedLootItem) spawnedAnimatedLootItem->Destroy();
 }

@@ -41,10 +41,14 @@ class CardSlot final : public engine::Component {
 
  private:
   void ShowDaubedNumber(bool onMark);
+  void ShowLootCell(bool shown);
   Sequence Shake();
 
   Field<ui::Button> myBTN{this, "myBTN"};
   Field<ui::Text> numberTXT{this, "numberTXT"};
+  /// Where the number stands, and where it makes way for loot.
+  Field<Node> numberPlace{this, "numberPlace"};
+  Field<Node> numberBesideLoot{this, "numberBesideLoot"};
   /// The number again, in the style that reads well on a mark.
   Field<ui::Text> daubedNumberTXT{this, "daubedNumberTXT"};
   Field<ui::Element> hintUIE{this, "hintUIE"};

@@ -48,6 +48,7 @@ void RoundTable::Open(const Setup& setup) {
   autoDaubOnUIE->ChangeVisibility(setup.autoDaub, /*immediate=*/true);
 
   bingosAtStart = setup.bingos;
+  bingosAtStartTXT->SetText(fmt::format("/ {}", bingosAtStart));
   ShowBingosLeft(setup.bingos, normalBingosCounterColorPreset);
   playersCountTXT->SetText(fmt::format(fmt::runtime(Translate("Players: {0}")), setup.players));
   helpPatternSwitcher->StartSwitching();

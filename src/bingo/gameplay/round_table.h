@@ -40,6 +40,7 @@ class RoundTable final : public engine::Component {
   Field<UIElementsAutoSwitcher> helpPatternSwitcher{this, "helpPatternSwitcher"};
   Field<ui::Element> bingosCounterUIE{this, "bingosCounterUIE"};
   Field<ui::Text> bingosLeftTXT{this, "bingosLeftTXT"};
+  Field<ui::Text> bingosAtStartTXT{this, "bingosAtStartTXT"};
   Field<ui::Image> bingosLeftBar{this, "bingosLeftBar"};
   Field<ui::Text> playersCountTXT{this, "playersCountTXT"};
   Field<ui::Element> sessionEndCountdownUIE{this, "sessionEndCountdownUIE"};

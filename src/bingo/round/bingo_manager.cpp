@@ -80,7 +80,11 @@ void BingoManager::InitializeSession(const RoomProperties& roomProperties, int p
   DealCards();
   numbersToCall = calls.empty() ? DrawCalls() : calls;
   numberOfCalls = static_cast<int>(numbersToCall.size());
-  if (calls.empty()) numberOfCalls = std::min(numberOfCalls, CurSessionProperties.CallsCount);
+  if (calls.empty()) {
+    // A drawn list can come out longer or shorter than asked, and the opponents plan for its last call.
+    numberOfCalls = std::min(numberOfCalls, CurSessionProperties.CallsCount);
+    CurSessionProperties.CallsCount = numberOfCalls;
+  }
 
   int players = CurSessionProperties.AIPlayersCount;
   if (const auto ready = relay->ReadyPlayers()) {
