@@ -7,12 +7,12 @@
 
 #include "backend/network_manager.h"
 #include "backend/online_game_settings.h"
-#include "bingo/powerups/powerups_counter.h"
 #include "engine/loading/registration.h"
 #include "engine/system/log.h"
 #include "engine/system/prefs.h"
 #include "engine/system/random.h"
 #include "player/player_manager.h"
+#include "player/wallet/currency_counter.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/foundations/debugger.h"
 
@@ -51,6 +51,8 @@ void ParseValue(std::string_view text, PowerUp& powerup) {
   powerup.DisplayName = parts.at(1);
   powerup.Icon = engine::Picture::Named("powerups/" + powerup.ID);
 }
+
+PowerupStorage::PowerupStorage() : counter(this, "counter") {}
 
 void PowerupStorage::Start() {
   PlayerManager::Instance->OnPlayerLogin.Subscribe(this, &PowerupStorage::OnPlayerLogin);
@@ -248,8 +250,8 @@ void PowerupStorage::SavePowerupsToGameSparks() {
   Networking::NetworkManager::Instance->SavePowerupsCollection(collection, {this, report});
 }
 
-void PowerupStorage::UpdatePowerupsVisuals() { PowerupsCounter::Instance->Show(GetTotalPowerupsCount()); }
+void PowerupStorage::UpdatePowerupsVisuals() { counter->Show(GetTotalPowerupsCount()); }
 
 void PowerupStorage::PlayGrant(int value, StartPoint startPoint, float startAfter) {
-  PowerupsCounter::Instance->PlayGrant(value, startPoint, startAfter);
+  counter->FlyIn(value, startPoint, startAfter, [this] { return GetTotalPowerupsCount(); });
 }

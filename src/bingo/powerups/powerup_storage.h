@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 #include "shell/analytics/quorin_analytics_manager.h"
 
-class PowerupsCounter;
+class CurrencyCounter;
 namespace Networking {
 class NetworkData;
 struct IAccountDetailsData;
@@ -34,6 +34,8 @@ class PowerupStorage final : public engine::Component {
   using StartPoint = Ref<Node>;
 
   static inline Ref<PowerupStorage> Instance;
+
+  PowerupStorage();
 
   /// Raised after every grant and every use.
   engine::Event<> OnPowerupsUpdated;
@@ -104,6 +106,7 @@ class PowerupStorage final : public engine::Component {
   void PlayGrant(int value, StartPoint startPoint, float startAfter);
 
   Setting<std::vector<PowerUp>> PowerupsValut_New{this, "PowerupsValut_New"};
+  Field<CurrencyCounter> counter;
   /// Common, super, epic and ultimate.
   std::array<std::vector<std::string>, 4> rarityGroups;
   std::vector<std::string> availablePowerups;
