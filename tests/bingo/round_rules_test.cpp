@@ -187,6 +187,25 @@ TEST(Rooms, DrawRoundsOverTheirWholeRanges) {
   EXPECT_EQ(calls, Distinct({39, 40, 41, 42, 43, 44, 45, 46, 47}));
 }
 
+// The share of own calls does not grow with the cards, so a careless tuning makes a second card a bad buy.
+TEST(Rooms, EveryFurtherCardRaisesTheChanceOfABingo) {
+  constexpr int kRounds = 1000;
+  Random random(1);
+  for (const RoomProperties& room : BuiltInRooms::Load().ordinary) {
+    std::array<int, 4> won{};
+    for (int round = 0; round < kRounds * std::ssize(won); ++round) {
+      const auto cards = Deal(1 + round / kRounds, random);
+      const Numbers calls = call_list::Normal(cards, room.CalculateSessionProperties(random).CallsCount,
+                                              room.correctCallsPercentageBasedOnCards.at(0).min, random);
+      won.at(round / kRounds) += std::ranges::any_of(cards, [&](const auto& card) { return Wins(card, calls); });
+    }
+    SCOPED_TRACE(room.Id + " " + testing::PrintToString(won));
+    EXPECT_TRUE(std::ranges::is_sorted(won));
+    // Before power-ups, which add about a half again.
+    EXPECT_NEAR(won[1], 0.38 * kRounds, 0.1 * kRounds);
+  }
+}
+
 TEST(Rooms, TheServersTableChangesOnlyWhatItNames) {
   const auto records = Networking::NetworkRequestData(R"({"rooms": [
       {"cardCost": 7, "currencyType": 5, "isMultiplayer": true, "maxCalls": 200,
