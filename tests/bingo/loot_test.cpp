@@ -127,9 +127,12 @@ TEST_F(Loot, AnInstantBingoCountsOnlyOnAnUnlockedCard) {
   LootManager::SpawnItemInCard(Card(0), LootManager::Instance->Item(Kind::InstantBingo), 2, 0);
   PickUp(Kind::InstantBingo);
   EXPECT_TRUE(Card(0).IsLocked());
+  Play("until #intantBingoParticles 0.1");
   PickUp(Kind::InstantBingo);
   EXPECT_EQ(Manager().GetPlayerBingosCount(), 1);
   EXPECT_EQ(Count(Kind::InstantBingo), 0);
+  Deal({.cards = 2});
+  Play("absent #intantBingoParticles");
 }
 
 TEST_F(Loot, EachPairOfCardsSharesAMissionsUnfinishedItems) {

@@ -59,6 +59,20 @@ TEST_F(Powerups, DaubsChargeExceptDuringTheCooldownWhichFollowsTheCallersSpeed) 
   }
 }
 
+TEST_F(Powerups, ARoundPlaysOnTheBuiltInTuningWhenTheServerSendsNone) {
+  std::string setup;
+  for (const char* key : {"cooldownSpeed", "daubsNeededToFire", "priceInGame", "lootSettings", "rooms",
+                          "gameplaySettings", "selectivePowerups", "allowMultiplayer"}) {
+    setup += std::string("set /") + key + " null\n";
+  }
+  Begin(R"({"giftBox": 2})", {}, setup);
+  ChargeAndFire();
+  EXPECT_EQ(Owned("giftBox"), 1);
+  EXPECT_EQ(Bar().GetCooldown(), 15);
+  EXPECT_EQ(Bar().powerupPriceInGame, 500);
+  Play("daub\nuntil #RoundSummary_MENU");
+}
+
 TEST_F(Powerups, AutoDaubFiresByItself) {
   Begin(R"({"giftBox": 2})", {.autoDaub = true}, "set /daubsNeededToFire 2");
   Daub(2);
@@ -66,8 +80,9 @@ TEST_F(Powerups, AutoDaubFiresByItself) {
   EXPECT_FALSE(Charged());
 }
 
-TEST_F(Powerups, DaubsReachEveryUnlockedCardAndEarnNoExperience) {
+TEST_F(Powerups, DaubsReachEveryUnlockedCardOnAnyPageAndEarnNoExperience) {
   Begin(R"({"doubleDaub": 1})", {.cards = 4});
+  Play("tap #maximizeButton");
   Card(1).LockCard();
   ChargeAndFire();
   const int experience = Manager().GetSessionRewards().DaubXP;

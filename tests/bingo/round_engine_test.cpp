@@ -94,13 +94,15 @@ TEST_F(RoundEngine, ANumberCanBeDaubedOnlyOnceItIsCalled) {
 
 TEST_F(RoundEngine, ADaubThatCompletesTwoLinesCountsAsManyAsTheCardAllows) {
   SignIn();
+  // In the second room every daub counts twice.
+  GameManager::Instance->SetCurrentRoom(*GameManager::Instance->GetRoomByIndex(1), /*isSpecial=*/false);
   for (const int allowed : {1, 4}) {
     StartRound({.cards = 2, .bingosPerCard = allowed});
     Daub(0, {1, 2, 3, 4, 5, 10, 15, 20, 0});
     Daub(0, {7});
     EXPECT_EQ(Manager().GetPlayerBingosCount(), std::min(allowed, 2));
     EXPECT_EQ(Card(0).IsLocked(), allowed == 1);
-    EXPECT_EQ(Manager().GetPlayerDaubsCount(), 10);
+    EXPECT_EQ(Manager().GetPlayerDaubsCount(), 20);
     Manager().QuitSession();
   }
 }
@@ -220,7 +222,9 @@ TEST_F(RoundEngine, TheRailKeepsEightCallsAndTheRankingTheFirstThreeBingosAndThe
   std::string rail;
   for (const engine::Node* ball : balls) rail += app::ScreenReader::TextOf(*ball) + ",";
   EXPECT_EQ(rail, "G 47,N 32,I 17,B 2,O 61,G 46,N 31,I 16,");
-  Play(R"(expect #rankSlot "1st Ada"
+  Play(R"(expect #bingosLeftTXT "15"
+          expect #bingosAtStartTXT "/ 20"
+          expect #rankSlot "1st Ada"
           expect #rankSlot "3rd Cleo"
           expect #rankSlot "5th Eleono.."
           absent "Dora"
