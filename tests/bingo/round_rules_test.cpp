@@ -197,7 +197,8 @@ TEST(Rooms, EveryFurtherCardRaisesTheChanceOfABingo) {
       const auto cards = Deal(1 + round / kRounds, random);
       const Numbers calls = call_list::Normal(cards, room.CalculateSessionProperties(random).CallsCount,
                                               room.correctCallsPercentageBasedOnCards.at(0).min, random);
-      won.at(round / kRounds) += std::ranges::any_of(cards, [&](const auto& card) { return Wins(card, calls); });
+      won.at(round / kRounds) +=
+          std::ranges::any_of(cards, [&](const auto& card) { return Wins(card, calls); });
     }
     SCOPED_TRACE(room.Id + " " + testing::PrintToString(won));
     EXPECT_TRUE(std::ranges::is_sorted(won));
