@@ -5,8 +5,8 @@ from PIL import ImageFont
 
 import plants
 from candy import sticker
-from painter import darker, lighter, spread
-from svg import emoji
+from primitives import spread
+from svg import darker, emoji, lighter
 
 GAP = "_"
 EMOJI_SIZE = 64

@@ -1,8 +1,8 @@
 """Barrels, stalls, boats and other big things to hide small ones on. (x, y) is the middle of the base."""
 import plants
-from painter import darker, lighter, rectangle, spread
-from primitives import polygon
+from primitives import polygon, rectangle, spread
 from props import IRON, WOOD
+from svg import darker, lighter
 
 
 def barrel(p, x, y, height):

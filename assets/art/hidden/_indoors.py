@@ -1,10 +1,9 @@
 """Walls, floors and furniture. Furniture is placed by its left and right edges and by heights on the canvas."""
 import plants
 import terrain
-from painter import darker, lighter, rectangle, spread
-from primitives import polygon
+from primitives import polygon, rectangle, spread
 from props import IRON, WOOD
-from svg import tag
+from svg import darker, lighter, tag
 
 FLOOR = 500
 

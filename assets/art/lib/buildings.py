@@ -1,6 +1,6 @@
 """The landmarks of the rooms. Each is placed by the middle of its base and is about 300 high at scale 1."""
-from painter import darker, lighter, rectangle, spread
-from primitives import polygon
+from primitives import polygon, rectangle, spread
+from svg import darker, lighter
 from terrain import rock, snow_cap
 
 LAMPLIGHT = "#FFD866"

@@ -5,7 +5,7 @@ import props
 import skies
 import terrain
 import wildlife
-from painter import spread
+from primitives import spread
 
 
 def far_trees(p, y, height, palettes, spacing=70, fruit=None):

@@ -1,42 +1,9 @@
 """A seeded brush for scenery. Motifs paint onto it back to front, in shaded and outlined shapes."""
-import colorsys
 import random
 from contextlib import contextmanager
 
-from primitives import polygon
-from svg import Picture, mix, tag
-
-
-def darker(colour, share):
-    """A shadow of the colour: deeper and more saturated, so that it never turns muddy."""
-    hue, saturation, value = colorsys.rgb_to_hsv(*(int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)))
-    drift = 0.07 if 0.19 < hue < 0.7 else -0.05
-    gain = 0.9 if 0.03 < saturation < 0.25 and hue < 0.19 else 0.4  # Creams would otherwise shade to grey.
-    shaded = colorsys.hsv_to_rgb((hue + drift * share) % 1, min(1, saturation + gain * share), value * (1 - share))
-    return "#" + "".join(f"{round(channel * 255):02X}" for channel in shaded)
-
-
-def lighter(colour, share):
-    return mix(colour, "#FFFDEB", share)
-
-
-def spread(start, end, count):
-    """`count` evenly spaced values, both ends included."""
-    return [start + (end - start) * index / max(1, count - 1) for index in range(count)]
-
-
-def curve(*points):
-    """A smooth path through the points."""
-    padded = [points[0], *points, points[-1]]
-    path = f"M{points[0][0]:.1f} {points[0][1]:.1f}"
-    for a, b, c, d in zip(padded, padded[1:], padded[2:], padded[3:]):
-        path += (f"C{b[0] + (c[0] - a[0]) / 6:.1f} {b[1] + (c[1] - a[1]) / 6:.1f} "
-                 f"{c[0] - (d[0] - b[0]) / 6:.1f} {c[1] - (d[1] - b[1]) / 6:.1f} {c[0]:.1f} {c[1]:.1f}")
-    return path
-
-
-def rectangle(x, y, width, height):
-    return polygon([(x, y), (x + width, y), (x + width, y + height), (x, y + height)])
+import primitives
+from svg import Picture, darker, lighter, tag
 
 
 class Painter(Picture):
@@ -57,7 +24,7 @@ class Painter(Picture):
     def group(self, **attributes):
         outer, self._body = self._body, []
         yield
-        outer.append(tag("g", *self._body, **attributes))
+        outer.append(primitives.group(*self._body, **attributes))
         self._body = outer
 
     def at(self, x, y, scale=1, turn=0, flip=False):
@@ -108,15 +75,14 @@ class Painter(Picture):
         return self.linear(lighter(colour, 0.24), colour, darker(colour, 0.14), x2=0.15)
 
     def shape(self, path, colour, edge=2, across=False):
-        self.fill(path, self.shaded(colour, across), **_outline(colour, edge))
+        self.add(primitives.path(path, self.shaded(colour, across), *_outline(colour, edge)))
 
     def box(self, x, y, width, height, colour, radius=3, edge=2, across=False):
-        self.add(tag("rect", x=x, y=y, width=width, height=height, rx=radius, fill=self.shaded(colour, across),
-                     **_outline(colour, edge)))
+        self.add(primitives.box(x, y, width, height, radius, self.shaded(colour, across), *_outline(colour, edge)))
 
     def oval(self, x, y, rx, ry, colour, edge=2):
         paint = self.radial(lighter(colour, 0.45), colour, darker(colour, 0.22), cx=0.36, cy=0.28, r=0.8)
-        self.spot(x, y, rx, ry, paint, **_outline(colour, edge))
+        self.add(primitives.oval(x, y, rx, ry, paint, *_outline(colour, edge)))
 
     def fill(self, path, paint, opacity=None, **attributes):
         self.add(tag("path", d=path, fill=paint, fill_opacity=opacity, **attributes))
@@ -125,8 +91,7 @@ class Painter(Picture):
         self.add(tag("ellipse", cx=x, cy=y, rx=rx, ry=ry, fill=paint, fill_opacity=opacity, **attributes))
 
     def line(self, path, paint, width=2, opacity=None, **attributes):
-        self.fill(path, "none", stroke=paint, stroke_width=width, stroke_opacity=opacity, stroke_linecap="round",
-                  stroke_linejoin="round", **attributes)
+        self.add(primitives.line(path, paint, width, stroke_opacity=opacity, **attributes))
 
     def rod(self, path, colour, width):
         """An outlined, rounded stroke: a rail, a branch or a rope."""
@@ -143,15 +108,15 @@ class Painter(Picture):
         self.spot(x, y, radius, radius * squash, self.radial((0.45, "#1C1428", 1), (1, "#1C1428", 0)), opacity)
 
     def wash(self, paint, opacity=None):
-        self.fill(rectangle(0, 0, self.width, self.height), paint, opacity)
+        self.fill(primitives.rectangle(0, 0, self.width, self.height), paint, opacity)
 
     def vignette(self, opacity=0.25, colour="#14247A"):
         self.wash(self.radial((0.55, colour, 0), (1, colour, opacity), r=0.75))
 
 
 def _outline(colour, width):
-    return dict(stroke=darker(colour, 0.48), stroke_width=width, stroke_linejoin="round") if width else {}
+    return (darker(colour, 0.48), width) if width else ()
 
 
 def _transform(x, y, scale, turn, flip=False):
-    return f"translate({x:.1f} {y:.1f}) rotate({turn:.0f}) scale({-scale if flip else scale:.3f} {scale:.3f})"
+    return primitives.transform(round(x, 1), round(y, 1), scale, round(turn), flip)

@@ -1,8 +1,8 @@
 """Trees, flowers and grass. A plant is placed by the point where it meets the ground."""
 import math
 
-from painter import darker, lighter, spread
-from svg import mix
+from primitives import spread
+from svg import darker, lighter, mix
 
 # Foliage, from its deepest shade to its highlight.
 GREEN = ("#17602B", "#2F8F33", "#6CC23A", "#C4EE62")

@@ -1,4 +1,5 @@
-"""Plain shapes and placement. Motifs are drawn round the origin, within 50 units of it."""
+"""Plain shapes, outlines and placement, as SVG text. Widgets and tokens are put together from these, round the
+origin and within 50 units of it; scenery lays them down through a Painter."""
 import math
 
 from svg import Picture, tag
@@ -37,9 +38,12 @@ def group(*children, **attributes):
     return tag("g", *children, **attributes)
 
 
+def transform(x, y, scale=1, turn=0, flip=False):
+    return f"translate({x:.2f} {y:.2f}) rotate({turn:.2f}) scale({-scale if flip else scale:.3f} {scale:.3f})"
+
+
 def place(x, y, *children, scale=1, turn=0, **attributes):
-    return group(*children, transform=f"translate({x:.2f} {y:.2f}) rotate({turn:.2f}) scale({scale:.3f})",
-                 **attributes)
+    return group(*children, transform=transform(x, y, scale, turn), **attributes)
 
 
 def mirrored(*children):
@@ -55,6 +59,11 @@ def around(count, *children, start=0):
     return "".join(place(0, 0, *children, turn=start + 360 * index / count) for index in range(count))
 
 
+def spread(start, end, count):
+    """`count` evenly spaced values, both ends included."""
+    return [start + (end - start) * index / max(1, count - 1) for index in range(count)]
+
+
 def polar(radius, degrees):
     """The point that far from the origin, clockwise from straight up."""
     return radius * math.sin(math.radians(degrees)), -radius * math.cos(math.radians(degrees))
@@ -62,6 +71,20 @@ def polar(radius, degrees):
 
 def polygon(points):
     return "M" + "L".join(f"{x:.2f} {y:.2f}" for x, y in points) + "Z"
+
+
+def rectangle(x, y, width, height):
+    return polygon([(x, y), (x + width, y), (x + width, y + height), (x, y + height)])
+
+
+def curve(*points):
+    """A smooth path through the points."""
+    padded = [points[0], *points, points[-1]]
+    outline = f"M{points[0][0]:.1f} {points[0][1]:.1f}"
+    for a, b, c, d in zip(padded, padded[1:], padded[2:], padded[3:]):
+        outline += (f"C{b[0] + (c[0] - a[0]) / 6:.1f} {b[1] + (c[1] - a[1]) / 6:.1f} "
+                    f"{c[0] - (d[0] - b[0]) / 6:.1f} {c[1] - (d[1] - b[1]) / 6:.1f} {c[0]:.1f} {c[1]:.1f}")
+    return outline
 
 
 def star_outline(outer, inner, points=5):

@@ -1,6 +1,7 @@
 """Things that stand about, indoors and out. Each is placed by the middle of its base."""
-from painter import darker, lighter, spread
 from plants import apple
+from primitives import spread
+from svg import darker, lighter
 
 WOOD = "#B9793F"
 IRON = "#4A4668"

@@ -1,8 +1,7 @@
 """Skies, and what hangs or drifts in them."""
 import math
 
-from painter import rectangle, spread
-from primitives import polygon
+from primitives import polygon, rectangle, spread
 
 DAY = ("#2F9CF0", "#86D6FB", "#FFF6D2")
 

@@ -1,4 +1,5 @@
 """The palette, and the few words of SVG that every picture uses."""
+import colorsys
 from collections import namedtuple
 
 Hue = namedtuple("Hue", "light mid dark outline")
@@ -31,6 +32,19 @@ def mix(first, second, share):
     """The colour `share` of the way from `first` to `second`."""
     channels = ((int(first[i:i + 2], 16), int(second[i:i + 2], 16)) for i in (1, 3, 5))
     return "#" + "".join(f"{round(a + (b - a) * share):02X}" for a, b in channels)
+
+
+def darker(colour, share):
+    """A shadow of the colour: deeper and more saturated, so that it never turns muddy."""
+    hue, saturation, value = colorsys.rgb_to_hsv(*(int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)))
+    drift = 0.07 if 0.19 < hue < 0.7 else -0.05
+    gain = 0.9 if 0.03 < saturation < 0.25 and hue < 0.19 else 0.4  # Creams would otherwise shade to grey.
+    shaded = colorsys.hsv_to_rgb((hue + drift * share) % 1, min(1, saturation + gain * share), value * (1 - share))
+    return "#" + "".join(f"{round(channel * 255):02X}" for channel in shaded)
+
+
+def lighter(colour, share):
+    return mix(colour, "#FFFDEB", share)
 
 
 class Picture:

@@ -1,6 +1,6 @@
 """Ground, water and the things that divide them."""
-from painter import curve, darker, lighter, rectangle, spread
-from primitives import polygon
+from primitives import curve, polygon, rectangle, spread
+from svg import darker, lighter
 
 LAWN = ("#B9E654", "#6CC23A", "#2F8F33")
 

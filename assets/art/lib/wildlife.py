@@ -1,9 +1,9 @@
 """What lives in one landscape only: the pond, the orchard, the shore, the snows and the night wood."""
 import math
 
-from painter import curve, darker, lighter, spread
-from primitives import polygon
 from plants import BARK, GREEN, crown, small_leaf, tone
+from primitives import curve, polygon, spread
+from svg import darker, lighter
 
 
 def willow(p, x, y, height, palette=GREEN):
