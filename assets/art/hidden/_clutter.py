@@ -97,12 +97,15 @@ WARES = {ware.__name__: ware for ware in (jar, bottle, plate, bowls, tin, volume
 
 
 def put(p, x, y, item, size=52):
-    """Stands an emoji, or one of the painted WARES by its name, on the point."""
+    """Stands an emoji, or one of the painted WARES by its name, on the point.
+
+    A GAP keeps the place free for an object to find, and casts that object's shadow.
+    """
     p.ground_shadow(x, y - 1, size * 0.48, 0.3, 0.16)
     if item in WARES:
         with p.at(x, y, size / 56):
             WARES[item](p, p.pick(GLAZES))
-    else:
+    elif item != GAP:
         hang(p, x, y - foot(item) * size, item, size)
 
 
@@ -111,12 +114,11 @@ def hang(p, x, y, character, size=52):
 
 
 def row(p, left, right, y, items, size=50):
-    """Stands space-separated items along a ledge. A GAP keeps a place free for an object to find."""
+    """Stands space-separated items along a ledge."""
     names = items.split()
     half = (right - left) / len(names) / 2
     for x, item in zip(spread(left + half, right - half, len(names)), names):
-        if item != GAP:
-            put(p, x + p.between(-2, 2), y, item, size * p.between(0.92, 1.06))
+        put(p, x + p.between(-2, 2), y, item, size * p.between(0.92, 1.06))
 
 
 def strew(p, *things):

@@ -1,6 +1,8 @@
-"""Barrels, stalls, boats and other big things to hide small ones on. (x, y) is the middle of the base."""
+"""Barrels, booths, boats and other big things to hide small ones on. (x, y) is the middle of the base."""
+import math
+
 import plants
-from primitives import polygon, rectangle, spread
+from primitives import circle_outline, polygon, rectangle, spread
 from props import IRON, WOOD
 from svg import darker, lighter
 
@@ -49,27 +51,52 @@ def chest(p, x, y, width, colour="#A9562F"):
         p.line("M0-39v5", "#48240D", 3)
 
 
-def stall(p, left, right, top, counter, bottom, colour):
-    """A market stall under a striped awning, with a shelf 88 above its counter."""
+def booth(p, left, right, top, counter, bottom, wall=WOOD):
+    """A market booth without its roof and front: back wall, posts, and a shelf 88 above its counter."""
     p.ground_shadow((left + right) / 2, bottom, (right - left) * 0.64, 0.4, 0.07)
-    p.fill(rectangle(left + 14, top + 40, right - left - 28, counter - top - 40), p.linear("#4A2414", "#9A5E30"))
-    p.line("".join(f"M{x} {top + 40}V{counter}" for x in range(left + 50, right - 20, 38)), "#48240D", 1.4, 0.5)
+    p.fill(rectangle(left + 14, top, right - left - 28, counter - top), p.linear(darker(wall, 0.62), darker(wall, 0.18)))
+    p.line("".join(f"M{x} {top}V{counter}" for x in range(left + 50, right - 20, 38)), darker(wall, 0.62), 1.4, 0.5)
     p.box(left + 14, counter - 90, right - left - 28, 11, "#D9A05A", 2, 1.4)
     for x in (left + 4, right - 20):
-        p.box(x, top + 30, 16, bottom - top - 30, WOOD, across=True)
-    planks = spread(left, right, round((right - left) / 38))
-    for index, (start, end) in enumerate(zip(planks, planks[1:])):
-        p.box(start, counter + 8, end - start, bottom - counter - 8, lighter(colour, 0.25 + index % 2 * 0.4), 2, 1.3)
+        p.box(x, top - 10, 16, bottom - top + 10, WOOD, across=True)
+
+
+def countertop(p, left, right, y):
     with p.raised():
-        p.box(left - 14, counter - 4, right - left + 28, 18, "#D9A05A", 5)
-    upper, lower = spread(left + 20, right - 20, 12), spread(left - 30, right + 30, 12)
-    with p.raised(9, 6):
-        for index in range(11):
-            stripe, width = "#FFFAF0" if index % 2 else colour, lower[1] - lower[0]
-            p.shape(f"M{lower[index]:.1f} {top + 62}v8a{width / 2:.1f} 18 0 0 0 {width:.1f} 0v-8Z",
-                    darker(stripe, 0.06), 1.2)
-            p.shape(polygon([(upper[index], top), (upper[index + 1], top), (lower[index + 1], top + 62),
-                             (lower[index], top + 62)]), stripe, 1.2)
+        p.box(left - 14, y - 4, right - left + 28, 18, "#D9A05A", 5)
+
+
+def wheel(p, x, y, radius):
+    with p.at(x, y, radius / 42):
+        p.rod("M-40 0H40M0-40V40M-28-28L28 28M28-28L-28 28", "#E8B86A", 4)
+        p.rod(circle_outline(0, 0, 42), "#A9662F", 8)
+        p.oval(0, 0, 9, 9, IRON)
+
+
+def rope_coil(p, x, y, width):
+    with p.at(x, y, width / 100):
+        p.ground_shadow(0, -4, 64)
+        for level in range(4):
+            radius = 46 - level * 3
+            p.rod(f"M{-radius} {-14 - level * 8}a{radius} 12 0 1 0 {2 * radius} 0a{radius} 12 0 1 0 {-2 * radius} 0", "#E8CFA0", 7)
+
+
+def tracks(p, colour, *points):
+    """Footprints from each point to the next."""
+    for (x, y), (next_x, next_y) in zip(points, points[1:]):
+        steps = round(math.dist((x, y), (next_x, next_y)) / 20)
+        for step, (px, py) in enumerate(zip(spread(x, next_x, steps + 1), spread(y, next_y, steps + 1)[:-1])):
+            p.spot(px, py + step % 2 * 9, 7, 2.8, colour, 0.55)
+
+
+def signpost(p, x, y, height, colours):
+    with p.at(x, y, height / 150):
+        p.ground_shadow(0, 0, 32)
+        p.box(-5, -150, 10, 150, WOOD, 4, 1.4, across=True)
+        for index, colour in enumerate(colours):
+            with p.at(0, index * 28 - 128, 1, p.between(-7, 7), flip=index % 2 == 1):
+                p.shape("M-34-11H28L42 0L28 11H-34Z", colour, 1.4)
+                p.line("M-24 0H22", "#FFFAF0", 4, 0.85, stroke_dasharray="12 8 4 8")
 
 
 def bench(p, left, right, seat, colour=WOOD):
@@ -86,10 +113,7 @@ def cart(p, left, right, top, colour):
     p.rod(f"M{right - 10} {top + 40}l62 -14M{right - 34} {top + 60}v50", WOOD, 8)
     for plank in range(3):
         p.box(left + plank * 5, top + plank * 22, right - left - plank * 10, 22, colour, 3, 1.5)
-    with p.at(left + (right - left) * 0.32, top + 68):
-        p.rod("M-40 0H40M0-40V40M-28-28L28 28M28-28L-28 28", "#E8B86A", 4)
-        p.rod("M-42 0a42 42 0 1 0 84 0a42 42 0 1 0-84 0", "#A9662F", 8)
-        p.oval(0, 0, 9, 9, IRON)
+    wheel(p, left + (right - left) * 0.32, top + 68, 42)
 
 
 def blanket(p, left, right, top, bottom, colour):

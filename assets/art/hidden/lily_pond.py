@@ -19,11 +19,11 @@ def jetty(p):
     landscapes.dawn_pond(p, 290)
     for x in (240, 1160):
         p.oval(x, 308, 340, 24, "#7CCB44", 0)
-    plants.hedge(p, 200, 520, 322, 62, blooms=plants.WILDFLOWERS)
+    plants.hedge(p, 0, 520, 322, 62, blooms=plants.WILDFLOWERS)
     plants.hedge(p, 880, 1280, 322, 62, blooms=plants.WILDFLOWERS)
     buildings.arched_bridge(p, 700, 312, 0.62)
     p.oval(1230, 400, 290, 70, "#6CC23A", 0)
-    p.oval(60, 420, 380, 80, "#6CC23A", 0)
+    p.oval(30, 400, 410, 92, "#6CC23A", 0)
     plants.grass(p, 70, 0, 365, 330, 470)
     plants.grass(p, 50, 1020, 360, 1280, 440)
     wildlife.willow(p, 30, 420, 430)
@@ -36,17 +36,25 @@ def jetty(p):
     for x, y, width in ((960, 440, 90), (1040, 470, 104), (1140, 478, 70), (430, 462, 66)):
         terrain.rock(p, x, y, width)
     wildlife.reeds(p, 1240, 500, 140)
-    wildlife.reeds(p, 485, 450, 120)
+    wildlife.reeds(p, 485, 440, 120)
     wildlife.swan(p, 600, 410, 0.7)
     fixtures.rowing_boat(p, 790, 560, 290, "#3AA6E8")
     row(p, 700, 900, 508, "🧺 bottle _ 💐", 46)
     fixtures.jetty(p, -20, 570, 520, 630)
+    for x in (290, 505):
+        p.box(x - 11, 470, 22, 60, "#8A5128", 8, across=True)
+    p.rod("M290 484Q398 520 505 484", "#E8CFA0", 4)
     fixtures.barrel(p, 70, 575, 92)
     fixtures.crate(p, 190, 566, 112, 62)
-    fixtures.life_ring(p, 330, 662, 26)
+    fixtures.crate(p, 400, 578, 96, 44, "#5CA8B8")
+    fixtures.rope_coil(p, 50, 622, 84)
+    fixtures.net(p, 100, 300, 632, 50)
+    fixtures.life_ring(p, 400, 662, 26)
     row(p, 136, 244, 506, "tin 🪱", 42)
+    row(p, 354, 446, 536, "jar _", 42)
     for x, y, width in ((660, 620, 90), (950, 660, 90), (1090, 560, 84), (830, 385, 64), (760, 690, 100),
-                        (1210, 575, 90), (740, 425, 60), (880, 700, 70)):
+                        (1210, 575, 90), (740, 425, 60), (880, 700, 70), (992, 606, 70), (872, 590, 62),
+                        (640, 470, 70), (1165, 520, 60)):
         wildlife.lily_pad(p, x, y, width)
     for x, y, width in ((1080, 680, 110), (990, 550, 62), (620, 700, 84), (545, 490, 52)):
         wildlife.lotus(p, x, y, width)
@@ -55,7 +63,8 @@ def jetty(p):
         fixtures.splash(p, x, y)
     for x, y, character in ((810, 616, "🐟"), (1165, 612, "🐠"), (880, 418, "🦦"), (520, 230, "🦋"), (900, 165, "🕊️")):
         hang(p, x, y, character, 46)
-    strew(p, (70, 486, "🪣", 50), (290, 616, "🥾", 44), (300, 552, "🧰", 54), (510, 606, "🐈", 58), (130, 618, "🪢", 42),
+    strew(p, (70, 486, "🪣", 50), (290, 618, "🥾", 44), (295, 566, "🧰", 54), (510, 606, "🐈", 58), (130, 618, "🪢", 42),
+          (350, 622, "_"), (410, 622, "bottle", 44), (455, 620, "🐚", 36), (180, 620, "tin", 40), (505, 472, "🐦", 38),
           (1040, 270, "🐦", 44), (1135, 420, "🦩", 88), (1210, 574, "🐌", 38), (660, 620, "🦎", 42), (225, 618, "🍎", 34))
     plants.loose_leaves(p, 24, plants.BLOSSOM, 800, 150, 1280, 560)
 
