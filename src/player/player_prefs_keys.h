@@ -52,6 +52,8 @@ inline constexpr const char* HOGCollectedStars = "_HOG_COLLECTED_STARS";
 inline constexpr const char* HOGCompletedPages = "_HOG_COMPLETED_PAGES";
 inline constexpr const char* HOGCurPageCollectedObjects = "_HOG_CURRENT_PAGE_COLLECTED_OBJECTS";
 inline constexpr const char* HOGRemainingHints = "_HOG_REMAINING_HINTS";
+/// The index of a completed room, until its reward is claimed.
+inline constexpr const char* HOGUnclaimedRoom = "HOG_UNCLAIMED_ROOM";
 
 // Power-ups: joined as POWERUP_<id>_COUNT.
 inline constexpr const char* Powerup = "POWERUP";

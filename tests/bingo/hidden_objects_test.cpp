@@ -126,6 +126,28 @@ TEST_F(HiddenObjects, FindsAndHintsReachTheServerOnLeaving) {
   EXPECT_EQ(restored.remainingHints, 3);
 }
 
+TEST_F(HiddenObjects, ARewardLeftUnclaimedIsOfferedAgainAndPaysOnce) {
+  SignIn();
+  const int coins = CurrencyManager::Instance->Coins();
+  const int reward = GameManager::Instance->GetRoomByIndex(1)->HOGCoinsReward;
+  const auto completeRoomAndCloseGame = [&] {
+    HiddenProgress{.collectedStars = 15, .completedPages = 3, .curPageCollectedObjs = {1, 1, 1, 0}}.Save(1);
+    Enter(1, 16);
+    Touch(15);
+    Play("until #roomCompletedPUP\nwait 1\nrelaunch\nuntil #Lobby_MENU\nwait 3");
+  };
+
+  // The server does not hear of the first completion, so the room is still to be completed.
+  Play("include steps/no-daily-popup.play\nfail SaveHOGProgress");
+  completeRoomAndCloseGame();
+  Play("absent #roomCompletedPUP\nfail none");
+
+  completeRoomAndCloseGame();
+  EXPECT_EQ(CurrencyManager::Instance->Coins(), coins);
+  Play("tap #claimRoomBTN\nwait 3\nuntil #Lobby_MENU\nrelaunch\nuntil #Lobby_MENU\nwait 3\nabsent #roomCompletedPUP");
+  EXPECT_EQ(CurrencyManager::Instance->Coins(), coins + reward);
+}
+
 TEST_F(HiddenObjects, ACompleteRoomShowsItsLastSceneAndPaysNothing) {
   SignIn();
   HiddenProgress{.collectedStars = 16, .completedPages = 4, .curPageCollectedObjs = {1, 1, 1, 1}}.Save(0);

@@ -9,17 +9,21 @@
 #include "engine/loading/registration.h"
 #include "engine/menus/menu_manager.h"
 #include "engine/system/log.h"
+#include "engine/system/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "player/player_manager.h"
+#include "player/player_prefs_keys.h"
 #include "player/wallet/currency_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/audio/sfx_storage.h"
+#include "shell/dialogs/stackable_popups_manager.h"
 #include "shell/localization/localization_manager.h"
 
 namespace {
 
 using Find = HiddenProgress::Find;
+using engine::Prefs;
 using ui::MenuManager;
 
 const engine::Registration<HOGManager> kRegistration("HOGManager", {{"UseHint", &HOGManager::UseHint},
@@ -39,6 +43,7 @@ void HOGManager::Awake() {
   Instance = this;
   myMenu->OnShow.Subscribe(this, &HOGManager::Initialize);
   myMenu->OnHide.Subscribe(this, [this] { outOfObjectsNotice.Stop(); });
+  lobbyMenu->OnShowComplete.Subscribe(this, &HOGManager::OfferUnclaimedReward);
   picture->OnObjectTapped.Subscribe(this, &HOGManager::HOGObjectClicked);
 }
 
@@ -133,34 +138,50 @@ void HOGManager::ShowOutOfObjectsPopup() {
 }
 
 void HOGManager::RoomCompleted() {
-  rewardDue = true;
+  Prefs::SetInt(PlayerPrefsKeys::HOGUnclaimedRoom, curRoom->RoomIndex);
   PlayerManager::Instance->SaveHOGProgressToGameSparks(curRoom->RoomIndex);
   OnRoomComplete.Raise();
   MenuManager::Instance->SetBackEnabled(false);
-  roomComPUPCoinRewardTXT->SetNumber(curRoom->HOGCoinsReward);
-  roomComPUPFlowersRewardTXT->SetNumber(curRoom->HOGFlowersReward);
+  PrepareReward(*curRoom);
   MenuManager::Instance->OpenPopup(*roomCompletedPUP);
   SFXStorage::Instance->PlayRoundOver();
   AnalyticsTracker::Instance->CompletedHOGRoom(curRoom->RoomIndex + 1);
 }
 
+void HOGManager::PrepareReward(const RoomProperties& room) {
+  rewardedRoom = &room;
+  roomComPUPCoinRewardTXT->SetNumber(room.HOGCoinsReward);
+  roomComPUPFlowersRewardTXT->SetNumber(room.HOGFlowersReward);
+}
+
+void HOGManager::OfferUnclaimedReward() {
+  const RoomProperties* room =
+      GameManager::Instance->GetRoomByIndex(Prefs::GetInt(PlayerPrefsKeys::HOGUnclaimedRoom, -1));
+  // A completion that never reached the server is played, and paid, again.
+  if (!room || !HiddenProgress::Load(room->RoomIndex, room->HOGObjectsCount()).IsComplete()) return;
+  PrepareReward(*room);
+  StackablePopupsManager::Instance->AddPopup(roomCompletedPUP);
+}
+
 void HOGManager::ClaimReward() {
-  if (!std::exchange(rewardDue, false)) return;
+  const RoomProperties* room = std::exchange(rewardedRoom, nullptr);
+  if (!room) return;
+  Prefs::DeleteKey(PlayerPrefsKeys::HOGUnclaimedRoom);
   constexpr auto kReason = QuorinAnalyticsManager::reasons::CompleteHOGGame;
   constexpr auto kItemType = GA_ResourceEventItemType::reward;
   CurrencyManager& wallet = *CurrencyManager::Instance;
-  const int room = curRoom->RoomIndex + 1;
-  if (curRoom->HOGCoinsReward > 0) {
-    wallet.AddCoinsWithAnimation(curRoom->HOGCoinsReward, nullptr, kRewardDelay, kReason, room,
+  const int roomNumber = room->RoomIndex + 1;
+  if (room->HOGCoinsReward > 0) {
+    wallet.AddCoinsWithAnimation(room->HOGCoinsReward, nullptr, kRewardDelay, kReason, roomNumber,
                                  /*fake=*/false, kItemType, "CompleteHOGGame");
   }
-  if (curRoom->HOGFlowersReward > 0) {
-    wallet.AddFlowersWithAnimation(curRoom->HOGFlowersReward, nullptr, kRewardDelay, kReason, room,
+  if (room->HOGFlowersReward > 0) {
+    wallet.AddFlowersWithAnimation(room->HOGFlowersReward, nullptr, kRewardDelay, kReason, roomNumber,
                                    /*fake=*/false, kItemType);
   }
   MenuManager::Instance->SetBackEnabled(true);
   MenuManager::Instance->ClosePopup(*roomCompletedPUP);
-  MenuManager::Instance->OpenMenu(kPreviousMenu);
+  if (myMenu->Visible()) MenuManager::Instance->OpenMenu(kPreviousMenu);
 }
 
 void HOGManager::QuitGame() {

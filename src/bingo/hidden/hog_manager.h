@@ -31,7 +31,7 @@ class HOGManager final : public engine::Component {
   void HOGObjectClicked(int objIndex);
   /// Pulses an object that can be found.
   void UseHint();
-  /// Pays for the room that was just completed, once, and leaves.
+  /// Pays for the room that "Room Completed!" shows, once, and leaves that room.
   void ClaimReward();
   void QuitGame();
   /// The button of an object of the room on screen.
@@ -48,8 +48,12 @@ class HOGManager final : public engine::Component {
   /// Opens it after a moment, if nothing is left to find.
   void ShowOutOfObjectsPopup();
   void RoomCompleted();
+  void PrepareReward(const RoomProperties& room);
+  /// Opens "Room Completed!" again when the game was closed before its reward was claimed.
+  void OfferUnclaimedReward();
 
   Field<ui::Menu> myMenu{this, "myMenu"};
+  Field<ui::Menu> lobbyMenu{this, "lobbyMenu"};
   Field<HiddenPicture> picture{this, "hiddenPicture"};
   Field<ui::Image> roomImage{this, "roomImage"};
   Field<ui::Text> roomNameTXT{this, "roomNameTXT"};
@@ -74,6 +78,7 @@ class HOGManager final : public engine::Component {
 
   const RoomProperties* curRoom = nullptr;
   HiddenProgress progress;
-  bool rewardDue = false;
+  /// Null while nothing is to be claimed.
+  const RoomProperties* rewardedRoom = nullptr;
   SequenceHandle outOfObjectsNotice;
 };
