@@ -128,6 +128,7 @@ TEST_F(HiddenObjects, FindsAndHintsReachTheServerOnLeaving) {
 
 TEST_F(HiddenObjects, ARewardLeftUnclaimedIsOfferedAgainAndPaysOnce) {
   SignIn();
+  Prefs::SetInt(PlayerPrefsKeys::ShopBoosterWelcomePUP, 1);
   const int coins = CurrencyManager::Instance->Coins();
   const int reward = GameManager::Instance->GetRoomByIndex(1)->HOGCoinsReward;
   const auto completeRoomAndCloseGame = [&] {
@@ -144,7 +145,9 @@ TEST_F(HiddenObjects, ARewardLeftUnclaimedIsOfferedAgainAndPaysOnce) {
 
   completeRoomAndCloseGame();
   EXPECT_EQ(CurrencyManager::Instance->Coins(), coins);
-  Play("tap #claimRoomBTN\nwait 3\nuntil #Lobby_MENU\nrelaunch\nuntil #Lobby_MENU\nwait 3\nabsent #roomCompletedPUP");
+  Play(
+      "tap #claimRoomBTN\nwait 3\nuntil #Lobby_MENU\nrelaunch\nuntil #Lobby_MENU\nwait 3\nabsent "
+      "#roomCompletedPUP");
   EXPECT_EQ(CurrencyManager::Instance->Coins(), coins + reward);
 }
 

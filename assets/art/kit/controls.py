@@ -47,8 +47,9 @@ def bubble(p, w, h):
 
 
 def bubble_tail():
-    return Picture(36, 28).add(path("M2 0H34V4L16 25L2 4Z", BUBBLE_FILL),
-                               line("M1.5 4.5Q11 6 15 26Q24 9 34.5 4.5", INK, 3)).svg()
+    """Its top 8 units lie over the bubble's lower edge."""
+    edge = "M1.5 6.5Q11 6.5 15 26Q24 6.5 34.5 6.5"
+    return Picture(36, 28).add(path(edge + "V0H1.5Z", BUBBLE_FILL), line(edge, INK, 3)).svg()
 
 
 def header():

@@ -64,18 +64,36 @@ void LobbyTutorial::OnRoomClick() {
 }
 
 void LobbyTutorial::PointAtDailyBonus() {
-  HighlighterManager::Instance->HighlightItem(DailyBonusBTN->GetNode());
-  hand->AwaitTap(*DailyBonusBTN, [this] { OnDailyBonusBTNClick(); });
-  DailyBonusHintUIE->Show();
+  showingDailyBonus = Run(KeepDailyBonusHintClearOfPopups());
   TutorialManager::StoreProgress(Progress::Done);
   TutorialManager::Instance->RecordStep(tutorial_step9_dailyBonus);
   TutorialManager::Instance->RecordStep(tutorial_complete);
 }
 
+// A player who closed the game during the tutorial gets this hint at a login, among that login's popups.
+engine::Sequence LobbyTutorial::KeepDailyBonusHintClearOfPopups() {
+  while (!dailyRewardPUP->Visible()) {
+    if (ui::MenuManager::Instance->CurrentPopup()) {
+      HideHints(/*immediate=*/true);
+    } else if (!DailyBonusHintUIE->Visible()) {
+      HighlighterManager::Instance->HighlightItem(DailyBonusBTN->GetNode());
+      hand->AwaitTap(*DailyBonusBTN, [this] { OnDailyBonusBTNClick(); });
+      DailyBonusHintUIE->Show();
+    }
+    co_await engine::NextFrame();
+  }
+  HideHints(/*immediate=*/false);
+}
+
 void LobbyTutorial::OnDailyBonusBTNClick() { CloseHints(/*immediate=*/false); }
 
 void LobbyTutorial::CloseHints(bool immediate) {
+  showingDailyBonus.Stop();
   globalTouchBlocker->SetActive(false);
+  HideHints(immediate);
+}
+
+void LobbyTutorial::HideHints(bool immediate) {
   if (!LobbyHintUIE->Visible() && !DailyBonusHintUIE->Visible()) return;
   hand->Withdraw();
   LobbyHintUIE->ChangeVisibility(false, immediate);

@@ -8,6 +8,7 @@ namespace ui {
 class Button;
 class Element;
 class Menu;
+class Popup;
 }  // namespace ui
 
 /// The two ends of the tutorial, both in the lobby: the invitation to its round, and the daily bonus.
@@ -27,9 +28,12 @@ class LobbyTutorial final : public engine::Component {
   void OfferRound();
   void OnRoomClick();
   void PointAtDailyBonus();
+  /// Shows the hint whenever no popup is open, until the daily bonus has opened.
+  Sequence KeepDailyBonusHintClearOfPopups();
   void OnDailyBonusBTNClick();
-  /// Takes away whichever of the two hints is showing.
+  /// Takes away whichever of the two hints is showing, for good.
   void CloseHints(bool immediate);
+  void HideHints(bool immediate);
 
   Field<TutorialHand> hand{this, "tutorialHand"};
   Field<ui::Menu> LobbyMenu{this, "LobbyMenu"};
@@ -37,9 +41,11 @@ class LobbyTutorial final : public engine::Component {
   Field<SelectionScrollView> LobbyScrollView{this, "LobbyScrollView"};
   Field<ui::Button> LobbyRoom{this, "LobbyRoom"};
   Field<ui::Button> DailyBonusBTN{this, "DailyBonusBTN"};
+  Field<ui::Popup> dailyRewardPUP{this, "dailyRewardPUP"};
   /// Asks for a replay.
   Field<Node> TutorialBTN{this, "TutorialBTN"};
   Field<ui::Element> LobbyHintUIE{this, "LobbyHintUIE"};
   Field<ui::Element> DailyBonusHintUIE{this, "DailyBonusHintUIE"};
   Field<Node> globalTouchBlocker{this, "globalTouchBlocker"};
+  SequenceHandle showingDailyBonus;
 };
