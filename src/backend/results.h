@@ -102,6 +102,8 @@ struct IPurchasedResponse : INetworkResponse {
   int Flowers = 0;
   /// Every other item id, once and in the order granted, with its count or, if it is timed, its seconds.
   std::vector<std::pair<std::string, int>> Items;
+  /// For a store purchase that the game credits by itself: whether those saves have reached the backend.
+  std::optional<bool> Saved;
 };
 
 /// The result of a login. `ScriptData` holds the account's "level" and "displayName".

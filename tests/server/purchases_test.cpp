@@ -85,6 +85,26 @@ TEST_F(Purchases, WhatTheGameCreditsIsOnlyListedAndListedAlikeAgain) {
   EXPECT_EQ(Powerups(), before);
 }
 
+TEST_F(Purchases, WhatTheGameCreditsIsListedUntilASaveNamesItsOrder) {
+  backend->SetSetting("/shopBundles/beginnerBundle/bundlePowerups", "[]");
+  const Json receipt = Receipt("bundle_1", {{"orderId", "mine"}});
+  const auto add = [](const Session& who, const char* currency, const Json& orders) {
+    who.Call("AddCurrency", {{"Currency", currency}, {"Amount", 1}, {"Orders", orders}});
+  };
+  const auto isSaved = [this] { return player.Call("IsPurchaseSaved", {{"Order", "mine"}}).at("Saved"); };
+  EXPECT_EQ(player.Call("ValidateReceipt", receipt).at("Saved"), false);
+  add(player, "FL", Json::array({"another"}));
+  add(Guest("device-2"), "FL", Json::array({"mine"}));
+  add(player, "CN", Json::array({"mine"}));
+  EXPECT_EQ(Validate(receipt), Amounts({{"flowers_100", 0}}));
+  EXPECT_EQ(isSaved(), false);
+
+  add(player, "FL", Json::array({"mine"}));
+  EXPECT_EQ(isSaved(), true);
+  EXPECT_EQ(player.Call("ValidateReceipt", receipt).at("Saved"), true);
+  EXPECT_EQ(Validate(receipt), Amounts());
+}
+
 TEST_F(Purchases, ABundleIsCreditedOnceAndItsOverwrittenPowerupsAreOwedOnce) {
   const Json emptyCollection = {{"Data", "[]"}};
   const Amounts content = {{"singleDaub", 5}, {"coinBonus", 3}, {"giftBox", 2}};
@@ -121,9 +141,9 @@ TEST_F(Purchases, BadReceiptsGrantNothing) {
       {othersReceipt, Error::Refused},
       {Receipt("bundle_1", {{"packageName", "other"}}), Error::Refused},
       {Receipt("bundle_1", {{"purchaseState", 1}}), Error::Refused},
-      {Receipt("coin_pack_6"), Error::ItemNotFound},
-      {Receipt("beginner_powerups"), Error::ItemNotFound},
-      {Receipt("auto_hint_free_30m"), Error::ItemNotFound}};
+      {Receipt("coin_pack_6"), Error::Internal},
+      {Receipt("beginner_powerups"), Error::Internal},
+      {Receipt("auto_hint_free_30m"), Error::Internal}};
   for (const auto& [receipt, error] : cases)
     EXPECT_EQ(player.Try("ValidateReceipt", receipt), error) << receipt;
   EXPECT_EQ(player.Balance(), 1500);

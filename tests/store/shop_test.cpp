@@ -3,7 +3,7 @@
 #include "backend/results.h"
 #include "bingo/cards/card_slot.h"
 #include "engine/system/files.h"
-
+#include "shell/localization/localization_manager.h"
 #include "store/booster/auto_hint_timer.h"
 #include "store/booster/shop_booster_manager.h"
 #include "store/purchases/conf.h"
@@ -61,6 +61,17 @@ TEST_F(ShopTest, APurchaseStaysPendingUntilTheBackendHasDecidedOrWhileItsProduct
   engine::Files::Write(engine::Files::Data(kFile), "[{");
   Play("set /receipts/packageName \"game.plumvale\"\ninclude steps/come-back.play");
   Play("tap #addCoinsBTN\ntap #coin_pack_1/buyBTN\ntap #storeBuy\nexpect #coinsTXT \"6500\"");
+  EXPECT_EQ(Read(kFile), "[]");
+}
+
+TEST_F(ShopTest, DiscountsAndMissingPricesFollowTheLanguage) {
+  SignIn(R"(set /shopBundles/superBundle/bundlePercentageOff 35
+            set /shopBundles/superBundle/bundleProductID "mystery")");
+  Play(R"(tap #bundlesBTN
+          expect #SuperBundle/PercentageOffTXT "35% OFF")");
+  LocalizationManager::Instance->ChangeSelectedLanguage(1);
+  Play(R"(expect #SuperBundle/PercentageOffTXT "35% DTO."
+          expect #SuperBundle/PriceTXT "Cargando...")");
 }
 
 TEST_F(ShopTest, TheBoosterKeepsItsTimeWithoutTheServersClockAndThroughAnEmptyAnswer) {

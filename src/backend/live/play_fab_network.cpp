@@ -51,6 +51,7 @@ void PlayFabNetwork::GetOnlineSettings(ResponseCallback callback) {
 
 void PlayFabNetwork::GetAccountDetails(AccountDetailsCallback callback) {
   const auto onAnswer = [=, this](const INetworkResponse& response) {
+    if (!response.HasErrors) _orderMarks.CollectionReloaded();
     callback(ReadAccountDetails(response, _playerInfo.isNewPlayer));
   };
   Run("GetAccountDetails", {{"ID", _playerInfo.id}}, {this, onAnswer});
@@ -122,24 +123,26 @@ void PlayFabNetwork::RealPurchase(const std::string& product, const std::string&
                             {"PurchasePrice", args.priceMicros / kMicrosPerCent},
                             {"ReceiptJson", receipt.PayloadData.json},
                             {"Signature", receipt.PayloadData.signature}};
-  const auto onValidation = [=, this](const INetworkResponse& validation) {
+  const auto onValidation = [=, this, order = args.transactionId](const INetworkResponse& validation) {
     auto purchase = OutcomeOf<PurchasedResponse>(validation);
     purchase.ID = product;
     if (purchase.HasErrors) return callback(purchase);
     for (const NetworkData& fulfilment : validation.ScriptData->Children("Fulfillments")) {
       AddGrantedItems(purchase, fulfilment.Children("FulfilledItems"), engine::Time::UnixSeconds());
     }
-    RecordPurchase(purchase, callback);
+    purchase.Saved = validation.ScriptData->GetBoolean("Saved");
+    RecordPurchase(purchase, order, callback);
   };
   Query("ValidateReceipt", proof, {this, onValidation});
 }
 
-void PlayFabNetwork::RecordPurchase(const PurchasedResponse& purchase, PurchaseCallback callback) {
+void PlayFabNetwork::RecordPurchase(const PurchasedResponse& purchase, const std::string& order,
+                                    PurchaseCallback callback) {
   // The content has been granted by now, so a failure here is only logged.
-  const auto onAnswer = [=](const INetworkResponse& response) {
+  const auto onAnswer = [=, this](const INetworkResponse& response) {
     PurchasedResponse recorded = purchase;
     recorded.ScriptData = response.ScriptData;
-    callback(recorded);
+    _orderMarks.Crediting(order, [&] { callback(recorded); });
   };
   Run("RealPurchase", {{"Product", purchase.ID}}, {this, onAnswer});
 }

@@ -7,6 +7,7 @@
 #include "backend/cosmetic_catalog.h"
 #include "backend/documents/network_json.h"
 #include "backend/live/answers.h"
+#include "backend/live/order_marks.h"
 #include "backend/network.h"
 
 namespace platform {
@@ -80,7 +81,7 @@ class PlayFabNetwork final : public Network {
   }
   void SavePowerupsCollection(const std::vector<NetworkRequestData>& powerups,
                               ResponseCallback callback) override {
-    Run("SavePowerupsCollection", {{"Data", ListText(powerups)}}, callback);
+    Run("SavePowerupsCollection", _orderMarks.OnCollection({{"Data", ListText(powerups)}}), callback);
   }
   void ModifyPowerups(const std::vector<NetworkRequestData>& powerups, ResponseCallback callback) override {
     Run("ModifyPowerups", {{"Data", ListText(powerups)}}, callback);
@@ -105,7 +106,8 @@ class PlayFabNetwork final : public Network {
 
   // Currencies and purchases; a `code` is "COINS" or "FLOWERS".
   void AddCurrency(int amount, const std::string& code, ResponseCallback callback) override {
-    Call("AddCurrency", {{"Currency", BackendCurrency(code)}, {"Amount", amount}}, callback);
+    Call("AddCurrency", _orderMarks.OnCurrency({{"Currency", BackendCurrency(code)}, {"Amount", amount}}),
+         callback);
   }
   void DeductCurrency(int amount, const std::string& code, ResponseCallback callback) override {
     Call("SubtractCurrency", {{"Currency", BackendCurrency(code)}, {"Amount", amount}}, callback);
@@ -247,7 +249,7 @@ class PlayFabNetwork final : public Network {
 
   void SaveSelection(const std::string& functionName, CosmeticKind kind, std::optional<int> index,
                      ResponseCallback callback);
-  void RecordPurchase(const PurchasedResponse& purchase, PurchaseCallback callback);
+  void RecordPurchase(const PurchasedResponse& purchase, const std::string& order, PurchaseCallback callback);
   /// Revokes the items a batch at a time, for as long as that works, and then resets the account.
   void RevokeThenReset(std::vector<NetworkData> items, ResponseCallback callback);
   static std::string ListText(const std::vector<NetworkRequestData>& documents) {
@@ -257,6 +259,7 @@ class PlayFabNetwork final : public Network {
   Networking::PlayerInfo _playerInfo;
   /// The addresses of downloadable content by id, once they have been fetched.
   std::optional<std::map<std::string, std::string>> _urls;
+  OrderMarks _orderMarks;
   PlayFabNetworkSettings _networkSettings;
   bool _traceMessages = false;
 };

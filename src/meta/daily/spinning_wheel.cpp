@@ -130,6 +130,8 @@ void SpinningWheel::ShowButtons() {
 }
 
 void SpinningWheel::CloseSpin() {
+  // The loading overlay, which a prize shows, switches the back key on again as it hides.
+  if (isSpinning) return;
   ui::MenuManager::Instance->ClosePopup();
   HeaderManager::Instance->TouchBlockerFalse();
   NotificationManager::Instance->PushNativeNotification();

@@ -10,7 +10,7 @@
 namespace platform {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StorePurchase, productId, receipt, isoCurrencyCode, priceMicros,
-                                   transactionId, title)
+                                   transactionId, localizedTitle, localizedDescription)
 
 namespace {
 
@@ -82,7 +82,8 @@ void SandboxStore::Complete(const StoreProduct& product) {
                                   .isoCurrencyCode = product.isoCurrencyCode,
                                   .priceMicros = product.priceMicros,
                                   .transactionId = orderId,
-                                  .title = product.title};
+                                  .localizedTitle = product.title,
+                                  .localizedDescription = product.title};
   // The game hears of a purchase only once it is on disk.
   worker.Post([this, purchase, receiver = listener] {
     pending.push_back(purchase);

@@ -18,8 +18,7 @@ struct StorePurchase {
   /// The local price in millionths, which keeps 4.99 exact.
   std::int64_t priceMicros = 0;
   std::string transactionId;
-  /// The product's name in the store.
-  std::string title;
+  /// What the store calls the product, and says of it.
   std::string localizedTitle;
   std::string localizedDescription;
 };

@@ -1,6 +1,7 @@
 #include "server/features/currencies.h"
 
 #include "server/features/features.h"
+#include "server/features/shop/purchases.h"
 
 namespace server {
 namespace {
@@ -20,6 +21,7 @@ std::string_view CurrencyParam(const Call& call) {
 }
 
 Json AddCurrency(Call& call) {
+  NoteOrdersSaved(call, CurrencyParam(call));
   return {{"Balance", Credit(call, CurrencyParam(call), call.params.Int("Amount"))}};
 }
 

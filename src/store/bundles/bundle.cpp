@@ -4,6 +4,7 @@
 
 #include "bingo/powerups/powerup_storage.h"
 #include "engine/loading/registration.h"
+#include "shell/localization/localization_manager.h"
 #include "store/purchases/iap_manager.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 const engine::Registration<Bundle> kRegistration("Bundle");
 
 /// The text's parent holds its icon or badge too.
-void ShowAmount(ui::Text& text, int amount, const char* suffix = "") {
+void ShowAmount(ui::Text& text, int amount, const std::string& suffix = {}) {
   if (amount > 0)
     text.SetText(fmt::format("{}{}", amount, suffix));
   else
@@ -20,6 +21,12 @@ void ShowAmount(ui::Text& text, int amount, const char* suffix = "") {
 
 }  // namespace
 
+void Bundle::Start() {
+  LocalizationManager::Instance->OnLanguageChanged.Subscribe(this, [this] {
+    if (percentageOff > 0) ShowDiscount();
+  });
+}
+
 void Bundle::Initialize(int coins, int flowers, const PowerupCounts& powerups, int offPercentage,
                         const std::string& productID, const std::string& id, const std::string& bundleName) {
   Coins = coins;
@@ -27,15 +34,18 @@ void Bundle::Initialize(int coins, int flowers, const PowerupCounts& powerups, i
   Powerups = powerups;
   ProductID = productID;
   ID = id;
+  percentageOff = offPercentage;
   ShowAmount(*CoinsTXT, coins);
   ShowAmount(*FlowersTXT, flowers);
-  ShowAmount(*PercentageOffTXT, offPercentage, "% OFF");
+  ShowDiscount();
   BundleNameTXT->SetLabel(bundleName);
   ShowPrice();
   ShowPowerups();
 }
 
-void Bundle::ShowPrice() { PriceTXT->SetText(IAPManager::Instance->GetPackPrice(ProductID)); }
+void Bundle::ShowPrice() { IAPManager::Instance->ShowPrice(*PriceTXT, ProductID); }
+
+void Bundle::ShowDiscount() { ShowAmount(*PercentageOffTXT, percentageOff, Translate("% OFF")); }
 
 void Bundle::ShowPowerups() {
   int used = 0;

@@ -20,6 +20,8 @@ class Bundle final : public engine::Component {
   std::string ID;
 
  private:
+  void Start() override;
+  void ShowDiscount();
   void ShowPowerups();
 
   Field<ui::Text> CoinsTXT{this, "CoinsTXT"};
@@ -29,4 +31,5 @@ class Bundle final : public engine::Component {
   Field<ui::Text> BundleNameTXT{this, "BundleNameTXT"};
   Fields<ui::Text> powerupAmounts{this, "Powerup_AmountTXT"};
   Fields<ui::Image> powerupIcons{this, "Powerup_IMG"};
+  int percentageOff = 0;
 };

@@ -2,9 +2,10 @@
 
 #include "backend/results.h"
 #include "engine/loading/registration.h"
-#include "engine/menus/menu_manager.h"
+#include "engine/menus/menu.h"
 #include "player/wallet/currency_manager.h"
 #include "store/purchases/bought_currency.h"
+#include "store/purchases/iap_manager.h"
 #include "store/purchases/store_products.h"
 
 namespace {
@@ -64,7 +65,7 @@ void CurrencyPacks::Grant(const IAPProduct& pack, const Networking::IPurchasedRe
          response);
   successfulPUPAmountTXT->SetNumber(amount);
   successfulPUPIcon->SetPicture(pack.ProductVisual->GetPicture());
-  ui::MenuManager::Instance->OpenPopup(*purchaseSuccessfulPUP);
+  IAPManager::Instance->ShowOutcome(*purchaseSuccessfulPUP);
 }
 
 void CurrencyPacks::GrantUnpaid(const IAPProduct& pack) {

@@ -14,6 +14,7 @@
 #include "player/player_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/dialogs/global_popup.h"
+#include "shell/dialogs/stackable_popups_manager.h"
 #include "shell/foundations/debugger.h"
 #include "store/booster/shop_booster_manager.h"
 #include "store/bundles/bundles_manager.h"
@@ -56,11 +57,10 @@ void ReportRevenue(const StorePurchase& args) {
     return;
   const std::optional<std::string> token = Conf::RevenueEventToken(args.productId);
   if (!token) return;
-  engine::Services::Get<platform::Attribution>().TrackRevenue(
-      {.eventToken = *token,
-       .revenue = static_cast<double>(args.priceMicros) / StorePurchase::kMicrosPerUnit,
-       .currency = args.isoCurrencyCode,
-       .transactionId = args.transactionId});
+  engine::Services::Get<platform::Attribution>().TrackRevenue({.eventToken = *token,
+                                                               .revenue = args.Price(),
+                                                               .currency = args.isoCurrencyCode,
+                                                               .transactionId = args.transactionId});
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ void IAPManager::OnInitialized() {
                                     if (!restored) Log::Info("Resotration Failed: False");
                                   }});
   initialized = true;
-  for (const Ref<ProductCard>& card : Cards()) card->PriceTXT->SetText(GetPackPrice(card->ProductID));
+  for (const Ref<ProductCard>& card : Cards()) ShowPrice(*card->PriceTXT, card->ProductID);
   OnInitialize.Raise();
   if (loggedIn) TheStore().DeliverPendingPurchases();
 }
@@ -118,6 +118,15 @@ std::string IAPManager::GetPackPrice(const std::string& productID) const {
   return kNoPrice;
 }
 
+void IAPManager::ShowPrice(ui::Text& text, const std::string& productID) const {
+  const std::string price = GetPackPrice(productID);
+  if (price == kNoPrice) {
+    text.SetLabel(price);
+  } else {
+    text.SetText(price);
+  }
+}
+
 void IAPManager::SaveOpenedOfferID(const std::string& offerID, const std::string& offerCartType) {
   openedOfferID = offerID;
   cartType = offerCartType;
@@ -135,6 +144,7 @@ void IAPManager::BuyProductID(const std::string& productId) {
         "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
   }
   Log::Info(fmt::format("Purchasing product asychronously: '{}'", productId));
+  playerIsWaiting = true;
   TheStore().InitiatePurchase(productId);
 }
 
@@ -149,10 +159,19 @@ void IAPManager::OnPurchaseFailed(const std::string& productId, const std::strin
   Log::Info(fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", productId,
                         failureReason));
   ShowFailure();
+  EndPurchase();
 }
 
-void IAPManager::ShowFailure() {
-  ui::MenuManager::Instance->OpenPopup(*purchaseFailedPUP);
+void IAPManager::ShowOutcome(ui::Popup& popup) const {
+  if (playerIsWaiting) {
+    ui::MenuManager::Instance->OpenPopup(popup);
+  } else {
+    StackablePopupsManager::Instance->AddPopup(popup);
+  }
+}
+
+void IAPManager::EndPurchase() {
+  playerIsWaiting = false;
   GlobalPopup::Instance->Enabled(false);
 }
 
@@ -168,7 +187,8 @@ void IAPManager::SuccessfulPurchase(const StorePurchase& args) {
   if (!route) {
     // It stays pending: a later version may know the product.
     Log::Info(fmt::format("ProcessPurchase: FAIL. Unrecognized product: '{}'", args.productId));
-    return ShowFailure();
+    ShowFailure();
+    return EndPurchase();
   }
   Networking::NetworkManager::Instance->RealPurchase(
       args.productId, route->productName, args,
@@ -213,7 +233,7 @@ std::optional<IAPManager::Route> IAPManager::FindRoute(const StorePurchase& args
       .productName =
           fmt::format("{} {}", *pack->Value, pack->CurrencyID == IAPProduct::kCoins ? "Coins" : "Flowers"),
       .itemType = ItemType::shopBooster,
-      .grant = {this, [this, pack, title = args.title](
+      .grant = {this, [this, pack, title = args.localizedTitle](
                           const IPurchasedResponse& response) { packs->Grant(*pack, response, title); }},
       .fail = {this, &IAPManager::ShowFailure}};
 }
@@ -223,14 +243,28 @@ void IAPManager::OnValidated(const StorePurchase& args, const Route& route,
   if (response.HasErrors) {
     Quorin::Debugger::Error("Failed to save real purchase event. " + response.ErrorMessage());
     route.fail();
-  } else {
+  } else if (!response.Saved.value_or(false)) {
     route.grant(response);
     AnalyticsTracker::Instance->RecordBuissnessEvent(args, ToString(route.itemType), route.cartType);
     AnalyticsTracker::Instance->RealPurchase(args, route.cartType);
   }
-  if (!response.HasErrors || response.Errors->Refused)
-    TheStore().ConfirmPendingPurchase(args.transactionId);
-  else
+  if (response.HasErrors && !response.Errors->Refused) {
     takenTransactions.erase(args.transactionId);
-  GlobalPopup::Instance->Enabled(false);
+  } else if (response.Saved.value_or(true)) {
+    TheStore().ConfirmPendingPurchase(args.transactionId);
+  } else {
+    ConfirmOnceSaved(args.transactionId);
+  }
+  EndPurchase();
+}
+
+void IAPManager::ConfirmOnceSaved(const std::string& transactionId) {
+  const auto onAnswer = [transactionId](const Networking::INetworkResponse& response) {
+    if (response.ScriptData->GetBoolean("Saved").value_or(false))
+      TheStore().ConfirmPendingPurchase(transactionId);
+  };
+  // Calls apply in order, so this one finds the saves done or lost.
+  Networking::NetworkManager::Instance->ExecuteScript(
+      "IsPurchaseSaved", Networking::NetworkRequestData().AddString("Order", transactionId),
+      {this, onAnswer});
 }

@@ -17,11 +17,12 @@ struct StorePurchase;
 }
 namespace ui {
 class Popup;
-}
+class Text;
+}  // namespace ui
 
 /// The one gateway to the store. It starts purchases, has the backend validate them, and hands each answer to
 /// the feature that sold the product. A purchase stays with the store, which delivers it again after the next
-/// login, until the backend has granted or refused it.
+/// login, until the account holds its content or the backend has refused it.
 class IAPManager final : public engine::Component {
  public:
   using IAPProduct = ::IAPProduct;
@@ -40,6 +41,8 @@ class IAPManager final : public engine::Component {
   bool IsInitialized() const { return initialized; }
   /// Such as "USD 4.99"; "Loading..." until the store is ready, and for a product that it does not sell.
   std::string GetPackPrice(const std::string& productID) const;
+  /// Writes that price, or "Loading..." in the player's language.
+  void ShowPrice(ui::Text& text, const std::string& productID) const;
 
   /// The loading overlay shows until the purchase has ended.
   void BuyProductID(const std::string& productId);
@@ -48,6 +51,10 @@ class IAPManager final : public engine::Component {
   void BuyNonConsumable(int productIndex) { BuyConsumable(productIndex); }
   /// For developers: credits a coin or flower pack without the store.
   void FakeBuy(const std::string& productId);
+
+  /// Opens the popup that ends a purchase. That of a purchase from an earlier run, which nobody is waiting
+  /// for, takes its turn among the popups that greet the player.
+  void ShowOutcome(ui::Popup& popup) const;
 
   /// These two remember where the next purchase comes from.
   void SaveOpenedOfferID(const std::string& offerID, const std::string& offerCartType);
@@ -75,13 +82,18 @@ class IAPManager final : public engine::Component {
   bool IsPowerupPack(const std::string& productId) const;
   void OnValidated(const platform::StorePurchase& args, const Route& route,
                    const Networking::IPurchasedResponse& response);
-  void ShowFailure();
+  /// Tells the store that the purchase is complete once the saves that credited it have reached the backend.
+  void ConfirmOnceSaved(const std::string& transactionId);
+  void ShowFailure() { ShowOutcome(*purchaseFailedPUP); }
+  void EndPurchase();
 
   Field<CurrencyPacks> packs{this, "currencyPacks"};
   Fields<BoosterIAPProduct> boosterProducts{this, "boosterProducts"};
   Fields<PowerupsIAPProduct> powerupsProducts{this, "powerupsProducts"};
   Field<ui::Popup> purchaseFailedPUP{this, "purchaseFailedPUP"};
   bool initialized = false, loggedIn = false;
+  /// From the tap on a price until that purchase has ended.
+  bool playerIsWaiting = false;
   /// The transactions that are being validated or are done with, which a second delivery must not grant
   /// again.
   std::set<std::string> takenTransactions;

@@ -91,7 +91,7 @@ void Shop::InitializePacksVisuals(PowerupPack& pack) {
   if (coins)
     pack.priceTXT->SetNumber(*coins);
   else
-    pack.purchaseBtnTXT->SetText(IAPManager::Instance->GetPackPrice(pack.itemId));
+    IAPManager::Instance->ShowPrice(*pack.purchaseBtnTXT, pack.itemId);
 
   std::vector<size_t> shown;
   for (size_t rarity = 0; rarity < kRarities.size(); ++rarity) {
@@ -176,7 +176,7 @@ void Shop::BoughtPowerup(const IPurchasedResponse& response) {
   Log::Info("Purchase amount:BoughtPowerup ");
   Log::Info("---- amount: " + response.ID);
   Log::Info(fmt::format("Purchase amount: {}", PowerupStorage::GetPowerupsCount(response.Items)));
-  GrantPack(response);
+  if (GrantPack(response)) IAPManager::Instance->ShowOutcome(*puPurchaseSuccessfulPUP);
 }
 
 void Shop::BuyPowerups(int powerupsPack) {
@@ -185,20 +185,20 @@ void Shop::BuyPowerups(int powerupsPack) {
     for (const auto& [id, amount] : response.Items) {
       Log::Info(fmt::format("Powerup response count : {} Value : {}", id, amount));
     }
-    GrantPack(response);
+    if (GrantPack(response)) ui::MenuManager::Instance->OpenPopup(*puPurchaseSuccessfulPUP);
   };
   CurrencyManager::Instance->VirtualPurchaseCoins(
       pack.packPrice->value(), fmt::format("powerup_pack_{}", powerupsPack), pack.itemId, "Main",
       {this, onAnswer}, kReason, 0, true, GA_ResourceEventItemType::shop);
 }
 
-void Shop::GrantPack(const IPurchasedResponse& response) {
+bool Shop::GrantPack(const IPurchasedResponse& response) {
   const int total = PowerupStorage::GetPowerupsCount(response.Items);
-  if (total <= 0) return;
+  if (total <= 0) return false;
   PowerupStorage::Instance->AddPowerupsWithAnimation(response.Items, puSuccessfulPUPIcon,
                                                      kPurchaseFlightDelay, kReason, false, 0,
                                                      GA_ResourceEventItemType::shop, response.ID);
   UpdatePlayerPowerupsVisuals();
   puSuccessfulPUPAmountTXT->SetNumber(total);
-  ui::MenuManager::Instance->OpenPopup(*puPurchaseSuccessfulPUP);
+  return true;
 }

@@ -52,7 +52,8 @@ class Shop final : public engine::Component {
   void Start() override;
   void OnPlayerLogin(const Networking::IAccountDetailsData& response, bool explicitLinking);
   void OnPopupShow();
-  void GrantPack(const Networking::IPurchasedResponse& response);
+  /// Fills the success popup too. False when the answer lists nothing.
+  bool GrantPack(const Networking::IPurchasedResponse& response);
 
   static void InitializePacksData(PowerupPack& pack, const Networking::NetworkData& GSPack,
                                   const std::string& itemId);

@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "server/features/currencies.h"
+
 namespace server {
 namespace {
 
@@ -33,11 +35,12 @@ const Json& EntryFor(const Settings& settings, const std::string& id, const char
 
 }  // namespace
 
-bool IsCurrencyPack(const std::string& id) {
+std::optional<std::string_view> CurrencyOfPack(const std::string& id) {
   for (int number = 1; number <= kPacksPerCurrency; ++number) {
-    if (id == fmt::format("coin_pack_{}", number) || id == fmt::format("flower_pack_{}", number)) return true;
+    if (id == fmt::format("coin_pack_{}", number)) return kCoins;
+    if (id == fmt::format("flower_pack_{}", number)) return kFlowers;
   }
-  return false;
+  return std::nullopt;
 }
 
 std::optional<Bundle> FindBundle(const Settings& settings, const std::string& id) {

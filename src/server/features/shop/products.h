@@ -24,8 +24,8 @@ struct PowerupPack {
   Json counts;
 };
 
-/// Whether the id names a coin or a flower pack, whose amount the game adds by itself.
-bool IsCurrencyPack(const std::string& id);
+/// The currency of a coin or a flower pack, whose amount the game adds by itself.
+std::optional<std::string_view> CurrencyOfPack(const std::string& id);
 std::optional<Bundle> FindBundle(const Settings& settings, const std::string& id);
 std::optional<PowerupPack> FindPowerupPack(const Settings& settings, const std::string& id);
 /// How long a booster runs, whether paid or free.

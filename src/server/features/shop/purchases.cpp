@@ -1,6 +1,7 @@
-// A purchase is stored with what it listed. The store delivers it again until the game has had an answer, so
-// a receipt that comes twice means a lost answer, and the second one must make up for exactly that. The
-// stored state tells what has happened in between:
+// The store delivers a purchase again until the game is done with it, so a receipt that comes twice means a
+// lost answer or a lost save, and the second answer must make up for exactly that. What the game credits by
+// itself is listed until its save has come. For what the server credits, the stored state tells what happened
+// in between:
 //   'answered'     nothing yet
 //   'reloaded'     the game has logged in again, and so has seen what the server credited
 //   'overwritten'  before that, it saved a collection of power-ups that lacked the purchase's
@@ -10,6 +11,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 
 #include "server/core/secrets.h"
 #include "server/features/currencies.h"
@@ -25,19 +27,23 @@ using protocol::Error;
 
 constexpr std::size_t kMaxReceiptBytes = 4096;
 constexpr std::size_t kMaxSignatureBytes = 256;
+constexpr std::string_view kCollectionPart = "powerups";
 
-/// What a purchase gave. The server has credited `powerups` and `boosterTime`; the game credits any other.
+/// What a purchase gave. The server has credited `powerups` and `boosterTime`.
 struct Grant {
-  Json items = Json::array();
+  /// The items that the game credits by itself and has not saved yet, under their currency or
+  /// `kCollectionPart`.
+  std::map<std::string, Json> unsaved;
   PowerupAmounts powerups;
   Time boosterTime = 0;
 
+  bool IsCreditedByGame() const { return powerups.empty() && boosterTime == 0; }
   std::string Stored() const {
-    return Json{{"items", items}, {"powerups", powerups}, {"boosterTime", boosterTime}}.dump();
+    return Json{{"unsaved", unsaved}, {"powerups", powerups}, {"boosterTime", boosterTime}}.dump();
   }
   static Grant FromStored(const std::string& text) {
     const Json stored = Json::parse(text);
-    return {stored.at("items"), stored.at("powerups").get<PowerupAmounts>(),
+    return {stored.at("unsaved").get<decltype(unsaved)>(), stored.at("powerups").get<PowerupAmounts>(),
             stored.at("boosterTime").get<Time>()};
   }
 };
@@ -65,74 +71,106 @@ Order ReadSignedOrder(const Call& call) {
   return {.id = receipt.Name("orderId"), .product = receipt.Name("productId")};
 }
 
-Json ListProductOnly(const std::string& product) { return Json::array({Json{{"ItemId", product}}}); }
+Json ListOnly(const std::string& itemId) { return Json::array({Json{{"ItemId", itemId}}}); }
 
 void GrantAll(Call& call, const PowerupAmounts& powerups) {
   for (const auto& [id, amount] : powerups) GrantPowerups(call, id, amount);
 }
 
-Grant GrantBundle(Call& call, const Bundle& bundle) {
-  Grant grant{.items = ListItems(bundle.powerups), .powerups = bundle.powerups};
-  if (bundle.coins > 0) grant.items.push_back({{"ItemId", fmt::format("coins_{}", bundle.coins)}});
-  if (bundle.flowers > 0) grant.items.push_back({{"ItemId", fmt::format("flowers_{}", bundle.flowers)}});
-  // The game adds the currency on the server by itself whenever no power-up is listed.
-  if (!bundle.powerups.empty()) {
-    GrantAll(call, bundle.powerups);
-    Credit(call, kCoins, bundle.coins);
-    Credit(call, kFlowers, bundle.flowers);
-  }
-  return grant;
+/// `items` and all that `grant` has unsaved.
+Json ListUnsaved(const Grant& grant, Json items = Json::array()) {
+  for (const auto& [part, listed] : grant.unsaved) items.insert(items.end(), listed.begin(), listed.end());
+  return items;
 }
 
-Grant GrantProduct(Call& call, const std::string& product) {
-  if (IsCurrencyPack(product)) return {.items = ListProductOnly(product)};
+struct Fulfilment {
+  Grant grant;
+  Json items;
+};
+
+Fulfilment LeaveToGame(std::string_view part, const Json& items) {
+  Grant grant;
+  if (!items.empty()) grant.unsaved.emplace(part, items);
+  return {grant, items};
+}
+
+Fulfilment GrantBundle(Call& call, const Bundle& bundle) {
+  Grant currency;
+  if (bundle.coins > 0) currency.unsaved.emplace(kCoins, ListOnly(fmt::format("coins_{}", bundle.coins)));
+  if (bundle.flowers > 0)
+    currency.unsaved.emplace(kFlowers, ListOnly(fmt::format("flowers_{}", bundle.flowers)));
+  const Json items = ListUnsaved(currency, ListItems(bundle.powerups));
+  // The game adds the currency on the server by itself whenever no power-up is listed.
+  if (bundle.powerups.empty()) return {currency, items};
+  GrantAll(call, bundle.powerups);
+  Credit(call, kCoins, bundle.coins);
+  Credit(call, kFlowers, bundle.flowers);
+  return {{.powerups = bundle.powerups}, items};
+}
+
+Fulfilment GrantProduct(Call& call, const std::string& product) {
+  if (const auto currency = CurrencyOfPack(product)) return LeaveToGame(*currency, ListOnly(product));
   if (const auto bundle = FindBundle(call.settings, product)) return GrantBundle(call, *bundle);
   if (const auto pack = FindPowerupPack(call.settings, product); pack && !pack->price) {
-    return {.items = ListItems(Draw(call, *pack))};
+    return LeaveToGame(kCollectionPart, ListItems(Draw(call, *pack)));
   }
   if (const auto duration = FindBoosterDuration(call.settings, product);
       duration && !IsFreeBooster(product)) {
-    return {.items = ExtendBooster(call, product, *duration), .boosterTime = *duration};
+    return {{.boosterTime = *duration}, ExtendBooster(call, product, *duration)};
   }
-  throw Failure(Error::ItemNotFound, "The catalogue has no such product.");
+  // It has been paid for, so it is not refused: the settings may come to list it again.
+  throw Failure(Error::Internal, "The catalogue has no such product.");
 }
 
 /// The items to list for a purchase that was granted `elapsed` ago.
 Json AnswerAgain(Call& call, const Order& order, const Grant& grant, const std::string& state, Time elapsed) {
+  if (grant.IsCreditedByGame()) return ListUnsaved(grant);
   if (grant.boosterTime > 0) {
     const bool ranUnseen = state == "reloaded" || state == "overwritten";
     return ExtendBooster(call, order.product,
                          ranUnseen ? std::clamp(elapsed, Time{0}, grant.boosterTime) : 0);
   }
-  if (grant.powerups.empty()) return grant.items;
-  if (state != "overwritten") return ListProductOnly(order.product);
+  if (state != "overwritten") return ListOnly(order.product);
   GrantAll(call, grant.powerups);
   return ListItems(grant.powerups);
 }
 
-Json Fulfil(Call& call, const Order& order) {
+Fulfilment Fulfil(Call& call, const Order& order) {
   const std::string& currency = call.params.Name("CurrencyCode");
   const int cents = call.params.Int("PurchasePrice");
   const auto known =
       call.db.QueryOne("SELECT player, granted, state, time FROM purchases WHERE order_id = ?", {order.id});
   if (!known) {
-    const Grant grant = GrantProduct(call, order.product);
+    Fulfilment first = GrantProduct(call, order.product);
     call.db.Run(
         "INSERT INTO purchases (order_id, player, product, currency, cents, time, granted, state) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, 'answered')",
-        {order.id, call.player, order.product, currency, cents, call.now, grant.Stored()});
-    return grant.items;
+        {order.id, call.player, order.product, currency, cents, call.now, first.grant.Stored()});
+    return first;
   }
   if (known->Text(0) != call.player)
     throw Failure(Error::Refused, "The receipt has been used by another account.");
   call.db.Run("UPDATE purchases SET state = 'settled' WHERE order_id = ?", {order.id});
-  return AnswerAgain(call, order, Grant::FromStored(known->Text(1)), known->Text(2),
-                     call.now - known->Long(3));
+  const Grant grant = Grant::FromStored(known->Text(1));
+  return {grant, AnswerAgain(call, order, grant, known->Text(2), call.now - known->Long(3))};
 }
 
 Json ValidateReceipt(Call& call) {
-  const Json fulfilment = {{"FulfilledItems", Fulfil(call, ReadSignedOrder(call))}};
-  return {{"Fulfillments", Json::array({fulfilment})}};
+  const auto [grant, items] = Fulfil(call, ReadSignedOrder(call));
+  Json answer = {{"Fulfillments", Json::array({Json{{"FulfilledItems", items}}})}};
+  if (grant.IsCreditedByGame()) answer["Saved"] = grant.unsaved.empty();
+  return answer;
+}
+
+/// Empty for an order that is not the player's.
+Grant GrantOf(const Call& call, const std::string& orderId) {
+  const auto row = call.db.QueryOne("SELECT granted FROM purchases WHERE order_id = ? AND player = ?",
+                                    {orderId, call.player});
+  return row ? Grant::FromStored(row->Text(0)) : Grant();
+}
+
+Json IsPurchaseSaved(Call& call) {
+  return {{"Saved", GrantOf(call, call.params.Name("Order")).unsaved.empty()}};
 }
 
 /// The game's word that it has had the answer about its latest purchase of a product.
@@ -159,7 +197,19 @@ std::optional<Offer> FindCoinPack(Call& call, const std::string& itemId) {
 
 }  // namespace
 
+void NoteOrdersSaved(Call& call, std::string_view part) {
+  if (!call.params.Has("Orders")) return;
+  for (const Json& order : call.params.List("Orders")) {
+    if (!order.is_string()) RejectField("Orders", "a list of order ids");
+    const auto& orderId = order.get_ref<const std::string&>();
+    Grant grant = GrantOf(call, orderId);
+    if (grant.unsaved.erase(std::string(part)) == 0) continue;
+    call.db.Run("UPDATE purchases SET granted = ? WHERE order_id = ?", {grant.Stored(), orderId});
+  }
+}
+
 void NoteCollectionReplaced(Call& call) {
+  NoteOrdersSaved(call, kCollectionPart);
   call.db.Run("UPDATE purchases SET state = 'overwritten' WHERE player = ? AND state = 'answered'",
               {call.player});
 }
@@ -167,6 +217,7 @@ void NoteCollectionReplaced(Call& call) {
 void AddPurchases(FunctionTable& table) {
   table.functions["ValidateReceipt"] = {ValidateReceipt};
   table.functions["RealPurchase"] = {RealPurchase};
+  table.functions["IsPurchaseSaved"] = {IsPurchaseSaved};
   table.catalogs["Main"] = FindCoinPack;
   table.accountSections.emplace_back(NoteReloaded);
 }
