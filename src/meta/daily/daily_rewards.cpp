@@ -172,7 +172,7 @@ void DailyRewards::OpenSpinningWheel() {
 }
 
 void DailyRewards::ShowWheel() {
-  ui::MenuManager::Instance->OpenPopup(*dailySpinPUP);
+  StackablePopupsManager::Instance->OpenAhead(dailySpinPUP);
   Invoke(kSecondsBeforeHeaderComesForward, [this] {
     if (dailySpinPUP->Visible()) HeaderManager::Instance->CanvasComeToForward();
   });

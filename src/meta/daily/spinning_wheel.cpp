@@ -19,7 +19,6 @@
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/audio/sfx_storage.h"
 #include "shell/dialogs/header_manager.h"
-#include "shell/dialogs/stackable_popups_manager.h"
 #include "shell/localization/localization_manager.h"
 
 using engine::Tween;
@@ -103,8 +102,6 @@ void SpinningWheel::OnPlayerLogin(bool explicitLinking) {
 }
 
 void SpinningWheel::Initialize() {
-  // A queued popup would take the wheel's place, even in the middle of a spin.
-  StackablePopupsManager::Instance->Freeze();
   for (size_t slot = 0; slot < slotIcons.size(); ++slot) {
     const RewardData prize = slot < rewardsData.size() ? rewardsData[slot] : RewardData();
     slotIcons[slot]->SetPicture(GetRewardIcon(prize.rewardType));
@@ -116,7 +113,6 @@ void SpinningWheel::Initialize() {
 void SpinningWheel::OnHidden() {
   rewardUIEG->Hide();
   HeaderManager::Instance->CanvasGoBack();
-  StackablePopupsManager::Instance->Unfreeze();
 }
 
 void SpinningWheel::ShowButtons() {

@@ -24,6 +24,14 @@ engine::Sequence StackablePopupsManager::AddPopupWDelay(Ref<ui::Popup> popup, fl
   self->AddPopup(popup);
 }
 
+void StackablePopupsManager::OpenAhead(Ref<ui::Popup> popup) {
+  std::erase(queue, popup);
+  ui::MenuManager::Instance->OpenPopup(*popup);
+  if (visiblePopup || !popup->Visible()) return;
+  visiblePopup = popup;
+  popup->OnHide.Subscribe(this, &StackablePopupsManager::OnPopupDismissed);
+}
+
 void StackablePopupsManager::Unfreeze() {
   freezed = false;
   ShowLatestPopupInQueue();

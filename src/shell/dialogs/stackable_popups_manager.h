@@ -18,6 +18,8 @@ class StackablePopupsManager final : public engine::Component {
   void AddPopup(Ref<ui::Popup> popup);
   /// For the caller to run, so that the popup is never queued when the caller stops first.
   Sequence AddPopupWDelay(Ref<ui::Popup> popup, float delay);
+  /// Opens a popup that the player has asked for. The queue, which would replace it, waits until it hides.
+  void OpenAhead(Ref<ui::Popup> popup);
   /// Holds the waiting popups back. One Unfreeze ends any number of freezes.
   void Freeze() { freezed = true; }
   void Unfreeze();

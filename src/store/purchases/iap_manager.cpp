@@ -7,7 +7,7 @@
 #include "backend/network_manager.h"
 #include "backend/online_game_settings.h"
 #include "engine/loading/registration.h"
-#include "engine/menus/menu_manager.h"
+#include "engine/menus/menu.h"
 #include "engine/system/log.h"
 #include "engine/system/services.h"
 #include "platform/attribution/attribution.h"
@@ -164,7 +164,7 @@ void IAPManager::OnPurchaseFailed(const std::string& productId, const std::strin
 
 void IAPManager::ShowOutcome(ui::Popup& popup) const {
   if (playerIsWaiting) {
-    ui::MenuManager::Instance->OpenPopup(popup);
+    StackablePopupsManager::Instance->OpenAhead(popup);
   } else {
     StackablePopupsManager::Instance->AddPopup(popup);
   }

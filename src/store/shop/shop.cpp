@@ -5,11 +5,12 @@
 #include "backend/online_game_settings.h"
 #include "bingo/powerups/powerup_storage.h"
 #include "engine/loading/registration.h"
-#include "engine/menus/menu_manager.h"
+#include "engine/menus/menu.h"
 #include "engine/system/log.h"
 #include "player/player_manager.h"
 #include "player/wallet/currency_manager.h"
 #include "shell/analytics/analytics_tracker.h"
+#include "shell/dialogs/stackable_popups_manager.h"
 #include "store/purchases/bought_currency.h"
 #include "store/purchases/iap_manager.h"
 #include "store/shop/shop_widgets.h"
@@ -65,7 +66,7 @@ void Shop::InitializePacksData(PowerupPack& pack, const NetworkData& GSPack, con
 }
 
 void Shop::Open(int panelIndex) {
-  ui::MenuManager::Instance->OpenPopup(*MyPopup);
+  StackablePopupsManager::Instance->OpenAhead(MyPopup);
   OpenPanel(panelIndex);
 }
 
@@ -185,7 +186,7 @@ void Shop::BuyPowerups(int powerupsPack) {
     for (const auto& [id, amount] : response.Items) {
       Log::Info(fmt::format("Powerup response count : {} Value : {}", id, amount));
     }
-    if (GrantPack(response)) ui::MenuManager::Instance->OpenPopup(*puPurchaseSuccessfulPUP);
+    if (GrantPack(response)) StackablePopupsManager::Instance->OpenAhead(puPurchaseSuccessfulPUP);
   };
   CurrencyManager::Instance->VirtualPurchaseCoins(
       pack.packPrice->value(), fmt::format("powerup_pack_{}", powerupsPack), pack.itemId, "Main",
