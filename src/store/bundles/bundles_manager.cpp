@@ -93,8 +93,9 @@ void BundlesManager::BundleBought(const Networking::IPurchasedResponse& response
   constexpr auto kReason = QuorinAnalyticsManager::reasons::BuyingBundle;
   Credit({.coins = response.Coins, .reason = kReason, .itemId = response.ID}, response);
   // Analytics gets no item id for flowers that the game adds by itself.
-  Credit({.flowers = response.Flowers, .reason = kReason, .itemId = response.Items.empty() ? "" : response.ID},
-         response);
+  Credit(
+      {.flowers = response.Flowers, .reason = kReason, .itemId = response.Items.empty() ? "" : response.ID},
+      response);
   if (PowerupStorage::GetPowerupsCount(response.Items) > 0) {
     PowerupStorage::Instance->AddPowerupsWithAnimationBought(response.Items, nullptr, kPurchaseFlightDelay,
                                                              kReason, 0, GA_ResourceEventItemType::purchase,
