@@ -5,6 +5,7 @@
 #include "app/setup/game.h"
 #include "engine/system/files.h"
 #include "engine/system/window.h"
+#include "platform/rooms/relay_address.h"
 
 int main(int argc, char** argv) try {
   app::GameOptions options;
@@ -17,7 +18,17 @@ int main(int argc, char** argv) try {
   commandLine.add_option("--window", windowSize, "The window's size")->type_name("WxH");
   commandLine.add_flag("--fullscreen", fullscreen, "Fill the screen");
   commandLine.set_version_flag("--version", "Plumvale " PLUMVALE_VERSION);
-  CLI11_PARSE(commandLine, argc, argv);
+  try {
+    commandLine.parse(argc, argv);
+  } catch (const CLI::Success& helpOrVersion) {
+    return commandLine.exit(helpOrVersion);
+  } catch (const CLI::ParseError& mistake) {
+    throw std::invalid_argument(std::string(mistake.what()) + " (--help lists the flags)");
+  }
+  if (!options.serverUrl.empty() && !platform::RelayAddress::Of(options.serverUrl)) {
+    throw std::invalid_argument("--server wants an address such as http://example.org:8750, not \"" +
+                                options.serverUrl + "\"");
+  }
 
   engine::RuntimeSettings& settings = options.runtime;
   settings.screenPixels = app::ParseWindowSize(windowSize);

@@ -3,13 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/play/card_player.h"
 #include "app/play/screen_reader.h"
-#include "engine/loading/scenes.h"
+#include "engine/graphics/offscreen.h"
 #include "engine/menus/menu_manager.h"
-#include "engine/system/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 
@@ -19,55 +19,43 @@ using app::CardPlayer;
 using app::ScreenReader;
 using engine::Vec2;
 
-constexpr size_t kRememberedActions = 40;
-constexpr int kAttemptsToReturn = 400;
+constexpr int kAttemptsToReturn = 200;
+constexpr int kLongestWarmUpSeconds = 60;
 
 bool OnScreen(const char* target) { return !ScreenReader::Find(target).empty(); }
 
 bool InClearLobby() {
-  return OnScreen("#Lobby_MENU") && !ui::MenuManager::Instance->CurrentPopup() &&
-         ui::MenuManager::Instance->BackEnabled() && ScreenReader::TouchPoint("#settingsBTN") &&
-         ScreenReader::TouchPoint("#DailyBonusBTN");
+  const auto& menus = ui::MenuManager::Instance;
+  if (!menus || !menus->IsOpen("Lobby_MENU") || menus->CurrentPopup() || !menus->BackEnabled()) return false;
+  const std::array overlays = {"#loadingUI", "#AdsUIEG", "#highlighterBGUIE", "#handUIE", "#touchBlocker"};
+  const std::array buttons = {"#settingsBTN", "#profileBTN", "#DailyBonusBTN"};
+  return std::ranges::none_of(overlays, OnScreen) && std::ranges::all_of(buttons, [](const char* id) {
+           return ScreenReader::TouchPoint(id).has_value();
+         });
 }
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(app::Driver& driver, std::uint64_t seed) : driver(driver), random(seed) {
-  driver.OnFrame.Subscribe(&driver, [this] { WatchScreens(); });
-}
-
-void RandomPlayer::WatchScreens() {
-  if (watchedScene || !ui::MenuManager::Instance) return;
-  watchedScene = ui::MenuManager::Instance;
-  for (const auto& screen : engine::Scenes::FindAll<ui::Group>()) {
-    int& count = screensSeen[screen->GetNode().Id()];
-    count += screen->Visible() ? 1 : 0;
-    screen->OnShow.Subscribe(watchedScene, [&count] { ++count; });
-  }
-}
-
-void RandomPlayer::Note(std::string action) {
-  if (actions.size() == kRememberedActions) actions.erase(actions.begin());
-  actions.push_back(fmt::format("  {:.2f} {}\n", engine::Time::Now(), action));
-}
-
-std::string RandomPlayer::RecentActions() const {
-  std::string lines;
-  for (const std::string& action : actions) lines += action;
-  return lines;
-}
+RandomPlayer::RandomPlayer(app::Driver& driver, PlayRecord& record, std::uint64_t seed)
+    : driver(driver), record(record), random(seed), thrifty(Chance(0.4F)) {}
 
 Vec2 RandomPlayer::AnyPoint() {
   return Vec2{random.Value(), random.Value()} * engine::Application::CanvasSize();
 }
 
 void RandomPlayer::Act() {
-  if (CardPlayer::RoundIsRunning() && Chance(0.97F)) {
-    CardPlayer(driver).DaubNext();
+  const bool inRound = CardPlayer::RoundIsRunning();
+  if (!inRound) attentive = Chance(0.7F);
+  if (OnScreen("#handUIE") && Chance(0.5F) && FollowTheHand()) {
+    // The tutorial goes on.
+  } else if (inRound && Chance(attentive ? 0.997F : 0.9F)) {
+    if (attentive && ui::MenuManager::Instance->CurrentPopup()) TapAny({"#closeBTN", "#keepPlayingBTN"});
+    if (Chance(0.95F) || !TapAny({"#nextPUBTN"})) CardPlayer(driver).DaubNext();
     return;
-  }
-  if (Chance(0.03F)) {
-    HeadForARound();
+  } else if (!inRound && Chance(0.04F)) {
+    RunAnErrand();
+  } else if (OnScreen("#signInName") && Chance(0.3F)) {
+    SignIn();
   } else if (Chance(0.25F)) {
     Disturb();
   } else {
@@ -77,14 +65,22 @@ void RandomPlayer::Act() {
   driver.Wait(Chance(0.25F) ? random.Range(0.0F, 0.15F) : random.Range(0.3F, Chance(0.1F) ? 8.0F : 1.2F));
 }
 
-void RandomPlayer::TapSomething() {
+bool RandomPlayer::IsAbsorbed() const { return attentive && CardPlayer::RoundIsRunning(); }
+
+void RandomPlayer::Back() {
+  record.Note("back");
+  ui::Input::Press(ui::Key::Back);
+}
+
+void RandomPlayer::TapSomething(std::string_view within) {
   std::vector<std::pair<float, const engine::Node*>> wishes;
   for (const ui::VisibleNode& item : ui::Canvas::Visible()) {
     const auto* handler = item.node->Get<ui::TouchHandler>();
     if (!handler || !handler->TakesTaps() || !item.touchable) continue;
     const std::string path = item.node->Path();
+    if (path.find(within) == std::string::npos || (thrifty && path.ends_with("storeBuy"))) continue;
     const bool wipes = path.ends_with("resetGameBTN");  // Seldom, or no account would grow old.
-    wishes.emplace_back(random.Value() * (wipes ? 0.1F : 1 + 2 / std::sqrt(1 + float(taps[path]))),
+    wishes.emplace_back(random.Value() * (wipes ? 0.7F : 1 + 2 / std::sqrt(1 + float(taps[path]))),
                         item.node);
   }
   std::ranges::stable_sort(wishes, std::greater(), &std::pair<float, const engine::Node*>::first);
@@ -93,8 +89,12 @@ void RandomPlayer::TapSomething() {
     const engine::Node* hit = ui::Canvas::HitTest(centre);
     if (!hit || !hit->IsInside(*node)) continue;
     ++taps[node->Path()];
-    Note("tap " + node->Path());
+    record.Note("tap " + node->Path());
     driver.TapAt(centre);
+    if (Chance(0.05F)) {
+      record.Note("tap it again");
+      driver.TapAt(centre);
+    }
     return;
   }
 }
@@ -102,7 +102,7 @@ void RandomPlayer::TapSomething() {
 bool RandomPlayer::TapAny(std::initializer_list<const char*> targets) {
   for (const char* target : targets) {
     if (const auto point = ScreenReader::TouchPoint(target)) {
-      Note(std::string("tap ") + target);
+      record.Note(std::string("tap ") + target);
       driver.TapAt(*point);
       return true;
     }
@@ -110,59 +110,104 @@ bool RandomPlayer::TapAny(std::initializer_list<const char*> targets) {
   return false;
 }
 
-void RandomPlayer::HeadForARound() {
-  if (!OnScreen("#CardSelection_MENU") && !ReturnToLobby()) return;
-  for (int turns = random.Range(0, 3);
-       turns > 0 && TapAny({Chance(0.5F) ? "#nextRoomBTN" : "#previousRoomBTN"}); --turns)
-    driver.Wait(0.5);
-  if (OnScreen("#Lobby_MENU")) driver.TapAt(engine::Application::CanvasSize() / 2.0F);
-  for (int second = 0; second < 45 && !CardPlayer::RoundIsRunning(); ++second) {
-    driver.Wait(1);
-    if (second < 5) TapAny({"#roomInfoPlayButton", "#betUpgradeHintPUP/closeBTN", "#playBTN"});
-  }
-}
-
 void RandomPlayer::Disturb() {
   const float draw = random.Value();
   if (draw < 0.35F) {
-    Note("back");
-    ui::Input::Press(ui::Key::Back);
+    Back();
   } else if (draw < 0.6F) {
     const Vec2 point = AnyPoint();
-    Note(fmt::format("tap at {:.0f} {:.0f}", point.x, point.y));
+    record.Note(fmt::format("tap at {:.0f} {:.0f}", point.x, point.y));
     driver.TapAt(point);
   } else if (draw < 0.8F) {
-    const Vec2 from = AnyPoint();
-    Note("drag");
-    driver.Drag(from, AnyPoint() - from);
+    const Vec2 from = AnyPoint(), to = AnyPoint();
+    record.Note(fmt::format("drag from {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+    driver.Drag(from, to - from);
+  } else if (draw < 0.91F) {
+    record.Note("type");
+    ui::Input::Type(std::array{"Plum", "<b>ñ\"\\", "{0} %s 🎁", "DELETE"}.at(random.Range(0, 4)));
+    ui::Input::Press(std::array{ui::Key::Backspace, ui::Key::Enter, ui::Key::Tab}.at(random.Range(0, 3)));
   } else if (draw < 0.93F) {
-    Note("type");
-    ui::Input::Type(std::array{"Plum", "<b>ñ\"\\", "longer password", "DELETE"}.at(random.Range(0, 4)));
+    engine::Offscreen().DrawFrame();  // Nothing else here draws.
   } else if (draw < 0.985F) {
-    Note("minimise");
-    driver.Minimise(Chance(0.8F) ? random.Range(1.0F, 60.0F) : random.Range(60.0F, 100'000.0F));
+    const float seconds = Chance(0.8F) ? random.Range(1.0F, 60.0F) : random.Range(60.0F, 100'000.0F);
+    record.Note(fmt::format("minimise {:.0f}", seconds));
+    driver.Minimise(seconds);
   } else {
-    Note("relaunch");
-    ++relaunches;
-    driver.Relaunch(Chance(0.5F) ? 0 : random.Range(0.0F, 40.0F));
+    const float hours = Chance(0.5F) ? 0 : random.Range(0.0F, 40.0F);
+    record.Note(fmt::format("relaunch {:.1f}", hours));
+    driver.Relaunch(hours);
   }
+}
+
+void RandomPlayer::RunAnErrand() {
+  enum Errand { Round, HiddenObjects, Shop };
+  constexpr std::array kErrands = {Round, HiddenObjects, Shop, Round, Round};
+  const Errand errand = kErrands.at(errands % kErrands.size());
+  if (errand == Shop) {
+    if (ReturnToLobby() && TapAny({Chance(0.5F) ? "#addFlowersBTN" : "#addCoinsBTN"})) ++errands;
+  } else if (OpenARoom()) {
+    ++errands;
+    if (errand == Round && Chance(0.5F)) TapAny({Chance(0.7F) ? "#moreCardsBTN" : "#fewerCardsBTN"});
+    TapAny({errand == Round ? "#playBTN" : "#hogPlayButton"});
+    if (errand == HiddenObjects) SearchThePicture();
+    for (int second = 0; errand == Round && second < kLongestWarmUpSeconds; ++second) {
+      if (CardPlayer::RoundIsRunning() || ui::MenuManager::Instance->CurrentPopup()) break;
+      driver.Wait(1);
+    }
+  }
+}
+
+bool RandomPlayer::OpenARoom() {
+  if (ScreenReader::TouchPoint("#playBTN")) return true;
+  if (!ReturnToLobby()) return false;
+  for (int turns = random.Range(0, 4); turns > 0; --turns) {
+    TapAny({Chance(0.5F) ? "#nextRoomBTN" : "#previousRoomBTN"});
+    driver.Wait(0.5);
+  }
+  record.Note("tap the room in the middle");
+  driver.TapAt(engine::Application::CanvasSize() / 2.0F);
+  for (int second = 0; second < 5 && !ScreenReader::TouchPoint("#playBTN"); ++second) {
+    driver.Wait(1);
+    TapAny({"#roomInfoPlayButton", "#betUpgradeHintPUP/closeBTN"});
+  }
+  return ScreenReader::TouchPoint("#playBTN").has_value();
+}
+
+void RandomPlayer::SearchThePicture() {
+  driver.Wait(1);
+  for (int tries = random.Range(0, 40); tries > 0 && ScreenReader::TouchPoint("#zoomBTN"); --tries) {
+    TapSomething("zoomObject");
+    driver.Wait(0.3);
+  }
+}
+
+/// Two people take turns, so that links meet accounts that are taken.
+void RandomPlayer::SignIn() {
+  if (!TapAny({"#signInName"})) return;
+  ui::Input::Type(Chance(0.5F) ? "Ann" : "Bob");
+  driver.Step();
+  TapAny({"#signInPassword"});
+  ui::Input::Type("garden gate");
+  driver.Step();
+  TapAny({"#signInSubmit"});
+}
+
+bool RandomPlayer::FollowTheHand() {
+  const auto fingertips = ScreenReader::Find("#tutorialHand/fingertip");
+  if (fingertips.empty()) return false;
+  record.Note("follow the hand");
+  driver.TapAt(fingertips.front()->Position());
+  return true;
 }
 
 bool RandomPlayer::ReturnToLobby() {
   for (int attempt = 0; attempt < kAttemptsToReturn; ++attempt) {
     if (InClearLobby()) return true;
-    if (attempt % 2 == 0) {
-      Note("back");
-      ui::Input::Press(ui::Key::Back);
-      driver.Wait(0.4);
-    }
-    const bool plainWay = TapAny({"#leaveRoundBTN", "#agreeButton", "#guestBTN", "#okBTN", "#collectBTN"});
-    if (!plainWay && attempt > 5 && !InClearLobby()) {
-      if (CardPlayer::RoundIsRunning() && Chance(0.5F))
-        CardPlayer(driver).DaubNext();
-      else
-        TapSomething();
-    }
+    const bool answered = TapAny({"#leaveRoundBTN", "#skipTutorialBTN", "#agreeButton", "#analyticsToggle",
+                                  "#guestBTN", "#agreeOnPrivacyBTN", "#okBTN", "#collectBTN", "#claimRoomBTN",
+                                  "#boosterRewardOK", "#keepCurrentBTN"});
+    // The tutorial switches the back key off.
+    if (!answered && (attempt % 2 == 0 || !(TapAny({"#closeBTN"}) || FollowTheHand()))) Back();
     driver.Wait(0.6);
   }
   return false;

@@ -1,5 +1,5 @@
 // `rounds COUNT` plays that many whole rounds, from the lobby or card selection, and closes whatever comes up
-// between them. It ends on the last summary.
+// between them. It ends on the last summary. `enter-round` stops as soon as the cards are dealt.
 #include "app/play/card_player.h"
 #include "app/play/driver.h"
 #include "app/play/screen_reader.h"
@@ -25,13 +25,20 @@ void StepTowardsARound(Driver& driver) {
   }
 }
 
+void EnterARound(Driver& driver) {
+  for (int step = 0; !CardPlayer::RoundIsRunning(); ++step) {
+    if (step == kStepsToARound) throw PlayFailure("no round starts");
+    StepTowardsARound(driver);
+    driver.Wait(kSecondsBetweenSteps);
+  }
+}
+
+const PlayCommand kEnterRound("enter-round",
+                              [](Driver& driver, const PlayCommand::Words&) { EnterARound(driver); });
+
 const PlayCommand kRounds("rounds", [](Driver& driver, const PlayCommand::Words& words) {
   for (int round = 0; round < words.Number(0); ++round) {
-    for (int step = 0; !CardPlayer::RoundIsRunning(); ++step) {
-      if (step == kStepsToARound) throw PlayFailure("no round starts");
-      StepTowardsARound(driver);
-      driver.Wait(kSecondsBetweenSteps);
-    }
+    EnterARound(driver);
     CardPlayer(driver).DaubRound();
     driver.Play("until #RoundSummary_MENU");
   }

@@ -20,13 +20,14 @@ engine::RuntimeSettings Complete(engine::RuntimeSettings settings) {
 }  // namespace
 
 engine::Vec2 ParseWindowSize(const std::string& text) {
+  const auto words = engine::Split(text, "x");
   std::vector<int> sides;
-  for (const std::string_view side : engine::Split(text, "x")) {
+  for (const std::string_view side : words) {
     if (side.size() <= 4 && side.find_first_not_of("0123456789") == std::string_view::npos)
       sides.push_back(engine::Parse<int>(side));
   }
   std::erase_if(sides, [](int side) { return side < kSmallestSide || side > kLargestSide; });
-  if (sides.size() != 2)
+  if (words.size() != 2 || sides.size() != 2)
     throw std::invalid_argument("--window wants a size such as 1280x720, not \"" + text + "\"");
   return {sides[0], sides[1]};
 }

@@ -40,7 +40,14 @@ void Config::Load() {
   values = Json::object();
   for (const std::string& path : {Files::Asset("data/config.json"), Files::Data("config.json")}) {
     try {
-      if (const auto text = Files::Read(path)) Override(values, Json::parse(*text), "");
+      if (const auto text = Files::Read(path)) {
+        Override(values, Json::parse(*text), "");
+      } else if (Files::Exists(path)) {
+        throw std::runtime_error("the file cannot be read");
+      }
+    } catch (const Json::parse_error& mistake) {
+      const std::string_view text = mistake.what();  // It begins with the library's own code in brackets.
+      throw std::runtime_error(fmt::format("{}: {}", path, text.substr(text.find(' ') + 1)));
     } catch (const std::exception& mistake) {
       throw std::runtime_error(fmt::format("{}: {}", path, mistake.what()));
     }
