@@ -1,9 +1,10 @@
-// Real games in processes of their own, on a real server. A game runs only while it is fed script lines, so the
-// test decides how much time each one sees, however busy the machine is.
+// Real games in processes of their own, on a real server. A game runs only while it is fed script lines, so
+// the test decides how much time each one sees, however busy the machine is.
 #include <SQLiteCpp/Database.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <deque>
 #include <nlohmann/json.hpp>
@@ -24,15 +25,19 @@ using testing::Not;
 
 constexpr int kStartingCoins = 1000, kStartingFlowers = 50, kCardCost = 2, kSimulatedPlayers = 10;
 
-/// The first room is online, and the second is open. The simulated players never call a bingo in time, and nothing
-/// but the round pays.
+/// The first room is online, and the second is open. The simulated players never call a bingo in time, and
+/// nothing but the round pays.
 json ServerSettings() {
-  const json room = {{"isMultiplayer", true},           {"cardCost", kCardCost},
-                     {"minAIPlayers", kSimulatedPlayers}, {"maxAIPlayers", kSimulatedPlayers},
-                     {"multiplayerMinAIDifficulty", 0}, {"multiplayerMaxAIDifficulty", 0}};
+  const json room = {{"isMultiplayer", true},
+                     {"cardCost", kCardCost},
+                     {"minAIPlayers", kSimulatedPlayers},
+                     {"maxAIPlayers", kSimulatedPlayers},
+                     {"multiplayerMinAIDifficulty", 0},
+                     {"multiplayerMaxAIDifficulty", 0}};
   return {{"newAccount", {{"coins", kStartingCoins}, {"flowers", kStartingFlowers}}},
           {"rooms", {room, {{"requiredLevel", 1}}}},
-          {"multiplayerProperties", {{"lobbyQueueDuration", 60}, {"createdRoomMinProgress", 0}, {"createdRoomMaxProgress", 0}}},
+          {"multiplayerProperties",
+           {{"lobbyQueueDuration", 60}, {"createdRoomMinProgress", 0}, {"createdRoomMaxProgress", 0}}},
           {"levelRewards", nullptr}};
 }
 
@@ -40,7 +45,8 @@ class Player {
  public:
   Player(std::string name, const std::string& serverUrl, const std::string& dataFolder, int seed)
       : name(std::move(name)),
-        game({"plumvale-play", "--server", serverUrl, "--data-dir", dataFolder, "--seed", std::to_string(seed)}) {}
+        game({"plumvale-play", "--server", serverUrl, "--data-dir", dataFolder, "--seed",
+              std::to_string(seed)}) {}
 
   /// Starts on the lines; `Finish` waits for their end, and returns what they printed.
   void Begin(const std::string& lines) const { game.Write(lines + "\nsay -played-\n"); }
@@ -73,7 +79,7 @@ class Player {
 
 class SharedRound : public testing::Test {
  protected:
-  /// Everybody waits in one room with one card, and Ann is its master.
+  /// Everybody waits in one room with two cards, and Ann is its master.
   void SetUp() override {
     engine::Files::Write(folder.Path() + "/settings.json", ServerSettings().dump());
     server.emplace(folder.Path());
@@ -95,7 +101,7 @@ class SharedRound : public testing::Test {
     for (Player& player : players) {
       player.Play("tap #roomInfoPlayButton");
       Await(player, "menu #CardSelection_MENU", {&player});
-      player.Play("wait 0.5\nif #betUpgradeHintPUP back\ntap #fewerCardsBTN");
+      player.Play("wait 0.5\nif #betUpgradeHintPUP back");
     }
   }
 
@@ -138,7 +144,9 @@ class SharedRound : public testing::Test {
 
   int StoredBalance(const Player& player, const std::string& currency) const {
     const SQLite::Database rows(folder.Path() + "/server.db");
-    SQLite::Statement balance(rows, "SELECT amount FROM balances JOIN players ON id = player WHERE display_name = ? AND currency = ?");
+    SQLite::Statement balance(
+        rows,
+        "SELECT amount FROM balances JOIN players ON id = player WHERE display_name = ? AND currency = ?");
     balance.bind(1, player.name);
     balance.bind(2, currency);
     return balance.executeStep() ? balance.getColumn(0).getInt() : -1;
@@ -162,18 +170,21 @@ TEST_F(SharedRound, ThreePlayersHearTheSameCallsSeeEachOtherAndArePaidOnce) {
   EXPECT_EQ(called(players[1]), called(players[0]));
   EXPECT_EQ(called(players[2]), called(players[0]));
 
-  EverybodyPlays("daub");
+  // Each stops at a first bingo, and so stays in the round however long the others' take to arrive.
+  for (Player& player : players) {
+    while (std::ranges::count(player.Texts("nameTXT"), player.name) == 0) player.Play("daub 1\nwait 1");
+  }
   for (Player& player : players) {
     for (const Player& winner : players) Await(player, "#nameTXT \"" + winner.name + "\"", {&player});
   }
 
-  EverybodyPlays("until #RoundSummary_MENU\nwait 40");
+  EverybodyPlays("daub\nuntil #RoundSummary_MENU\nwait 40");
   for (Player& player : players) {
     const int coins = player.Number("totalCoinsTXT"), flowers = player.Number("totalFlowersTXT");
     EXPECT_GT(coins, 0);
     player.Play("tap \"Continue\"\nwait 1\nrelaunch\nuntil #Lobby_MENU 30");
     EXPECT_EQ(StoredBalance(player, "CN"), kStartingCoins + coins) << player.name;
-    EXPECT_EQ(StoredBalance(player, "FL"), kStartingFlowers - kCardCost + flowers) << player.name;
+    EXPECT_EQ(StoredBalance(player, "FL"), kStartingFlowers - 2 * kCardCost + flowers) << player.name;
   }
 }
 
@@ -227,7 +238,8 @@ TEST_F(SharedRound, AServerKilledInTheRoundLeavesEverybodyAWorkingLobby) {
 
 TEST_F(SharedRound, CallsForgedByAnotherPlayerChangeNothing) {
   server_support::WireClient forger(server->Url());
-  const protocol::Answer login = forger.Call({"LoginWithDevice", "", R"({"DeviceId": "forger", "CreateAccount": true})"});
+  const protocol::Answer login =
+      forger.Call({"LoginWithDevice", "", R"({"DeviceId": "forger", "CreateAccount": true})"});
   ASSERT_TRUE(forger.OpenRooms(json::parse(login.body).at("Ticket")).Ok());
   const auto receive = [&](const std::string& type) {
     json message;
@@ -235,11 +247,18 @@ TEST_F(SharedRound, CallsForgedByAnotherPlayerChangeNothing) {
     return message;
   };
   const auto forge = [&](const std::string& name, const json& arguments = json::array()) {
-    forger.SendMessage(json{{"type", "call"}, {"to", "others"}, {"name", name}, {"args", arguments}, {"fromMaster", true}, {"sender", 1}}.dump());
+    forger.SendMessage(json{{"type", "call"},
+                            {"to", "others"},
+                            {"name", name},
+                            {"args", arguments},
+                            {"fromMaster", true},
+                            {"sender", 1}}
+                           .dump());
   };
   forger.SendMessage(R"({"type": "setPlayer", "nickname": "Forger"})");
   forger.SendMessage(R"({"type": "joinLobby", "lobby": "Tulip Meadow"})");
-  forger.SendMessage(json{{"type", "joinRoom"}, {"room", receive("roomList").at("rooms").at(0).at("name")}}.dump());
+  forger.SendMessage(
+      json{{"type", "joinRoom"}, {"room", receive("roomList").at("rooms").at(0).at("name")}}.dump());
   receive("roomJoined");
   // This client answers pings only while it reads, and the server drops a silent one.
   const std::jthread keepAlive([&](const std::stop_token& stop) {

@@ -77,7 +77,8 @@ void AccountProfile::ChangeName(const std::string& newName, ResponseCallback cal
       Quorin::Debugger::Error("Failed to change player name. " + answer.ErrorMessage());
     } else {
       KeepName(newName);
-      if (PUNManager::Instance->IsConnected()) PUNManager::Instance->UpdateNickName(newName);
+      // Also while the rooms are still connecting, or the others would see the old name.
+      PUNManager::Instance->UpdateNickName(newName);
     }
     callback(answer);
     PlayerManager::Instance->OnNicknameChanged.Raise();
