@@ -27,6 +27,7 @@ from baking import ASSETS, cached, digest, mirror
 ART = ASSETS / "art"
 LIB = ART / "lib"
 BLEED_PIXELS = 3
+CANVAS_WIDTH = 1280
 
 
 def emoji_address(match):
@@ -66,18 +67,32 @@ def render(source, scale, path):
         bleed(image).save(path, compress_level=3)
 
 
+def shrink(source, path):
+    from PIL import Image
+
+    image = Image.open(source)
+    size = (CANVAS_WIDTH, round(image.height * CANVAS_WIDTH / image.width))
+    image.resize(size, Image.LANCZOS).save(path, quality=92, subsampling=0)
+
+
 def bake(name, source):
-    """Returns the picture's file name, its cache file and its line of the index."""
+    """Returns the picture's cache files by their names, and its line of the index."""
     with source.open() as text:
         root = dict(re.findall(r'([\w-]+)="([^"]*)"', re.search(r"<svg[^>]*>", text.read(4096))[0]))
     suffix = ".jpg" if root.get("data-opaque") == "true" else ".png"
     key = digest(source if source.is_relative_to(ART) else source.name, Path(__file__))
+    scale = root.get("data-scale", "2")
     try:
-        baked = cached(key + suffix, lambda path: render(source, root.get("data-scale", "2"), path))
+        baked = cached(key + suffix, lambda path: render(source, scale, path))
     except subprocess.CalledProcessError:
         raise SystemExit(f"The picture {name} could not be drawn from {source}") from None
+    files = {name + suffix: baked}
+    # A window of the usual size reads this copy, in less than half the time and memory.
+    has_small_copy = suffix == ".jpg" and float(root["width"]) * float(scale) > CANVAS_WIDTH
+    if has_small_copy:
+        files[name + ".small.jpg"] = cached(key + ".small.jpg", lambda path: shrink(baked, path))
     borders = (root.get(key, "0 0 0 0") for key in ("data-slice", "data-outset"))
-    return name + suffix, baked, " ".join([name + suffix, root["width"], root["height"], *borders])
+    return files, " ".join([name + suffix, root["width"], root["height"], *borders, str(int(has_small_copy))])
 
 
 def imported_files(script, found):
@@ -120,8 +135,8 @@ def main(output):
         if twice := {name for name in names if names.count(name) > 1}:
             raise SystemExit(f"Pictures made twice: {', '.join(sorted(twice))}")
         baked = list(pool.map(bake, names, [source for _, source in pairs]))
-    index = "".join(line + "\n" for _, _, line in baked)
-    files = {file: source for file, source, _ in baked}
+    index = "".join(line + "\n" for _, line in baked)
+    files = {file: source for made, _ in baked for file, source in made.items()}
     mirror(output, files | {"index.txt": cached(digest(index) + ".txt", lambda path: path.write_text(index))})
 
 

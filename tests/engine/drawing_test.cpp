@@ -32,6 +32,24 @@ TEST_F(Drawing, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingAfresh) {
   }
 }
 
+TEST_F(Drawing, APictureThatIsZoomedFadedAndTintedOnTheMoveLooksAsItWillAtRest) {
+  for (const std::string picture : {"kit/glow", "backdrops/garden_soft"}) {
+    LoadScene(R"(<Solid color="#000000"/><Image id="moving" color="#FF8000" alpha="0.5" size="900 600" picture=")" +
+              picture + R"("/>)");
+    engine::Offscreen running, atRest;
+    running.ColorAt(0, 0);
+    NodeWithId("moving").SetScale(engine::Vec2(1.5F));
+    ASSERT_TRUE(running.DrawFrame());
+    EXPECT_NEAR(atRest.ColorAt(640, 360).b, 0, 0.01) << picture;
+    EXPECT_NEAR(atRest.ColorAt(640, 360).r, 0.35, 0.16) << picture;
+    for (int x = 0; x < 1280; x += 71) {
+      for (int y = 0; y < 720; y += 31) {
+        ASSERT_NEAR(running.DrawnColorAt(x, y).r, atRest.ColorAt(x, y).r, 0.04) << picture << x << " " << y;
+      }
+    }
+  }
+}
+
 TEST_F(Drawing, FillsClipsAndGroupAlphaCutWhatIsShown) {
   LoadScene(R"(<Solid color="#000000"/>
     <Image picture="kit/disc" color="#FF0000" anchor="top-left" size="200" fill="clockwise" amount="0.25"/>

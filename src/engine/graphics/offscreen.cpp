@@ -30,6 +30,10 @@ void Offscreen::Save(const std::string& path) {
 
 Color Offscreen::ColorAt(int x, int y) {
   parts->renderer.Draw(true);
+  return DrawnColorAt(x, y);
+}
+
+Color Offscreen::DrawnColorAt(int x, int y) const {
   return Color::FromHex(static_cast<const Uint32*>(parts->surface->pixels)[y * parts->size.x + x]);
 }
 

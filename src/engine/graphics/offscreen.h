@@ -20,6 +20,8 @@ class Offscreen {
   void Save(const std::string& path);
   /// Draws with every picture loaded, and reads one pixel.
   Color ColorAt(int x, int y);
+  /// Reads one pixel of the last frame drawn.
+  Color DrawnColorAt(int x, int y) const;
 
  private:
   struct Parts;

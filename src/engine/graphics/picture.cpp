@@ -6,19 +6,21 @@
 #include <stdexcept>
 
 #include "engine/loading/values.h"
+#include "engine/system/application.h"
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 
 namespace engine {
 namespace {
 
-constexpr float kLargeArea = 200'000;  // In square canvas units.
-constexpr size_t kDecodedBudgetBytes = 6 << 20;
+constexpr float kLargeArea = 80'000;  // In square canvas units.
+constexpr size_t kDecodedBudgetBytes = 3 << 20;
 constexpr int kPortraitPixels = 256;
 
 using Index = std::map<std::string, std::shared_ptr<const PictureSource>, std::less<>>;
 
-/// Each line of the baker's index holds a file name, its size, its slice and its outset.
+/// Each line of the baker's index holds a file name, its size, its slice, its outset, and whether
+/// it has a small copy.
 Index ReadIndex() {
   Index index;
   const std::string text = Files::Read(Files::Asset("art/index.txt")).value_or("");
@@ -32,6 +34,7 @@ Index ReadIndex() {
     source->size = {n.at(0), n.at(1)};
     source->slice = {n.at(2), n.at(3), n.at(4), n.at(5)};
     source->outset = {n.at(6), n.at(7), n.at(8), n.at(9)};
+    if (n.at(10) != 0) source->smallPath = folder + source->name + ".small.jpg";
     source->key = Hash().Add(std::uint64_t{index.size()}).value;
     source->opaque = file.ends_with(".jpg");
     source->large = source->size.x * source->size.y > kLargeArea && source->slice.Total() == Vec2();
@@ -40,10 +43,10 @@ Index ReadIndex() {
   return index;
 }
 
-std::shared_ptr<const Bitmap> Decode(const std::string& path) {
+Bitmap Decode(const std::string& path) {
   std::optional<Bitmap> bitmap = Bitmap::Decode(Files::Read(path).value_or(""));
   if (!bitmap) Log::Error("The picture " + path + " cannot be read");
-  return std::make_shared<Bitmap>(bitmap ? std::move(*bitmap) : Bitmap(1, 1));
+  return bitmap ? std::move(*bitmap) : Bitmap(1, 1);
 }
 
 /// A small picture is often wanted at several sizes in a row, so the latest ones stay decoded.
@@ -54,7 +57,7 @@ std::shared_ptr<const Bitmap> DecodeOnce(const PictureSource& source) {
   if (const auto known = std::ranges::find(recent, &source, &Entry::first); known != recent.end()) {
     recent.splice(recent.begin(), recent, known);
   } else {
-    heldBytes += recent.emplace_front(&source, Decode(source.path)).second->bytes.size();
+    heldBytes += recent.emplace_front(&source, std::make_shared<Bitmap>(Decode(source.path))).second->bytes.size();
   }
   for (; heldBytes > kDecodedBudgetBytes && recent.size() > 1; recent.pop_back()) {
     heldBytes -= recent.back().second->bytes.size();
@@ -75,10 +78,20 @@ Rect Cropped(Vec2 whole, Vec2 wanted) {
 }  // namespace
 
 Bitmap PictureSource::Paint(int width, int height, const PaintStyle& style) const {
-  const auto bitmap = pixels ? pixels : (large ? Decode(path) : DecodeOnce(*this));
-  const Rect window = style.cover ? Cropped(bitmap->Size(), {width, height}) : Rect{{}, bitmap->Size()};
-  Bitmap result = bitmap->Resampled(window, width, height, Scaled(slice, bitmap->Size().x / size.x),
-                                    Scaled(slice, style.borderUnit * float(width)));
+  const Vec2 wanted(width, height);
+  const auto fitted = [&](const Bitmap& bitmap) {
+    const Rect window = style.cover ? Cropped(bitmap.Size(), wanted) : Rect{{}, bitmap.Size()};
+    return bitmap.Resampled(window, width, height, Scaled(slice, bitmap.Size().x / size.x),
+                            Scaled(slice, style.borderUnit * wanted.x));
+  };
+  Bitmap result;
+  if (large) {
+    const bool smallWillDo = wanted.x <= Application::kCanvasSize.x && wanted.y <= Application::kCanvasSize.y;
+    result = Decode(smallWillDo && !smallPath.empty() ? smallPath : path);
+    if (result.Size() != wanted) result = fitted(result);
+  } else {
+    result = fitted(pixels ? *pixels : *DecodeOnce(*this));
+  }
   if (style.sector < 1) result.KeepSector(style.sector);
   return result;
 }

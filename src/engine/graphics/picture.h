@@ -12,6 +12,8 @@ struct PictureSource final : Drawable {
   Bitmap Paint(int width, int height, const PaintStyle& style) const override;
 
   std::string name, path;
+  /// A copy that is just as wide as the canvas, for a backdrop that was baked wider; else empty.
+  std::string smallPath;
   /// In canvas units, the outset included.
   Vec2 size{};
   Edges slice, outset;

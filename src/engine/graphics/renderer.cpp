@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr SDL_Color kBackground = {0x86, 0xD6, 0xFB, 0xFF};
+/// Textures that are out of sight are kept, up to this many screens' worth of pixels.
+constexpr float kSpareScreens = 2;
+constexpr Uint32 kUntinted = 0xFFFFFFFF;
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 Uint8 Channel(float value) { return static_cast<Uint8>(Round(Clamp01(value) * 255)); }
@@ -40,7 +43,7 @@ bool IsSolid(const Quad& quad) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target) : target(target), textures(target) {
+Renderer::Renderer(SDL_Renderer* target) : target(target), textures(target), strips(target) {
   SDL_RendererInfo info;
   SDL_GetRendererInfo(target, &info);
   software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -56,18 +59,21 @@ std::vector<SDL_Rect> Renderer::Draw(bool patient) {
   drawnRevision = Node::Revision();
   const SDL_Rect screen{0, 0, Round(Application::ScreenPixels().x), Round(Application::ScreenPixels().y)};
   ui::Canvas::Paint(painter);
-  textures.BeginFrame(patient);
-  damage.BeginFrame(screen.w, screen.h);
-  Prepare(float(screen.w) / Application::CanvasSize().x, screen);
+  // Asking once without waiting lets the large pictures be painted beside the small ones.
+  if (patient) Prepare(screen, false);
+  Prepare(screen, patient);
   std::vector<SDL_Rect> changes = damage.Changes();
   if (!software && !changes.empty()) changes = {screen};
   for (const SDL_Rect& area : changes) DrawArea(area);
   SDL_RenderFlush(target);
-  textures.EndFrame();
+  textures.EndFrame(static_cast<size_t>(kSpareScreens * float(screen.w * screen.h)));
   return changes;
 }
 
-void Renderer::Prepare(float pixelsPerUnit, const SDL_Rect& screen) {
+void Renderer::Prepare(const SDL_Rect& screen, bool patient) {
+  const float pixelsPerUnit = float(screen.w) / Application::CanvasSize().x;
+  textures.BeginFrame(patient);
+  damage.BeginFrame(screen.w, screen.h);
   blits.clear();
   // From the top down, so that nothing beneath a picture that fills the screen is even loaded.
   for (auto quad = painter.quads.rbegin(); quad != painter.quads.rend(); ++quad) {
@@ -98,40 +104,55 @@ void Renderer::Prepare(float pixelsPerUnit, const SDL_Rect& screen) {
         .Add(blit.flip);
     damage.Add(blit.covered, AddRect(AddRect(hash, blit.destination), blit.covered).value);
     blits.push_back(blit);
-    if (blit.solid && Covers(blit.covered, screen)) break;
+    if (blit.solid && Covers(blit.covered, screen)) {
+      // A backdrop down there shows again with the next change of screen.
+      for (++quad; quad != painter.quads.rend(); ++quad) {
+        if (quad->drawable && quad->drawable->large) textures.Keep(*quad->drawable);
+      }
+      break;
+    }
   }
   std::ranges::reverse(blits);
 }
 
 void Renderer::DrawArea(const SDL_Rect& area) {
   const bool backed = !blits.empty() && blits.front().solid && Covers(blits.front().covered, area);
-  const auto fill = [this](const SDL_Rect& rect, SDL_Color color) {
-    SDL_SetRenderDrawBlendMode(target,
-                               color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(target, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(target, &rect);
-  };
-  SDL_RenderSetClipRect(target, &area);
-  if (!backed) fill(area, kBackground);
+  if (!backed) Fill(area, kBackground);
   for (const Blit& blit : blits) {
     SDL_Rect visible;
     if (!SDL_IntersectRect(&blit.covered, &area, &visible)) continue;
-    SDL_RenderSetClipRect(target, &visible);
-    if (!blit.texture) {
-      fill(blit.destination, blit.color);
-      continue;
-    }
-    SDL_Texture* texture = blit.texture->handle.get();
-    SDL_SetTextureBlendMode(texture, blit.solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, blit.color.r, blit.color.g, blit.color.b);
-    SDL_SetTextureAlphaMod(texture, blit.color.a);
-    if (blit.angle == 0 && blit.flip == 0) {
-      SDL_RenderCopy(target, texture, nullptr, &blit.destination);
-    } else {
-      SDL_RenderCopyEx(target, texture, nullptr, &blit.destination, blit.angle, nullptr,
-                       SDL_RendererFlip(blit.flip));
-    }
+    if (blit.texture)
+      Copy(blit, visible);
+    else if (SDL_IntersectRect(&blit.destination, &visible, &visible))
+      Fill(visible, blit.color);
   }
+}
+
+void Renderer::Fill(const SDL_Rect& area, SDL_Color color) {
+  const bool seeThrough = color.a != SDL_ALPHA_OPAQUE;
+  SDL_RenderSetClipRect(target, &area);
+  if (software && seeThrough) return strips.Fill(area, color);
+  SDL_SetRenderDrawBlendMode(target, seeThrough ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(target, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(target, &area);
+}
+
+void Renderer::Copy(const Blit& blit, const SDL_Rect& visible) {
+  SDL_Texture* texture = blit.texture->handle.get();
+  const SDL_Color color = blit.color;
+  const bool upright = blit.angle == 0 && blit.flip == 0;
+  const bool plain = std::bit_cast<Uint32>(color) == kUntinted &&
+                     blit.texture->size == TextureCache::Pixels{blit.destination.w, blit.destination.h};
+  SDL_RenderSetClipRect(target, &visible);
+  if (software && upright && !plain) return strips.Copy(texture, blit.destination, visible, color);
+  SDL_SetTextureBlendMode(texture, blit.solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  if (upright)
+    SDL_RenderCopy(target, texture, nullptr, &blit.destination);
+  else
+    SDL_RenderCopyEx(target, texture, nullptr, &blit.destination, blit.angle, nullptr,
+                     SDL_RendererFlip(blit.flip));
 }
 
 }  // namespace engine

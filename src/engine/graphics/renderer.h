@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include "engine/graphics/damage.h"
+#include "engine/graphics/strip_blitter.h"
 #include "engine/graphics/texture_cache.h"
 
 namespace engine {
@@ -30,12 +31,15 @@ class Renderer {
     bool solid;
   };
 
-  void Prepare(float pixelsPerUnit, const SDL_Rect& screen);
+  void Prepare(const SDL_Rect& screen, bool patient);
   void DrawArea(const SDL_Rect& area);
+  void Fill(const SDL_Rect& area, SDL_Color color);
+  void Copy(const Blit& blit, const SDL_Rect& visible);
 
   SDL_Renderer* target;
   bool software = false;
   TextureCache textures;
+  StripBlitter strips;
   Damage damage;
   Painter painter;
   std::vector<Blit> blits;

@@ -36,10 +36,21 @@ struct Mask {
 
   /// Every shape grown by `radius` pixels.
   Mask Grown(float radius) const {
-    Mask grown(width, height);
-    const int reach = static_cast<int>(std::ceil(radius));
-    for (int y = -reach; y <= reach; ++y) {
-      for (int x = -reach; x <= reach; ++x) grown.Stamp(*this, x, y, radius + 1 - Length({x, y}));
+    // The shapes are stamped all over a disc, row by row from its poles inward. `wide` is their smear
+    // along a row's full-strength middle, so only the disc's soft rim takes stamps of its own.
+    Mask grown(width, height), wide(width, height);
+    int smeared = 0;
+    for (int y = static_cast<int>(std::ceil(radius)); y >= 0; --y) {
+      for (; Length({smeared, y}) <= radius; ++smeared) {
+        for (const int side : {-1, 1}) wide.Stamp(*this, side * smeared, 0);
+      }
+      for (const int row : {-y, y}) {
+        grown.Stamp(wide, 0, row);
+        for (int x = smeared; Length({x, y}) < radius + 1; ++x) {
+          for (const int side : {-1, 1}) grown.Stamp(*this, side * x, row, radius + 1 - Length({x, y}));
+        }
+        if (y == 0) break;
+      }
     }
     return grown;
   }

@@ -8,7 +8,12 @@
 namespace engine {
 namespace {
 
-constexpr size_t kSparePixels = 2'500'000;
+using Clock = std::chrono::steady_clock;
+
+/// A screen that needs longer gets its pictures over the first frames of its entrance.
+constexpr std::chrono::milliseconds kPaintingTimePerFrame(6);
+/// A texture of this many pixels may take that long alone, so it is begun only early in the frame.
+constexpr size_t kSlowTexturePixels = 100'000;
 constexpr size_t kLargestTexturePixels = 9'000'000;
 
 size_t Area(TextureCache::Pixels size) { return size_t(size.width) * size.height; }
@@ -30,6 +35,7 @@ void TextureCache::BeginFrame(bool waitForTextures) {
   patient = waitForTextures;
   unsettled = false;
   pixelsInUse = 0;
+  paintingTime = {};
   wantedBefore = std::exchange(wanted, {});
 }
 
@@ -48,7 +54,12 @@ const TextureCache::Texture* TextureCache::Get(const Quad& quad, Pixels shown, P
   if (!texture) {
     wanted.insert(KeyOf(quad, atRest));
     texture = Make(quad, atRest, KeyOf(quad, atRest));
+    unsettled |= texture == nullptr;
   }
+  return Use(texture);
+}
+
+TextureCache::Texture* TextureCache::Use(Texture* texture) {
   if (texture && std::exchange(texture->lastFrame, frame) != frame) pixelsInUse += Area(texture->size);
   return texture;
 }
@@ -71,15 +82,23 @@ TextureCache::Texture* TextureCache::Make(const Quad& quad, Pixels size, std::ui
   const auto paint = [drawable = quad.drawable, size, style = quad.style] {
     return drawable->Paint(size.width, size.height, style);
   };
-  if (!quad.drawable->large || patient) return Upload(paint(), *quad.drawable, key);
-  const auto [job, added] = painting.try_emplace(key);
-  if (added) {
-    const auto task = std::make_shared<std::packaged_task<Bitmap()>>(paint);
-    job->second = task->get_future();
-    painter.Add([task] { (*task)(); });
+  const bool inBackground = quad.drawable->large;
+  if (inBackground) {
+    const auto [job, added] = painting.try_emplace(key);
+    if (added) {
+      const auto task = std::make_shared<std::packaged_task<Bitmap()>>(paint);
+      job->second = task->get_future();
+      (quad.drawable->opaque ? backdropPainter : otherPainter).Add([task] { (*task)(); });
+    }
+    if (!patient && job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
   }
-  if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
-  return Upload(painting.extract(job).mapped().get(), *quad.drawable, key);
+  const auto latestStart = Area(size) < kSlowTexturePixels ? kPaintingTimePerFrame : kPaintingTimePerFrame / 3;
+  if (paintingTime > latestStart && !patient) return nullptr;
+  const Clock::time_point start = Clock::now();
+  Texture* texture =
+      Upload(inBackground ? painting.extract(key).mapped().get() : paint(), *quad.drawable, key);
+  paintingTime += Clock::now() - start;
+  return texture;
 }
 
 TextureCache::Texture* TextureCache::Upload(const Bitmap& bitmap, const Drawable& drawable,
@@ -95,16 +114,16 @@ TextureCache::Texture* TextureCache::Upload(const Bitmap& bitmap, const Drawable
   return &(textures[key] = {{handle, &SDL_DestroyTexture}, size, key, drawable.key});
 }
 
-void TextureCache::EndFrame() {
+void TextureCache::EndFrame(size_t sparePixels) {
   std::erase_if(painting, [this](const auto& job) { return !wanted.contains(job.first); });
-  if (heldPixels <= pixelsInUse + kSparePixels) return;
+  if (heldPixels <= pixelsInUse + sparePixels) return;
   std::vector<const Texture*> spare;
   for (const auto& [key, texture] : textures) {
     if (texture.lastFrame != frame) spare.push_back(&texture);
   }
   std::ranges::sort(spare, {}, &Texture::lastFrame);
   for (const Texture* oldest : spare) {
-    if (heldPixels <= pixelsInUse + kSparePixels * 3 / 4) break;
+    if (heldPixels <= pixelsInUse + sparePixels * 3 / 4) break;
     heldPixels -= Area(oldest->size);
     textures.erase(std::uint64_t{oldest->key});
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <unordered_map>
@@ -31,15 +32,19 @@ class TextureCache {
 
   /// With `patient`, every texture is exact and ready when asked for: for screenshots.
   void BeginFrame(bool patient);
-  /// The best texture there is for the quad; null while a large one is still on its way. An exact one is made
-  /// once the quad has kept its size for two frames.
+  /// The best texture there is for the quad; null while it is still on its way, because it is large or the
+  /// frame has used up its time for painting. An exact one is made once the quad has kept its size for two
+  /// frames.
   const Texture* Get(const Quad& quad, Pixels shown, Pixels atRest);
-  /// Frees the textures that have been out of sight the longest, down to a budget.
-  void EndFrame();
+  /// Counts the drawable's latest texture, if it has one, as in use.
+  void Keep(const Drawable& drawable) { Use(AnySizeOf(drawable)); }
+  /// Frees the textures that have been out of sight the longest, until about `sparePixels` of them are left.
+  void EndFrame(size_t sparePixels);
   /// True when another frame would get better textures.
   bool Unsettled() const { return unsettled; }
 
  private:
+  Texture* Use(Texture* texture);
   Texture* Find(std::uint64_t key);
   Texture* Make(const Quad& quad, Pixels size, std::uint64_t key);
   Texture* AnySizeOf(const Drawable& drawable);
@@ -51,8 +56,10 @@ class TextureCache {
   std::unordered_map<std::uint64_t, std::future<Bitmap>> painting;
   size_t heldPixels = 0, pixelsInUse = 0;
   long long frame = 0;
+  std::chrono::steady_clock::duration paintingTime{};
   bool patient = false, unsettled = false;
-  Worker painter;
+  /// Two, so that a backdrop holds up nothing else.
+  Worker backdropPainter, otherPainter;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/system/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <optional>
@@ -26,6 +27,13 @@ constexpr glm::ivec2 kSmallestWindow{480, 270};
 /// Told from the device nodes, because loading OpenGL to ask takes longer than starting the game.
 bool HasGraphicsCard() {
   return !Files::List("/dev/dri").empty() || Files::Exists("/dev/nvidiactl") || Files::Exists("/dev/dxg");
+}
+
+/// Left alone, the allocator learns to keep screen-sized buffers in its heap, which then never shrinks.
+void ReturnLargeBuffers() {
+  constexpr int kLargeBytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargeBytes);
 }
 
 void StartVideo() {
@@ -155,7 +163,9 @@ void Window::Show() {
   } else {
     SDL_RenderPresent(parts->target.get());
   }
-  if (!std::exchange(parts->shownOnce, true)) Log::Info("The window is open.");
+  if (std::exchange(parts->shownOnce, true)) return;
+  Log::Info("The window is open.");
+  ReturnLargeBuffers();
 }
 
 void Window::Run(Runtime& runtime) {
