@@ -34,8 +34,9 @@ TEST_F(Drawing, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingAfresh) {
 
 TEST_F(Drawing, APictureThatIsZoomedFadedAndTintedOnTheMoveLooksAsItWillAtRest) {
   for (const std::string picture : {"kit/glow", "backdrops/garden_soft"}) {
-    LoadScene(R"(<Solid color="#000000"/><Image id="moving" color="#FF8000" alpha="0.5" size="900 600" picture=")" +
-              picture + R"("/>)");
+    LoadScene(
+        R"(<Solid color="#000000"/><Image id="moving" color="#FF8000" alpha="0.5" size="900 600" picture=")" +
+        picture + R"("/>)");
     engine::Offscreen running, atRest;
     running.ColorAt(0, 0);
     NodeWithId("moving").SetScale(engine::Vec2(1.5F));

@@ -57,7 +57,8 @@ std::shared_ptr<const Bitmap> DecodeOnce(const PictureSource& source) {
   if (const auto known = std::ranges::find(recent, &source, &Entry::first); known != recent.end()) {
     recent.splice(recent.begin(), recent, known);
   } else {
-    heldBytes += recent.emplace_front(&source, std::make_shared<Bitmap>(Decode(source.path))).second->bytes.size();
+    heldBytes +=
+        recent.emplace_front(&source, std::make_shared<Bitmap>(Decode(source.path))).second->bytes.size();
   }
   for (; heldBytes > kDecodedBudgetBytes && recent.size() > 1; recent.pop_back()) {
     heldBytes -= recent.back().second->bytes.size();

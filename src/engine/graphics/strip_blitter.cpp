@@ -86,7 +86,8 @@ void StripBlitter::StretchRow(const std::uint8_t* upper, const std::uint8_t* low
   for (const Sample& column : columns) {
     const Pixel left = Load<Pixel>(blended + column.first * kChannels);
     const Pixel right = Load<Pixel>(blended + column.second * kChannels);
-    const Packed result = __builtin_convertvector(((left << 8) + (right - left) * column.weight) >> 8, Packed);
+    const Packed result =
+        __builtin_convertvector(((left << 8) + (right - left) * column.weight) >> 8, Packed);
     std::memcpy(out, &result, sizeof result);
     out += kChannels;
   }

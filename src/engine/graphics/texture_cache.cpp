@@ -90,9 +90,11 @@ TextureCache::Texture* TextureCache::Make(const Quad& quad, Pixels size, std::ui
       job->second = task->get_future();
       (quad.drawable->opaque ? backdropPainter : otherPainter).Add([task] { (*task)(); });
     }
-    if (!patient && job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    if (!patient && job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      return nullptr;
   }
-  const auto latestStart = Area(size) < kSlowTexturePixels ? kPaintingTimePerFrame : kPaintingTimePerFrame / 3;
+  const auto latestStart =
+      Area(size) < kSlowTexturePixels ? kPaintingTimePerFrame : kPaintingTimePerFrame / 3;
   if (paintingTime > latestStart && !patient) return nullptr;
   const Clock::time_point start = Clock::now();
   Texture* texture =
