@@ -19,7 +19,9 @@ class Startup : public testing::Test {
   ChildProcess Start(const Words& flags) const {
     Words command = {"plumvale", "--data-dir", dataFolder};
     command.insert(command.end(), flags.begin(), flags.end());
-    return ChildProcess(command, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+    // Once the sound has been opened, two small blocks that SDL allocated are left at exit.
+    return ChildProcess(command,
+                        {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
   }
 
   static void ExpectRefusal(ChildProcess&& game, const std::string& reason) {

@@ -207,7 +207,9 @@ bool RandomPlayer::ReturnToLobby() {
                                   "#guestBTN", "#agreeOnPrivacyBTN", "#okBTN", "#collectBTN", "#claimRoomBTN",
                                   "#boosterRewardOK", "#keepCurrentBTN"});
     // The tutorial switches the back key off.
-    if (!answered && (attempt % 2 == 0 || !(TapAny({"#closeBTN"}) || FollowTheHand() || TapAny({"#quitBTN"})))) Back();
+    if (!answered &&
+        (attempt % 2 == 0 || !(TapAny({"#closeBTN"}) || FollowTheHand() || TapAny({"#quitBTN"}))))
+      Back();
     driver.Wait(0.6);
   }
   return false;
