@@ -42,7 +42,9 @@ class Drawable {
   /// Equal keys paint equal pixels.
   std::uint64_t key = 0;
   bool opaque = false;
-  /// Too slow to paint within a frame. Paint is then called on another thread.
+  /// Paint may be called on any thread.
+  bool threadSafe = false;
+  /// Too slow to paint within a frame, so always painted on another thread.
   bool large = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <list>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/loading/values.h"
@@ -36,6 +37,7 @@ Index ReadIndex() {
     source->outset = {n.at(6), n.at(7), n.at(8), n.at(9)};
     if (n.at(10) != 0) source->smallPath = folder + source->name + ".small.jpg";
     source->key = Hash().Add(std::uint64_t{index.size()}).value;
+    source->threadSafe = true;
     source->opaque = file.ends_with(".jpg");
     source->large = source->size.x * source->size.y > kLargeArea && source->slice.Total() == Vec2();
     index.emplace(source->name, source);
@@ -54,16 +56,20 @@ std::shared_ptr<const Bitmap> DecodeOnce(const PictureSource& source) {
   using Entry = std::pair<const PictureSource*, std::shared_ptr<const Bitmap>>;
   static std::list<Entry> recent;
   static size_t heldBytes = 0;
+  static std::mutex mutex;
+  std::unique_lock lock(mutex);
   if (const auto known = std::ranges::find(recent, &source, &Entry::first); known != recent.end()) {
     recent.splice(recent.begin(), recent, known);
-  } else {
-    heldBytes +=
-        recent.emplace_front(&source, std::make_shared<Bitmap>(Decode(source.path))).second->bytes.size();
+    return known->second;
   }
+  lock.unlock();
+  const auto bitmap = std::make_shared<const Bitmap>(Decode(source.path));
+  lock.lock();
+  heldBytes += recent.emplace_front(&source, bitmap).second->bytes.size();
   for (; heldBytes > kDecodedBudgetBytes && recent.size() > 1; recent.pop_back()) {
     heldBytes -= recent.back().second->bytes.size();
   }
-  return recent.front().second;
+  return bitmap;
 }
 
 Edges Scaled(const Edges& edges, float factor) {

@@ -37,6 +37,8 @@ Hash& AddRect(Hash& hash, const SDL_Rect& rect) {
   return hash.Add(rect.x).Add(rect.y).Add(rect.w).Add(rect.h);
 }
 
+float PixelsPerUnit(const SDL_Rect& screen) { return float(screen.w) / Application::CanvasSize().x; }
+
 bool IsSolid(const Quad& quad) {
   return quad.color.a >= 1 && quad.angle == 0 && (!quad.drawable || quad.drawable->opaque);
 }
@@ -62,7 +64,7 @@ std::vector<SDL_Rect> Renderer::Draw(bool patient) {
   // Asking once without waiting lets the large pictures be painted beside the small ones.
   if (patient) Prepare(screen, false);
   Prepare(screen, patient);
-  std::vector<SDL_Rect> changes = damage.Changes();
+  std::vector<SDL_Rect> changes = Changes(screen);
   if (!software && !changes.empty()) changes = {screen};
   for (const SDL_Rect& area : changes) DrawArea(area);
   SDL_RenderFlush(target);
@@ -70,49 +72,64 @@ std::vector<SDL_Rect> Renderer::Draw(bool patient) {
   return changes;
 }
 
+std::optional<Renderer::Blit> Renderer::Place(const Quad& quad, const SDL_Rect& screen) {
+  const float pixelsPerUnit = PixelsPerUnit(screen);
+  const Vec2 centre = quad.centre * pixelsPerUnit;
+  const Vec2 size = glm::abs(quad.size) * pixelsPerUnit;
+  const Vec2 reach =
+      quad.angle == 0 ? size : Transform{{}, Vec2(1), quad.angle}.Bounds({{}, size}).size + 4.0F;
+  const SDL_Rect clip = Around(quad.clip.Centre() * pixelsPerUnit, quad.clip.size * pixelsPerUnit);
+  const Color& color = quad.color;
+  Blit blit{&quad,
+            nullptr,
+            Around(centre, size),
+            Around(centre, reach),
+            {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)},
+            (quad.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (quad.size.y < 0 ? SDL_FLIP_VERTICAL : 0),
+            IsSolid(quad)};
+  const bool seen = blit.color.a != 0 && size.x >= 0.5F && size.y >= 0.5F &&
+                    SDL_IntersectRect(&blit.covered, &clip, &blit.covered) &&
+                    SDL_IntersectRect(&blit.covered, &screen, &blit.covered);
+  return seen ? std::optional(blit) : std::nullopt;
+}
+
+bool Renderer::FindTexture(Blit& blit, const SDL_Rect& screen) {
+  if (!blit.quad->drawable) return true;
+  blit.texture = textures.Get(*blit.quad, {blit.destination.w, blit.destination.h},
+                              WholePixels(blit.quad->restSize * PixelsPerUnit(screen)));
+  return blit.texture != nullptr;
+}
+
 void Renderer::Prepare(const SDL_Rect& screen, bool patient) {
-  const float pixelsPerUnit = float(screen.w) / Application::CanvasSize().x;
   textures.BeginFrame(patient);
-  damage.BeginFrame(screen.w, screen.h);
   blits.clear();
   // From the top down, so that nothing beneath a picture that fills the screen is even loaded.
-  for (auto quad = painter.quads.rbegin(); quad != painter.quads.rend(); ++quad) {
-    const Vec2 centre = quad->centre * pixelsPerUnit;
-    const Vec2 size = glm::abs(quad->size) * pixelsPerUnit;
-    const Vec2 reach =
-        quad->angle == 0 ? size : Transform{{}, Vec2(1), quad->angle}.Bounds({{}, size}).size + 4.0F;
-    const SDL_Rect clip = Around(quad->clip.Centre() * pixelsPerUnit, quad->clip.size * pixelsPerUnit);
-    const Color& color = quad->color;
-    Blit blit{nullptr,
-              Around(centre, size),
-              Around(centre, reach),
-              {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)},
-              quad->angle,
-              (quad->size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (quad->size.y < 0 ? SDL_FLIP_VERTICAL : 0),
-              IsSolid(*quad)};
-    if (blit.color.a == 0 || size.x < 0.5F || size.y < 0.5F) continue;
-    if (!SDL_IntersectRect(&blit.covered, &clip, &blit.covered)) continue;
-    if (!SDL_IntersectRect(&blit.covered, &screen, &blit.covered)) continue;
-    if (quad->drawable) {
-      blit.texture = textures.Get(*quad, WholePixels(size), WholePixels(quad->restSize * pixelsPerUnit));
-      if (!blit.texture) continue;
-    }
-    Hash hash;
-    hash.Add(blit.texture ? blit.texture->key : 0)
-        .Add(std::bit_cast<int>(blit.color))
-        .Add(blit.angle)
-        .Add(blit.flip);
-    damage.Add(blit.covered, AddRect(AddRect(hash, blit.destination), blit.covered).value);
-    blits.push_back(blit);
-    if (blit.solid && Covers(blit.covered, screen)) {
+  bool screenIsFilled = false;
+  for (size_t above = painter.quads.size(); above > 0; --above) {
+    const Quad& quad = painter.quads[above - 1];
+    if (screenIsFilled) {
       // A backdrop down there shows again with the next change of screen.
-      for (++quad; quad != painter.quads.rend(); ++quad) {
-        if (quad->drawable && quad->drawable->large) textures.Keep(*quad->drawable);
-      }
-      break;
+      if (quad.drawable && quad.drawable->large && quad.drawable->opaque) textures.Keep(*quad.drawable);
+    } else if (std::optional<Blit> blit = Place(quad, screen)) {
+      screenIsFilled = blit->solid && Covers(blit->covered, screen) && FindTexture(*blit, screen);
+      blits.push_back(*blit);
     }
   }
   std::ranges::reverse(blits);
+  // From the bottom up, so that a panel is painted before what lies on it.
+  for (Blit& blit : blits) FindTexture(blit, screen);
+  std::erase_if(blits, [](const Blit& blit) { return blit.quad->drawable && !blit.texture; });
+}
+
+std::vector<SDL_Rect> Renderer::Changes(const SDL_Rect& screen) {
+  damage.BeginFrame(screen.w, screen.h);
+  for (const Blit& blit : blits) {
+    Hash hash;
+    hash.Add(blit.texture ? blit.texture->key : 0).Add(std::bit_cast<int>(blit.color));
+    hash.Add(blit.quad->angle).Add(blit.flip);
+    damage.Add(blit.covered, AddRect(AddRect(hash, blit.destination), blit.covered).value);
+  }
+  return damage.Changes();
 }
 
 void Renderer::DrawArea(const SDL_Rect& area) {
@@ -140,7 +157,7 @@ void Renderer::Fill(const SDL_Rect& area, SDL_Color color) {
 void Renderer::Copy(const Blit& blit, const SDL_Rect& visible) {
   SDL_Texture* texture = blit.texture->handle.get();
   const SDL_Color color = blit.color;
-  const bool upright = blit.angle == 0 && blit.flip == 0;
+  const bool upright = blit.quad->angle == 0 && blit.flip == 0;
   const bool plain = std::bit_cast<Uint32>(color) == kUntinted &&
                      blit.texture->size == TextureCache::Pixels{blit.destination.w, blit.destination.h};
   SDL_RenderSetClipRect(target, &visible);
@@ -151,7 +168,7 @@ void Renderer::Copy(const Blit& blit, const SDL_Rect& visible) {
   if (upright)
     SDL_RenderCopy(target, texture, nullptr, &blit.destination);
   else
-    SDL_RenderCopyEx(target, texture, nullptr, &blit.destination, blit.angle, nullptr,
+    SDL_RenderCopyEx(target, texture, nullptr, &blit.destination, blit.quad->angle, nullptr,
                      SDL_RendererFlip(blit.flip));
 }
 

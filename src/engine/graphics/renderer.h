@@ -23,15 +23,20 @@ class Renderer {
  private:
   /// A quad on whole pixels.
   struct Blit {
+    const Quad* quad;
     const TextureCache::Texture* texture;
     SDL_Rect destination, covered;
     SDL_Color color;
-    float angle;
     int flip;
     bool solid;
   };
 
+  /// Nothing for a quad that cannot be seen.
+  static std::optional<Blit> Place(const Quad& quad, const SDL_Rect& screen);
+  /// False while the blit's texture is still on its way.
+  bool FindTexture(Blit& blit, const SDL_Rect& screen);
   void Prepare(const SDL_Rect& screen, bool patient);
+  std::vector<SDL_Rect> Changes(const SDL_Rect& screen);
   void DrawArea(const SDL_Rect& area);
   void Fill(const SDL_Rect& area, SDL_Color color);
   void Copy(const Blit& blit, const SDL_Rect& visible);

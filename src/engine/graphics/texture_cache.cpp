@@ -82,7 +82,10 @@ TextureCache::Texture* TextureCache::Make(const Quad& quad, Pixels size, std::ui
   const auto paint = [drawable = quad.drawable, size, style = quad.style] {
     return drawable->Paint(size.width, size.height, style);
   };
-  const bool inBackground = quad.drawable->large;
+  const bool slow = Area(size) >= kSlowTexturePixels;
+  const bool outOfTime = !patient && paintingTime > kPaintingTimePerFrame / (slow ? 3 : 1);
+  const bool inBackground =
+      quad.drawable->large || painting.contains(key) || (outOfTime && quad.drawable->threadSafe);
   if (inBackground) {
     const auto [job, added] = painting.try_emplace(key);
     if (added) {
@@ -93,9 +96,7 @@ TextureCache::Texture* TextureCache::Make(const Quad& quad, Pixels size, std::ui
     if (!patient && job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
       return nullptr;
   }
-  const auto latestStart =
-      Area(size) < kSlowTexturePixels ? kPaintingTimePerFrame : kPaintingTimePerFrame / 3;
-  if (paintingTime > latestStart && !patient) return nullptr;
+  if (outOfTime && (slow || !inBackground)) return nullptr;
   const Clock::time_point start = Clock::now();
   Texture* texture =
       Upload(inBackground ? painting.extract(key).mapped().get() : paint(), *quad.drawable, key);
