@@ -19,7 +19,7 @@ class Startup : public testing::Test {
   ChildProcess Start(const Words& flags) const {
     Words command = {"plumvale", "--data-dir", dataFolder};
     command.insert(command.end(), flags.begin(), flags.end());
-    // Once the sound has been opened, two small blocks that SDL allocated are left at exit.
+    // Two small blocks that SDL allocated for itself are left at exit.
     return ChildProcess(command,
                         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
   }
