@@ -104,7 +104,7 @@ class RoomsConnection : public std::enable_shared_from_this<RoomsConnection> {
   /// Makes the pending read fail, which takes the client out of the relay.
   void Drop() {
     error_code ignored;
-    stream.next_layer().close(ignored);
+    std::ignore = stream.next_layer().close(ignored);
   }
 
   Shared& shared;
@@ -186,7 +186,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   void OnWritten(error_code error, std::size_t /*bytes*/) {
     if (error) return;
     if (keepAlive) return Read();
-    stream.socket().shutdown(tcp::socket::shutdown_send, error);
+    std::ignore = stream.socket().shutdown(tcp::socket::shutdown_send, error);
     stream.expires_after(kLingerTimeout);
     Discard({}, 0);
   }
@@ -267,7 +267,7 @@ class HttpFront::Listener {
         retry.async_wait([this](error_code /*error*/) { Accept(); });
         return;
       }
-      socket.set_option(tcp::no_delay(true), error);
+      std::ignore = socket.set_option(tcp::no_delay(true), error);
       std::make_shared<HttpConnection>(shared, std::move(socket))->Read();
       Accept();
     });

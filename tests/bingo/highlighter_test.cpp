@@ -6,8 +6,6 @@
 
 namespace {
 
-using engine::Node;
-
 class HighlighterTest : public GameTest {
  protected:
   void SetUp() override {

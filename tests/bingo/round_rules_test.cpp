@@ -180,7 +180,7 @@ TEST(Rooms, DrawRoundsOverTheirWholeRanges) {
     const SessionProperties round = RoomProperties().CalculateSessionProperties(random);
     bingos.insert(round.BingoCount);
     calls.insert(round.CallsCount);
-    ASSERT_NEAR(round.CardsCount, round.BingoCount * 4, round.BingoCount / 2 + 1);
+    ASSERT_NEAR(round.CardsCount, round.BingoCount * 4, round.BingoCount / 2.0 + 1);
     ASSERT_NEAR(round.AIPlayersCount, round.CardsCount * 0.4, 2.1);
   }
   EXPECT_EQ(bingos, Distinct({25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35}));

@@ -24,9 +24,9 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const std::vector<s
   variables.push_back(nullptr);
 
   std::array<int, 2> in{}, out{};
-  if (pipe2(in.data(), O_CLOEXEC) != 0 || pipe2(out.data(), O_CLOEXEC) != 0 || (pid = fork()) < 0) {
-    throw std::runtime_error("Cannot fork.");
-  }
+  const bool piped = pipe2(in.data(), O_CLOEXEC) == 0 && pipe2(out.data(), O_CLOEXEC) == 0;
+  pid = piped ? fork() : -1;
+  if (pid < 0) throw std::runtime_error("Cannot fork.");
   if (pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(in[0], STDIN_FILENO);

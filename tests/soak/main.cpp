@@ -68,7 +68,7 @@ void Soak(app::Driver& driver, PlayRecord& record, std::uint64_t seed, const Pla
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   app::Driver::Options options;
   Plan plan;
   CLI::App commandLine("Lets a random player loose on Plumvale", "plumvale-soak");
@@ -91,4 +91,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   fmt::print("Seed {}: {}", options.seed, record.Summary());
+} catch (const std::exception& failure) {
+  std::fprintf(stderr, "plumvale-soak: %s\n", failure.what());
+  return 1;
 }

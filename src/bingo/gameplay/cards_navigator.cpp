@@ -64,7 +64,7 @@ void CardsNavigator::NavigateInDirection() {
 
 std::vector<engine::Ref<engine::Node>> CardsNavigator::GetMaximizedPlaceholders(int cardsCount) const {
   for (const auto* layout : {&ThreeCardSlots, &FourCardSlots}) {
-    if (layout->Count() == cardsCount) return *layout;
+    if (layout->Count() == cardsCount) return {layout->begin(), layout->end()};
   }
   return {};
 }

@@ -40,7 +40,7 @@ void HighlighterManager::HighlightItem() {
 void HighlighterManager::UnHighlightItem(const Node& item, bool immediate) {
   const auto found = Find(item);
   if (found == HighlightedItemsList.end()) return;
-  const highlightedItem record = *found;
+  const highlightedItem record = std::move(*found);
   HighlightedItemsList.erase(found);
   if (!HighlightedItemsList.empty()) return PutBack(record);
   lastHighlightedItem = record;

@@ -26,8 +26,8 @@ void TrailRenderer::Update() {
   if (!points.empty()) Node::NoteChange();
   const Vec2 position = GetNode().Position();
   const Vec2 before = std::exchange(head, position).value_or(position);
-  const int stamps = std::min(static_cast<int>(Length(position - before) * kStampsPerWidth / width + 0.5F),
-                              kMostStampsPerFrame);
+  const float wanted = Length(position - before) * kStampsPerWidth / width;
+  const int stamps = std::min(static_cast<int>(std::lround(wanted)), kMostStampsPerFrame);
   for (int i = 1; i <= stamps; ++i) {
     const float t = float(i) / float(stamps);
     points.push_back({Lerp(before, position, t), Time::Now() - (1 - t) * Time::Delta()});

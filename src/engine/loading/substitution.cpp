@@ -27,7 +27,11 @@ class Calculator {
 
  private:
   [[noreturn]] void Fail() const { throw std::invalid_argument("cannot work out {" + text + "}"); }
-  bool Skip(char symbol) { return at < text.size() && text[at] == symbol && ++at > 0; }
+  bool Skip(char symbol) {
+    if (at >= text.size() || text[at] != symbol) return false;
+    ++at;
+    return true;
+  }
 
   double Sum() {
     for (double value = Product();;) {

@@ -156,6 +156,7 @@ class SocketConnection final : public RoomsTransport::Connection {
       : io(io), socket(std::move(given)) {
     asio::post(io, [socket = socket] { socket->Start(); });
   }
+  // NOLINTNEXTLINE(bugprone-exception-escape): posting throws only when memory runs out.
   ~SocketConnection() override {
     asio::post(io, [socket = std::move(socket)] { socket->CloseAfterSending(); });
   }

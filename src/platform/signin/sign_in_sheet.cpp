@@ -23,7 +23,7 @@ SignInSheet::SignInSheet() = default;
 
 engine::Ref<SignInSheet> SignInSheet::Open(const std::string& heading, Check check,
                                            engine::Callback<bool> done) {
-  const Ref<SignInSheet> self = engine::Scenes::Find<SignInSheet>();
+  Ref<SignInSheet> self = engine::Scenes::Find<SignInSheet>();
   if (!self) {
     engine::MainQueue::Post([done] { done(false); });
     return nullptr;

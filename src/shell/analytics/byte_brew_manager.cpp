@@ -65,7 +65,7 @@ void ByteBrewManager::NewProgressionEvent(Progress status, const std::string& en
 
 void ByteBrewManager::RecordBuissnessEvent(const platform::StorePurchase& product,
                                            const std::string& cartType) {
-  const PayloadAndroid payload = GooglePurchase::FromJson(product.receipt).PayloadData;
+  const auto payload = GooglePurchase::FromJson(product.receipt).PayloadData;
   Send({"purchase",
         product.localizedDescription,
         {{"store", "Google Play Store"},

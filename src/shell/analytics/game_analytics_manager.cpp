@@ -93,7 +93,7 @@ void GameAnalyticsManager::RecordFlow(const char* flow, const std::string& curre
 void GameAnalyticsManager::RecordGA_BuissnessEvent(const platform::StorePurchase& product,
                                                    const std::string& itemType, const std::string& cartType) {
   if (PlayerFacts::Current().admin) return;
-  const PayloadAndroid payload = GooglePurchase::FromJson(product.receipt).PayloadData;
+  const auto payload = GooglePurchase::FromJson(product.receipt).PayloadData;
   Send({"business",
         product.productId,
         {{"currency", product.isoCurrencyCode},

@@ -61,7 +61,7 @@ std::string ZHelper::ConvertIntListToString(const std::vector<int>& intList, std
 }
 
 std::string ZHelper::NumberToPosition(int number) {
-  const std::string digits = std::to_string(number);
+  std::string digits = std::to_string(number);
   if (number < 0) return digits;
   switch (number % 100 / 10 == 1 ? 0 : number % 10) {
     case 1:
