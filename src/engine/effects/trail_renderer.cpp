@@ -1,6 +1,7 @@
 #include "engine/effects/trail_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/graphics/painter.h"
 #include "engine/loading/registration.h"
