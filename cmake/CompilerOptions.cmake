@@ -19,13 +19,26 @@ add_link_options(-Wl,--as-needed)
 
 find_program(PLUMVALE_CCACHE ccache)
 if(PLUMVALE_CCACHE)
-  # Relative paths let several checkouts share one cache.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${PLUMVALE_CCACHE}")
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    # Relative paths let several checkouts share one cache. A precompiled header holds its own path, and cannot.
+    set(ccache_settings "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1)
+  else()
+    set(ccache_settings CCACHE_SLOPPINESS=pch_defines,time_macros)
+    add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+  endif()
+  set(CMAKE_CXX_COMPILER_LAUNCHER env ${ccache_settings} "${PLUMVALE_CCACHE}")
 endif()
 find_program(PLUMVALE_MOLD mold)
 if(PLUMVALE_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# Parses the headers that nearly every file includes, and the further ones given, once for the whole target.
+function(plumvale_precompile target)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <array> <chrono> <cmath> <functional> <map> <memory> <optional> <string> <unordered_map> <vector>
+    <fmt/core.h> ${ARGN})
+endfunction()
 
 # Sets `out` to every .cpp file under the given folders.
 function(plumvale_sources out)
