@@ -24,7 +24,8 @@ TEST_F(DailyBonus, TheWheelStopsOnThePrizeThatItPays) {
   constexpr int kSlots = 12, kSpins = 15;
   std::string slots;
   for (int slot = 1; slot <= kSlots; ++slot) {
-    slots += fmt::format(R"({}{{"rewardType": "Coins", "amount": {}, "pickRate": 0.0833}})", slot > 1 ? "," : "", slot);
+    slots += fmt::format(R"({}{{"rewardType": "Coins", "amount": {}, "pickRate": 0.0833}})",
+                         slot > 1 ? "," : "", slot);
   }
   SignIn("set /spinningWheelData [" + slots + "]");
   Play("tap #wheelBTN\nwait 1");
@@ -34,7 +35,8 @@ TEST_F(DailyBonus, TheWheelStopsOnThePrizeThatItPays) {
     Wait(10);
     const auto counts = ScreenReader::Find("#wheel/countTXT");
     ASSERT_EQ(counts.size(), kSlots);
-    const engine::Node* atPointer = std::ranges::min(counts, {}, [](const engine::Node* node) { return node->Position().y; });
+    const engine::Node* atPointer =
+        std::ranges::min(counts, {}, [](const engine::Node* node) { return node->Position().y; });
     EXPECT_EQ(ScreenReader::TextOf(*atPointer), std::to_string(Coins() - before));
   }
   EXPECT_TRUE(DailyRewards::Instance->IsSpinAvaliable());
@@ -43,7 +45,8 @@ TEST_F(DailyBonus, TheWheelStopsOnThePrizeThatItPays) {
 TEST_F(DailyBonus, TheWheelPaysPowerupsAndAutoDaubs) {
   const auto win = [this](const std::string& reward) {
     SignIn(R"(set /newAccount/powerups null
-              set /spinningWheelData [{"amount": 3, "pickRate": 1, "rewardType": ")" + reward + R"("}])");
+              set /spinningWheelData [{"amount": 3, "pickRate": 1, "rewardType": ")" +
+           reward + R"("}])");
     Play("tap #wheelBTN\ntap #spinButton\nwait 10");
   };
   win("DoubleDaub");

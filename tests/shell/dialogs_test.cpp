@@ -55,6 +55,18 @@ TEST_F(Dialogs, APopupAddedInTheGapAfterAHideIsNotOverwritten) {
   EXPECT_EQ(opened, "AC");
 }
 
+TEST_F(Dialogs, ABodyIsTranslatedOnceAndThenGetsItsValue) {
+  LocalizationManager::Instance->ChangeSelectedLanguage(1);
+  std::string errors;
+  engine::Object scope;
+  engine::Log::OnMessage().Subscribe(&scope, [&](const engine::LogEntry& entry) {
+    if (entry.level == engine::LogLevel::Error) errors += entry.text;
+  });
+  DialoguePopups::Instance->OpenOKPopup("Error", Phrase("You have received {0} Coins.", 75));
+  Play(R"(expect #okPUPBodyTXT "Has recibido 75 monedas.")");
+  EXPECT_EQ(errors, "");
+}
+
 TEST_F(Dialogs, EveryClosingOfAQuestionButOkCancels) {
   DialoguePopups& dialogs = *DialoguePopups::Instance;
   const auto ask = [&] {

@@ -14,7 +14,6 @@
 #include "player/wallet/currency_manager.h"
 #include "shell/analytics/game_analytics_manager.h"
 #include "shell/dialogs/dialogue_popups.h"
-#include "shell/localization/localization_manager.h"
 #include "store/ads/admanager.h"
 
 namespace {
@@ -70,9 +69,7 @@ void CoinsVideoButton::Pay() {
                                                      GA_ResourceEventItemType::reward, kItemId);
   };
   DialoguePopups::Instance->OpenOKPopup(
-      "Reward Received",
-      fmt::format(fmt::runtime(Translate("You have received {0} Coins.")), videoCoinReward),
-      {this, flyCoinsIn});
+      "Reward Received", Phrase("You have received {0} Coins.", videoCoinReward), {this, flyCoinsIn});
   Prefs::SetInt(PlayerPrefsKeys::WatchedLobbyVideos, ++watchedVideos);
   Refresh();
   GameAnalyticsManager::Instance->RecordGA_DesignEvent(GA_DesignEventType::dailyReward, "DailyCoinsVideo",

@@ -75,9 +75,9 @@ class DailyAdsRewardPopUp final : public engine::Component {
                                                          "videoAd");
       StackablePopupsManager::Instance->Unfreeze();
     };
-    DialoguePopups::Instance->OpenOKPopup(
-        "Reward Received", WithAmount("You have received {0} Flowers and 4 Powerups.", flowers),
-        {this, onClosed});
+    DialoguePopups::Instance->OpenOKPopup("Reward Received",
+                                          Phrase("You have received {0} Flowers and 4 Powerups.", flowers),
+                                          {this, onClosed});
     RecordVideoWatched("OutOfFlowersVideo");
   }
 

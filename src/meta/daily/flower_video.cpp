@@ -52,7 +52,7 @@ class FlowerVideo final : public engine::Component {
                                                          0,
                                                          /*fake=*/true);
     };
-    ConfirmVideoReward(WithAmount("You have received {0} Flowers.", flowers), {this, flyIn});
+    ConfirmVideoReward(Phrase("You have received {0} Flowers.", flowers), {this, flyIn});
     SFXStorage::Instance->PlayRewardCelebration();
     daily.OnDataUpdated.Raise();
     AnalyticsTracker::Instance->DailyVideo(daily.state.curRewardIndex + 1);

@@ -41,7 +41,7 @@ class PowerupsVideo final : public engine::Component {
     const auto flyIn = [pack] {
       PowerupStorage::Instance->AddPowerupsWithAnimation(pack, nullptr, 0, kReason, /*fake=*/true);
     };
-    ConfirmVideoReward(WithAmount("You have received {0} Powerups.", PowerupStorage::GetPowerupsCount(pack)),
+    ConfirmVideoReward(Phrase("You have received {0} Powerups.", PowerupStorage::GetPowerupsCount(pack)),
                        {this, flyIn});
     SFXStorage::Instance->PlayRewardCelebration();
     RecordVideoWatched("DailyPowerupsVideo");

@@ -4,7 +4,6 @@
 #include "engine/ui/button.h"
 #include "shell/analytics/game_analytics_manager.h"
 #include "shell/dialogs/dialogue_popups.h"
-#include "shell/localization/localization_manager.h"
 #include "store/ads/rewarded_video_container.h"
 
 void WatchVideo(RewardedVideoContainer& container, Admanager::RewardType placement,
@@ -20,20 +19,11 @@ void WatchVideo(RewardedVideoContainer& container, Admanager::RewardType placeme
       {&container, &RewardedVideoContainer::OnVideoForceClosed}, ToString(placement), container.noAdsUIE);
 }
 
-void ConfirmVideoReward(const std::string& body, engine::Callback<> onClosed) {
+void ConfirmVideoReward(const Phrase& body, engine::Callback<> onClosed) {
   DialoguePopups::Instance->OpenAdsOKPopup("Reward Received", body, std::move(onClosed));
 }
 
 void RecordVideoWatched(const std::string& designEvent) {
   GameAnalyticsManager::Instance->RecordGA_DesignEvent(GA_DesignEventType::videoAd, designEvent,
                                                        GA_DesignEventAction::watched);
-}
-
-std::string WithAmount(const std::string& text, int amount) {
-  constexpr std::string_view kPlace = "{0}";
-  std::string translated = Translate(text);
-  if (const size_t at = translated.find(kPlace); at != std::string::npos) {
-    translated.replace(at, kPlace.size(), std::to_string(amount));
-  }
-  return translated;
 }

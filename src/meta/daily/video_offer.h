@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/localization/phrase.h"
 #include "store/ads/admanager.h"
 
 class RewardedVideoContainer;
@@ -11,8 +12,5 @@ class RewardedVideoContainer;
 void WatchVideo(RewardedVideoContainer& container, Admanager::RewardType placement,
                 engine::Callback<> onReward);
 
-void ConfirmVideoReward(const std::string& body, engine::Callback<> onClosed);
+void ConfirmVideoReward(const Phrase& body, engine::Callback<> onClosed);
 void RecordVideoWatched(const std::string& designEvent);
-
-/// The translation of `text`, with the number in place of its "{0}".
-std::string WithAmount(const std::string& text, int amount);

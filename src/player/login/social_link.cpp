@@ -4,7 +4,6 @@
 #include "engine/menus/ui_element.h"
 #include "player/player_manager.h"
 #include "shell/dialogs/dialogue_popups.h"
-#include "shell/localization/localization_manager.h"
 
 namespace {
 
@@ -42,9 +41,5 @@ void SocialLink::SetBusy(bool value) {
 }
 
 void ShowLoginError(const std::string& text, const std::string& errorCode) {
-  constexpr std::string_view kPlaceholder = "{0}";
-  std::string body = Translate(text);
-  if (const size_t at = body.find(kPlaceholder); at != std::string::npos)
-    body.replace(at, kPlaceholder.size(), errorCode);
-  DialoguePopups::Instance->OpenOKPopup("Error", body);
+  DialoguePopups::Instance->OpenOKPopup("Error", Phrase(text, errorCode));
 }

@@ -16,14 +16,17 @@ const engine::Registration<DialoguePopups> kRegistration(
                        {"ClosedAdsOkPopup", &DialoguePopups::ClosedAdsOkPopup},
                        {"ConfirmPacksPopup", &DialoguePopups::ConfirmPacksPopup}});
 
-void Show(ui::Text& text, const std::string& key) {
-  text.SetText(LocalizationManager::Instance->GetTextTranslation(key, text));
+void Show(ui::Text& text, const Phrase& phrase) {
+  constexpr std::string_view kPlace = "{0}";
+  std::string shown = LocalizationManager::Instance->GetTextTranslation(phrase.key, text);
+  if (const size_t at = shown.find(kPlace); at != std::string::npos)
+    shown.replace(at, kPlace.size(), phrase.value);
+  text.SetText(shown);
 }
 
 }  // namespace
 
-void DialoguePopups::OpenOKPopup(const std::string& title, const std::string& body,
-                                 engine::Callback<> onClosed) {
+void DialoguePopups::OpenOKPopup(const std::string& title, const Phrase& body, engine::Callback<> onClosed) {
   ui::MenuManager::Instance->OpenPopup(*okPopup);
   Show(*okPUPTitleTXT, title);
   Show(*okPUPBodyTXT, body);
@@ -53,7 +56,7 @@ void DialoguePopups::CancelledOkCancelPopup() {
   if (!std::exchange(okCancelPUPConfirmed, false)) okCancelPUPCancelled();
 }
 
-void DialoguePopups::OpenAdsOKPopup(const std::string& title, const std::string& body,
+void DialoguePopups::OpenAdsOKPopup(const std::string& title, const Phrase& body,
                                     engine::Callback<> onClosed) {
   Show(*AdsTitleTXT, title);
   Show(*AdsBodyTXT, body);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "meta/rewards/reward_types.h"
+#include "shell/localization/phrase.h"
 
 namespace engine {
 class Picture;
@@ -19,13 +20,13 @@ class DialoguePopups final : public engine::Component {
  public:
   static inline Ref<DialoguePopups> Instance;
 
-  void OpenOKPopup(const std::string& title, const std::string& body, engine::Callback<> onClosed = {});
+  void OpenOKPopup(const std::string& title, const Phrase& body, engine::Callback<> onClosed = {});
   /// Any way of closing it but the OK button counts as cancel.
   void OpenOKCancelPopup(const std::string& title, const std::string& body, const std::string& ok,
                          const std::string& cancel, engine::Callback<> onOk,
                          engine::Callback<> onCancel = {});
   /// Tells what a video has granted. It lies over the open popup instead of replacing it.
-  void OpenAdsOKPopup(const std::string& title, const std::string& body, engine::Callback<> onClosed = {});
+  void OpenAdsOKPopup(const std::string& title, const Phrase& body, engine::Callback<> onClosed = {});
   /// The content and the price are shown as they stand.
   void OpenPackConfirmationPopup(const engine::Picture& packSprite, const std::string& contentTXT,
                                  const std::string& priceTXT, CurrencyType currencyType,
