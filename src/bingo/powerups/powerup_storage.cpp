@@ -146,67 +146,109 @@ PowerupCounts PowerupStorage::GetRandomCategorizedPowerups(int amount) const {
   return drawn;
 }
 
-void PowerupStorage::AddPowerups(const PowerupCounts& powerupsToAdd, Reason reason, bool hidden, int room,
-                                 ItemType GA_ItemType, std::string_view itemID) {
-  const PowerupCounts granted = Credit(powerupsToAdd, "AddPowerups!!");
+void PowerupStorage::AddPowerups(const PowerupCounts& powerupsToAdd, const Source& source, bool hidden) {
+  const PowerupCounts granted = Enter(powerupsToAdd, "AddPowerups!!");
   for (const auto& [id, count] : granted) {
     const auto kind = PowerupKind(id);
-    if (kind && reason != Reason::BetLevelUpgrade) {
+    if (kind && source.reason != Reason::BetLevelUpgrade) {
       giftPowerupList.insert(giftPowerupList.end(), std::max(count, 0), *kind);
     }
   }
   SavePowerupsToGameSparks();
-  AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), reason, room,
-                                                  GA_ItemType, SeparatePowerupsID(itemID));
+  Source reported = source;
+  reported.item = Item::none;
+  reported.itemId = SeparatePowerupsID(source.itemId);
+  AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), reported);
   if (!hidden) UpdatePowerupsVisuals();
   OnPowerupsUpdated.Raise();
+}
+
+void PowerupStorage::AddPowerupsWithAnimation(const PowerupCounts& powerupsToAdd, const Flight& flight,
+                                              const Source& source, bool fake) {
+  if (!fake) AddPowerups(powerupsToAdd, source, /*hidden=*/true);
+  PlayGrant(GetPowerupsCount(powerupsToAdd), flight);
+}
+
+void PowerupStorage::AddPowerupsWithAnimationBought(const PowerupCounts& powerupsToAdd, const Flight& flight,
+                                                    const Source& source) {
+  const PowerupCounts granted = Enter(powerupsToAdd, "AddPowerupsWithAnimationBought!!");
+  AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), source);
+  OnPowerupsUpdated.Raise();
+  PlayGrant(GetPowerupsCount(powerupsToAdd), flight);
+}
+
+void PowerupStorage::AddSpecificPowerups(const std::string& powerupID, int count, const Source& source) {
+  AddPowerups({{powerupID, count}}, source);
+}
+
+void PowerupStorage::AddSpecificPowerupsWithAnimation(const std::string& powerupID, int count,
+                                                      const Flight& flight, const Source& source) {
+  AddPowerupsWithAnimation({{powerupID, count}}, flight, source);
+}
+
+void PowerupStorage::AddRandomPowerups(const PowerupDraw& draw, const Source& source, bool hidden) {
+  AddPowerups(GetRandomPowerups(draw.common, draw.super, draw.epic, draw.ultimate), source, hidden);
+}
+
+void PowerupStorage::AddRandomPowerupsWithAnimation(const PowerupDraw& draw, const Flight& flight,
+                                                    const Source& source, bool fake) {
+  const PowerupCounts drawn = GetRandomPowerups(draw.common, draw.super, draw.epic, draw.ultimate);
+  if (drawn.empty()) return;
+  AddPowerupsWithAnimation(drawn, flight, source, fake);
+}
+
+namespace {
+Source Older(Reason reason, int room, GA_ResourceEventItemType itemType, std::string_view itemID) {
+  return {
+      .reason = reason, .place = static_cast<Place>(itemType), .room = room, .itemId = std::string(itemID)};
+}
+}  // namespace
+
+void PowerupStorage::AddPowerups(const PowerupCounts& powerupsToAdd, Reason reason, bool hidden, int room,
+                                 ItemType GA_ItemType, std::string_view itemID) {
+  AddPowerups(powerupsToAdd, Older(reason, room, GA_ItemType, itemID), hidden);
 }
 
 void PowerupStorage::AddPowerupsWithAnimation(const PowerupCounts& powerupsToAdd, StartPoint startScreenPoint,
                                               float startAfter, Reason reason, bool fake, int room,
                                               ItemType GA_ItemType, std::string_view itemID) {
-  if (!fake) AddPowerups(powerupsToAdd, reason, /*hidden=*/true, room, GA_ItemType, itemID);
-  PlayGrant(GetPowerupsCount(powerupsToAdd), startScreenPoint, startAfter);
+  AddPowerupsWithAnimation(powerupsToAdd, {startScreenPoint, startAfter},
+                           Older(reason, room, GA_ItemType, itemID), fake);
 }
 
 void PowerupStorage::AddPowerupsWithAnimationBought(const PowerupCounts& powerupsToAdd,
                                                     StartPoint startScreenPoint, float startAfter,
                                                     Reason reason, int room, ItemType GA_ItemType,
                                                     const std::string& ItemID) {
-  const PowerupCounts granted = Credit(powerupsToAdd, "AddPowerupsWithAnimationBought!!");
-  AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), reason, room,
-                                                  GA_ItemType, ItemID);
-  OnPowerupsUpdated.Raise();
-  PlayGrant(GetPowerupsCount(powerupsToAdd), startScreenPoint, startAfter);
+  AddPowerupsWithAnimationBought(powerupsToAdd, {startScreenPoint, startAfter},
+                                 Older(reason, room, GA_ItemType, ItemID));
 }
 
 void PowerupStorage::AddSpecificPowerups(const std::string& powerupID, int count, Reason reason, int room,
                                          ItemType GA_ItemType, SourceItem GA_ItemID) {
-  AddPowerups({{powerupID, count}}, reason, /*hidden=*/false, room, GA_ItemType, ToString(GA_ItemID));
+  AddSpecificPowerups(powerupID, count, Older(reason, room, GA_ItemType, ToString(GA_ItemID)));
 }
 
 void PowerupStorage::AddSpecificPowerupsWithAnimation(const std::string& powerupID, int count,
                                                       StartPoint startScreenPoint, float startAfter,
                                                       Reason reason, int room, ItemType GA_ItemType,
                                                       SourceItem GA_ItemID) {
-  AddPowerupsWithAnimation({{powerupID, count}}, startScreenPoint, startAfter, reason, /*fake=*/false, room,
-                           GA_ItemType, ToString(GA_ItemID));
+  AddSpecificPowerupsWithAnimation(powerupID, count, {startScreenPoint, startAfter},
+                                   Older(reason, room, GA_ItemType, ToString(GA_ItemID)));
 }
 
 void PowerupStorage::AddRandomPowerups(Reason reason, int common, int super, int epic, int ultimate,
                                        bool hidden, int room, ItemType GA_ItemType, SourceItem GA_ItemID) {
-  AddPowerups(GetRandomPowerups(common, super, epic, ultimate), reason, hidden, room, GA_ItemType,
-              ToString(GA_ItemID));
+  AddRandomPowerups({common, super, epic, ultimate}, Older(reason, room, GA_ItemType, ToString(GA_ItemID)),
+                    hidden);
 }
 
 void PowerupStorage::AddRandomPowerupsWithAnimation(int common, int super, int epic, int ultimate,
                                                     StartPoint startScreenPoint, float startAfter,
                                                     Reason reason, bool fake, int room, ItemType GA_ItemType,
                                                     SourceItem GA_ItemID) {
-  const PowerupCounts drawn = GetRandomPowerups(common, super, epic, ultimate);
-  if (drawn.empty()) return;
-  AddPowerupsWithAnimation(drawn, startScreenPoint, startAfter, reason, fake, room, GA_ItemType,
-                           ToString(GA_ItemID));
+  AddRandomPowerupsWithAnimation({common, super, epic, ultimate}, {startScreenPoint, startAfter},
+                                 Older(reason, room, GA_ItemType, ToString(GA_ItemID)), fake);
 }
 
 void PowerupStorage::PowerupUsed(std::string_view powerupID) {
@@ -216,7 +258,7 @@ void PowerupStorage::PowerupUsed(std::string_view powerupID) {
   OnPowerupsUpdated.Raise();
 }
 
-PowerupCounts PowerupStorage::Credit(const PowerupCounts& powerups, std::string_view logPrefix) {
+PowerupCounts PowerupStorage::Enter(const PowerupCounts& powerups, std::string_view logPrefix) {
   PowerupCounts granted;
   for (const auto& [id, count] : powerups) {
     engine::Log::Info(fmt::format("{} : {} powerupValue : {}", logPrefix, id, count));
@@ -252,6 +294,6 @@ void PowerupStorage::SavePowerupsToGameSparks() {
 
 void PowerupStorage::UpdatePowerupsVisuals() { counter->Show(GetTotalPowerupsCount()); }
 
-void PowerupStorage::PlayGrant(int value, StartPoint startPoint, float startAfter) {
-  counter->FlyIn(value, startPoint, startAfter, [this] { return GetTotalPowerupsCount(); });
+void PowerupStorage::PlayGrant(int value, const Flight& flight) {
+  counter->FlyIn(value, flight.from, flight.after, [this] { return GetTotalPowerupsCount(); });
 }

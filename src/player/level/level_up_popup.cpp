@@ -23,7 +23,7 @@ const engine::Registration<LevelUpPopup> kRegistration("LevelUpPopup",
                                                          &LevelUpPopup::RequestToWatchLevelupAd}});
 
 using Reason = QuorinAnalyticsManager::reasons;
-using Source = GA_ResourceEventSourceItemID;
+using SourceId = GA_ResourceEventSourceItemID;
 
 constexpr float kDelayBetweenRewards = 0.1F;
 constexpr float kCountUpDelay = 0.1F;
@@ -52,7 +52,7 @@ void LevelUpPopup::ShowLevelUpPopup(int newLevel, const LevelRewards& finishedLe
     StackablePopupsManager::Instance->AddPopup(levelUpPUP);
   }
 
-  Pay(Reason::LevelUp, Source::LevelUp);
+  Pay(Reason::LevelUp, SourceId::LevelUp);
   if (const auto pack = rewards.PackIndex()) CollectiblesManager::Instance->AddCardPack(*pack);
 }
 
@@ -81,7 +81,7 @@ void LevelUpPopup::OnPopupShow() {
   }
 }
 
-void LevelUpPopup::Pay(Reason reason, Source source) {
+void LevelUpPopup::Pay(Reason reason, SourceId source) {
   constexpr auto kReward = GA_ResourceEventItemType::reward;
   CurrencyManager& wallet = *CurrencyManager::Instance;
   if (rewards.coins > 0) wallet.AddCoins(rewards.coins, reason, 0, true, kReward, ToString(source));
@@ -112,7 +112,7 @@ void LevelUpPopup::OnVideoRewarded() {
   levelUpAdVideo->OnVideoForceClosed();
   AdAvaliableHolder->HideImmediate();
   NormalCollectBTN->ShowImmediate();
-  Pay(Reason::LevelUpVideoReward, Source::videoAd);
+  Pay(Reason::LevelUpVideoReward, SourceId::videoAd);
   DialoguePopups::Instance->OpenAdsOKPopup("Reward Received", "You have received double rewards",
                                            {this, &LevelUpPopup::CountUpDoubledRewards});
   GameAnalyticsManager::Instance->RecordGA_DesignEvent(GA_DesignEventType::videoAd, "Levelup Video",
@@ -141,6 +141,6 @@ void LevelUpPopup::LevelUpRewardAnimation() {
   if (rewards.powerups > 0) {
     PowerupStorage::Instance->AddRandomPowerupsWithAnimation(paid(rewards.powerups), 0, 0, 0, nullptr, 0,
                                                              Reason::none, true, 0,
-                                                             GA_ResourceEventItemType::none, Source::none);
+                                                             GA_ResourceEventItemType::none, SourceId::none);
   }
 }

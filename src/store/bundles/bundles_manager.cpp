@@ -91,9 +91,9 @@ void BundlesManager::BuyBundle(int bundleIndex) {
 
 void BundlesManager::BundleBought(const Networking::IPurchasedResponse& response) {
   constexpr auto kReason = QuorinAnalyticsManager::reasons::BuyingBundle;
-  Credit({.coins = response.Coins, .reason = kReason, .itemId = response.ID}, response);
+  GrantBought({.coins = response.Coins, .reason = kReason, .itemId = response.ID}, response);
   // Analytics gets no item id for flowers that the game adds by itself.
-  Credit(
+  GrantBought(
       {.flowers = response.Flowers, .reason = kReason, .itemId = response.Items.empty() ? "" : response.ID},
       response);
   if (PowerupStorage::GetPowerupsCount(response.Items) > 0) {

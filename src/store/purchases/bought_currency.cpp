@@ -3,7 +3,7 @@
 #include "backend/results.h"
 #include "player/wallet/currency_manager.h"
 
-void Credit(const BoughtCurrency& bought, const Networking::IPurchasedResponse& response) {
+void GrantBought(const BoughtCurrency& bought, const Networking::IPurchasedResponse& response) {
   constexpr auto kType = GA_ResourceEventItemType::purchase;
   constexpr float kDelay = kPurchaseFlightDelay;
   const auto& [coins, flowers, reason, itemId, from] = bought;

@@ -22,4 +22,4 @@ struct BoughtCurrency {
 
 /// Credits it to the wallet. When the answer lists items the backend has credited it already; otherwise it is
 /// added there too. Either way the caller hides the loading overlay.
-void Credit(const BoughtCurrency& bought, const Networking::IPurchasedResponse& response);
+void GrantBought(const BoughtCurrency& bought, const Networking::IPurchasedResponse& response);

@@ -57,12 +57,12 @@ void CurrencyPacks::Grant(const IAPProduct& pack, const Networking::IPurchasedRe
   const int granted = response.Coins > 0 ? response.Coins : response.Flowers;
   const int amount = response.Items.empty() ? *pack.Value : granted;
   const bool isCoins = pack.CurrencyID == IAPProduct::kCoins;
-  Credit({.coins = isCoins ? amount : 0,
-          .flowers = pack.CurrencyID == IAPProduct::kFlowers ? amount : 0,
-          .reason = isCoins ? Reason::BuyingCoins : Reason::BuyingFlowers,
-          .itemId = title,
-          .startPoint = successfulPUPIcon->GetNode()},
-         response);
+  GrantBought({.coins = isCoins ? amount : 0,
+               .flowers = pack.CurrencyID == IAPProduct::kFlowers ? amount : 0,
+               .reason = isCoins ? Reason::BuyingCoins : Reason::BuyingFlowers,
+               .itemId = title,
+               .startPoint = successfulPUPIcon->GetNode()},
+              response);
   successfulPUPAmountTXT->SetNumber(amount);
   successfulPUPIcon->SetPicture(pack.ProductVisual->GetPicture());
   IAPManager::Instance->ShowOutcome(*purchaseSuccessfulPUP);
