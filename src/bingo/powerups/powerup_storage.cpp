@@ -197,60 +197,6 @@ void PowerupStorage::AddRandomPowerupsWithAnimation(const PowerupDraw& draw, con
   AddPowerupsWithAnimation(drawn, flight, source, fake);
 }
 
-namespace {
-Source Older(Reason reason, int room, GA_ResourceEventItemType itemType, std::string_view itemID) {
-  return {
-      .reason = reason, .place = static_cast<Place>(itemType), .room = room, .itemId = std::string(itemID)};
-}
-}  // namespace
-
-void PowerupStorage::AddPowerups(const PowerupCounts& powerupsToAdd, Reason reason, bool hidden, int room,
-                                 ItemType GA_ItemType, std::string_view itemID) {
-  AddPowerups(powerupsToAdd, Older(reason, room, GA_ItemType, itemID), hidden);
-}
-
-void PowerupStorage::AddPowerupsWithAnimation(const PowerupCounts& powerupsToAdd, StartPoint startScreenPoint,
-                                              float startAfter, Reason reason, bool fake, int room,
-                                              ItemType GA_ItemType, std::string_view itemID) {
-  AddPowerupsWithAnimation(powerupsToAdd, {startScreenPoint, startAfter},
-                           Older(reason, room, GA_ItemType, itemID), fake);
-}
-
-void PowerupStorage::AddPowerupsWithAnimationBought(const PowerupCounts& powerupsToAdd,
-                                                    StartPoint startScreenPoint, float startAfter,
-                                                    Reason reason, int room, ItemType GA_ItemType,
-                                                    const std::string& ItemID) {
-  AddPowerupsWithAnimationBought(powerupsToAdd, {startScreenPoint, startAfter},
-                                 Older(reason, room, GA_ItemType, ItemID));
-}
-
-void PowerupStorage::AddSpecificPowerups(const std::string& powerupID, int count, Reason reason, int room,
-                                         ItemType GA_ItemType, SourceItem GA_ItemID) {
-  AddSpecificPowerups(powerupID, count, Older(reason, room, GA_ItemType, ToString(GA_ItemID)));
-}
-
-void PowerupStorage::AddSpecificPowerupsWithAnimation(const std::string& powerupID, int count,
-                                                      StartPoint startScreenPoint, float startAfter,
-                                                      Reason reason, int room, ItemType GA_ItemType,
-                                                      SourceItem GA_ItemID) {
-  AddSpecificPowerupsWithAnimation(powerupID, count, {startScreenPoint, startAfter},
-                                   Older(reason, room, GA_ItemType, ToString(GA_ItemID)));
-}
-
-void PowerupStorage::AddRandomPowerups(Reason reason, int common, int super, int epic, int ultimate,
-                                       bool hidden, int room, ItemType GA_ItemType, SourceItem GA_ItemID) {
-  AddRandomPowerups({common, super, epic, ultimate}, Older(reason, room, GA_ItemType, ToString(GA_ItemID)),
-                    hidden);
-}
-
-void PowerupStorage::AddRandomPowerupsWithAnimation(int common, int super, int epic, int ultimate,
-                                                    StartPoint startScreenPoint, float startAfter,
-                                                    Reason reason, bool fake, int room, ItemType GA_ItemType,
-                                                    SourceItem GA_ItemID) {
-  AddRandomPowerupsWithAnimation({common, super, epic, ultimate}, {startScreenPoint, startAfter},
-                                 Older(reason, room, GA_ItemType, ToString(GA_ItemID)), fake);
-}
-
 void PowerupStorage::PowerupUsed(std::string_view powerupID) {
   ChangeAmount(powerupID, -1);
   SavePowerupsToGameSparks();

@@ -6,7 +6,6 @@
 #include "engine/graphics/picture.h"
 #include "engine/scene/component.h"
 #include "player/wallet/credit.h"
-#include "shell/analytics/quorin_analytics_manager.h"
 
 class CurrencyCounter;
 namespace Networking {
@@ -36,12 +35,6 @@ struct PowerupDraw {
 /// Every change applies at once and is then mirrored to the backend.
 class PowerupStorage final : public engine::Component {
  public:
-  using Reason = ::Reason;
-  using ItemType = GA_ResourceEventItemType;
-  using SourceItem = GA_ResourceEventSourceItemID;
-  /// The node that the icons fly from; none for the middle of the screen.
-  using StartPoint = Ref<Node>;
-
   static inline Ref<PowerupStorage> Instance;
 
   PowerupStorage();
@@ -86,29 +79,6 @@ class PowerupStorage final : public engine::Component {
   /// A draw that holds nothing changes nothing and flies nothing.
   void AddRandomPowerupsWithAnimation(const PowerupDraw& draw, const Flight& flight, const Source& source,
                                       bool fake = false);
-
-  // The older forms, for the callers that still pass the tags one by one.
-  void AddPowerups(const PowerupCounts& powerupsToAdd, Reason reason, bool hidden = false, int room = 0,
-                   ItemType GA_ItemType = ItemType::none, std::string_view itemID = {});
-  void AddPowerupsWithAnimation(const PowerupCounts& powerupsToAdd, StartPoint startScreenPoint,
-                                float startAfter, Reason reason, bool fake = false, int room = 0,
-                                ItemType GA_ItemType = ItemType::none, std::string_view itemID = {});
-  void AddPowerupsWithAnimationBought(const PowerupCounts& powerupsToAdd, StartPoint startScreenPoint,
-                                      float startAfter, Reason reason, int room = 0,
-                                      ItemType GA_ItemType = ItemType::none, const std::string& ItemID = {});
-  void AddSpecificPowerups(const std::string& powerupID, int count, Reason reason, int room = 0,
-                           ItemType GA_ItemType = ItemType::none, SourceItem GA_ItemID = SourceItem::none);
-  void AddSpecificPowerupsWithAnimation(const std::string& powerupID, int count, StartPoint startScreenPoint,
-                                        float startAfter, Reason reason, int room = 0,
-                                        ItemType GA_ItemType = ItemType::none,
-                                        SourceItem GA_ItemID = SourceItem::none);
-  void AddRandomPowerups(Reason reason, int common, int super = 0, int epic = 0, int ultimate = 0,
-                         bool hidden = false, int room = 0, ItemType GA_ItemType = ItemType::none,
-                         SourceItem GA_ItemID = SourceItem::none);
-  void AddRandomPowerupsWithAnimation(int common, int super, int epic, int ultimate,
-                                      StartPoint startScreenPoint, float startAfter, Reason reason,
-                                      bool fake = false, int room = 0, ItemType GA_ItemType = ItemType::none,
-                                      SourceItem GA_ItemID = SourceItem::none);
 
   /// Spends one, if the player has one.
   void PowerupUsed(std::string_view powerupID);

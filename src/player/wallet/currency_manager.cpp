@@ -12,9 +12,6 @@ const engine::Registration<CurrencyManager> kRegistration("CurrencyManager");
 constexpr CurrencyType kCoins = CurrencyType::Coins;
 constexpr CurrencyType kFlowers = CurrencyType::Flowers;
 
-Source Older(Reason reason, int room, GA_ResourceEventItemType itemType, const std::string& itemID) {
-  return {.reason = reason, .place = static_cast<Place>(itemType), .room = room, .itemId = itemID};
-}
 }  // namespace
 
 void CurrencyManager::Awake() {
@@ -146,62 +143,6 @@ void CurrencyManager::VirtualPurchaseFlowers(int value, const std::string& reaso
                                              PurchaseCallback response, const Source& source) {
   VirtualPurchase({.amount = value, .currency = kFlowers, .source = source, .reason = reason}, item,
                   std::move(response));
-}
-
-void CurrencyManager::AddCoins(int value, Reason reason, int room, bool hidden, ItemType itemType,
-                               const std::string& itemID) {
-  AddCoins(value, Older(reason, room, itemType, itemID), hidden);
-}
-
-void CurrencyManager::AddFlowers(int value, Reason reason, int room, bool hidden, ItemType itemType,
-                                 const std::string& itemID) {
-  AddFlowers(value, Older(reason, room, itemType, itemID), hidden);
-}
-
-void CurrencyManager::AddCoinsWithAnimation(int value, Ref<Node> startScreenPoint, float startAfter,
-                                            Reason reason, int room, bool fake, ItemType itemType,
-                                            const std::string& itemID) {
-  AddCoinsWithAnimation(value, {startScreenPoint, startAfter}, Older(reason, room, itemType, itemID), fake);
-}
-
-void CurrencyManager::AddFlowersWithAnimation(int value, Ref<Node> startScreenPoint, float startAfter,
-                                              Reason reason, int room, bool fake, ItemType itemType,
-                                              const std::string& itemID) {
-  AddFlowersWithAnimation(value, {startScreenPoint, startAfter}, Older(reason, room, itemType, itemID), fake);
-}
-
-void CurrencyManager::AddCoinsWithAnimationBought(int value, Ref<Node> startScreenPoint, float startAfter,
-                                                  Reason reason, int room, ItemType itemType,
-                                                  const std::string& itemID) {
-  AddCoinsWithAnimationBought(value, {startScreenPoint, startAfter}, Older(reason, room, itemType, itemID));
-}
-
-void CurrencyManager::AddFlowersWithAnimationBought(int value, Ref<Node> startScreenPoint, float startAfter,
-                                                    Reason reason, int room, ItemType itemType,
-                                                    const std::string& itemID) {
-  AddFlowersWithAnimationBought(value, {startScreenPoint, startAfter}, Older(reason, room, itemType, itemID));
-}
-
-void CurrencyManager::ConsumeCoins(int value, const std::string& reason, Reason quorinReason, int room,
-                                   bool showWarningPopup, ItemType itemType, SinkItem sinkItem) {
-  ConsumeCoins(value, reason, Older(quorinReason, room, itemType, ToString(sinkItem)), showWarningPopup);
-}
-
-void CurrencyManager::ConsumeFlowers(int value, const std::string& reason, Reason quorinReason, int room,
-                                     bool showWarningPopup, ItemType itemType, SinkItem sinkItem) {
-  ConsumeFlowers(value, reason, Older(quorinReason, room, itemType, ToString(sinkItem)), showWarningPopup);
-}
-
-void CurrencyManager::VirtualPurchaseCoins(int value, const std::string& reason, const std::string& itemId,
-                                           const std::string& catalog, PurchaseCallback response,
-                                           Reason quorinReason, int room, bool showWarningPopup,
-                                           ItemType itemType, SinkItem /*sinkItem*/) {
-  VirtualPurchase({.amount = value,
-                   .currency = kCoins,
-                   .source = Older(quorinReason, room, itemType, {}),
-                   .reason = reason,
-                   .showWarningPopup = showWarningPopup},
-                  {itemId, catalog}, std::move(response));
 }
 
 void CurrencyManager::AssignCoinsCount(int count) { coins->Assign(count); }

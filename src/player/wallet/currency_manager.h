@@ -5,7 +5,6 @@
 #include "engine/scene/component.h"
 #include "player/player_events.h"
 #include "player/wallet/credit.h"
-#include "shell/analytics/quorin_analytics_manager.h"
 
 class CurrencyPurse;
 namespace Networking {
@@ -19,9 +18,6 @@ struct IPurchasedResponse;
 class CurrencyManager final : public engine::Component {
  public:
   using PurchaseCallback = engine::Callback<const Networking::IPurchasedResponse&>;
-  using Reason = ::Reason;
-  using ItemType = GA_ResourceEventItemType;
-  using SinkItem = GA_ResourceEventSinkItemID;
 
   static inline Ref<CurrencyManager> Instance;
 
@@ -34,7 +30,7 @@ class CurrencyManager final : public engine::Component {
   int Flowers() const;
   int Balance(CurrencyType currency) const;
 
-  /// Credits here and on the backend, behind the loading overlay.
+  /// Credits here and on the backend, behind the loading overlay; the header follows as the credit asks.
   void Add(const Credit& credit);
   /// Credits what the backend has already granted. It shows the loading overlay, which the caller hides.
   void AddBought(const Credit& credit);
@@ -65,29 +61,6 @@ class CurrencyManager final : public engine::Component {
                             PurchaseCallback response, const Source& source);
   void VirtualPurchaseFlowers(int value, const std::string& reason, const CatalogItem& item,
                               PurchaseCallback response, const Source& source);
-
-  // The older forms, for the callers that still pass the tags one by one.
-  void AddCoins(int value, Reason reason, int room, bool hidden, ItemType itemType,
-                const std::string& itemID);
-  void AddFlowers(int value, Reason reason, int room, bool hidden, ItemType itemType,
-                  const std::string& itemID);
-  void AddCoinsWithAnimation(int value, Ref<Node> startScreenPoint, float startAfter, Reason reason, int room,
-                             bool fake, ItemType itemType = ItemType::none, const std::string& itemID = {});
-  void AddFlowersWithAnimation(int value, Ref<Node> startScreenPoint, float startAfter, Reason reason,
-                               int room, bool fake, ItemType itemType = ItemType::none,
-                               const std::string& itemID = {});
-  void AddCoinsWithAnimationBought(int value, Ref<Node> startScreenPoint, float startAfter, Reason reason,
-                                   int room, ItemType itemType, const std::string& itemID);
-  void AddFlowersWithAnimationBought(int value, Ref<Node> startScreenPoint, float startAfter, Reason reason,
-                                     int room, ItemType itemType, const std::string& itemID);
-  void ConsumeCoins(int value, const std::string& reason, Reason quorinReason, int room,
-                    bool showWarningPopup, ItemType itemType, SinkItem sinkItem);
-  void ConsumeFlowers(int value, const std::string& reason, Reason quorinReason, int room,
-                      bool showWarningPopup, ItemType itemType, SinkItem sinkItem);
-  void VirtualPurchaseCoins(int value, const std::string& reason, const std::string& itemId,
-                            const std::string& catalog, PurchaseCallback response, Reason quorinReason,
-                            int room, bool showWarningPopup, ItemType itemType,
-                            SinkItem sinkItem = SinkItem::none);
 
   /// Sets the local balance and its label, and tells nobody else.
   void AssignCoinsCount(int count);

@@ -49,10 +49,6 @@ std::string ItemId(const Source& source) {
   return source.item == Item::none ? source.itemId : EnumName<Item::BuyFreeBooster>(source.item);
 }
 
-Source Older(Reason reason, int room, GA_ResourceEventItemType itemType, const std::string& itemID) {
-  return {.reason = reason, .place = static_cast<Place>(itemType), .room = room, .itemId = itemID};
-}
-
 }  // namespace
 
 AnalyticsTracker::AnalyticsTracker()
@@ -145,29 +141,6 @@ void AnalyticsTracker::RecordResourceEventSink(const std::string& currency, int 
   const std::string itemID = ItemId(source);
   ga->RecordGA_ResourceEventSink(currency, amount, itemType, itemID);
   bb->NewCustomEvent("Sink", Flow(currency, amount, itemType, itemID));
-}
-
-void AnalyticsTracker::EarnVirtualCurrency(const std::string& currencyName, int value, Reason reason,
-                                           int room, GA_ResourceEventItemType GA_ItemType,
-                                           const std::string& itemID, const std::string& variant) {
-  EarnVirtualCurrency(currencyName, value, Older(reason, room, GA_ItemType, itemID), variant);
-}
-
-void AnalyticsTracker::SpendVirtualCurrency(const std::string& currencyName, int value,
-                                            const std::string& reason, Reason quorinReason, int room,
-                                            GA_ResourceEventItemType GA_ItemType, const std::string& itemID) {
-  SpendVirtualCurrency(currencyName, value, reason, Older(quorinReason, room, GA_ItemType, itemID));
-}
-
-void AnalyticsTracker::RecordResourceEventSource(const std::string& currency, int amount,
-                                                 GA_ResourceEventItemType itemType,
-                                                 const std::string& itemID) {
-  RecordResourceEventSource(currency, amount, Older(Reason::none, 0, itemType, itemID));
-}
-
-void AnalyticsTracker::RecordResourceEventSink(const std::string& currency, int amount,
-                                               GA_ResourceEventItemType itemType, const std::string& itemID) {
-  RecordResourceEventSink(currency, amount, Older(Reason::none, 0, itemType, itemID));
 }
 
 void AnalyticsTracker::OutOfCoin() { bb->OutOfCoin(); }

@@ -50,17 +50,6 @@ class AnalyticsTracker final : public engine::Component {
   /// These two record whatever they are given; `currency` is already the services' lower-case name.
   void RecordResourceEventSource(const std::string& currency, int amount, const Source& source);
   void RecordResourceEventSink(const std::string& currency, int amount, const Source& source);
-  // The older forms, for the callers that still pass the services' tags.
-  void EarnVirtualCurrency(const std::string& currencyName, int value, QuorinAnalyticsManager::reasons reason,
-                           int room, GA_ResourceEventItemType GA_ItemType, const std::string& itemID,
-                           const std::string& variant = {});
-  void SpendVirtualCurrency(const std::string& currencyName, int value, const std::string& reason,
-                            QuorinAnalyticsManager::reasons quorinReason, int room,
-                            GA_ResourceEventItemType GA_ItemType, const std::string& itemID);
-  void RecordResourceEventSource(const std::string& currency, int amount, GA_ResourceEventItemType itemType,
-                                 const std::string& itemID);
-  void RecordResourceEventSink(const std::string& currency, int amount, GA_ResourceEventItemType itemType,
-                               const std::string& itemID);
   void OutOfCoin();
   void OutofFlower();
   void OutOfPowerup();

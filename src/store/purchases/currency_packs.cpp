@@ -10,8 +10,6 @@
 
 namespace {
 
-using Reason = QuorinAnalyticsManager::reasons;
-
 const engine::Registration<CurrencyPacks> kRegistration("CurrencyPacks");
 
 constexpr int kPacksPerCurrency = 5;
@@ -69,10 +67,8 @@ void CurrencyPacks::Grant(const IAPProduct& pack, const Networking::IPurchasedRe
 }
 
 void CurrencyPacks::GrantUnpaid(const IAPProduct& pack) {
-  constexpr auto kNoType = GA_ResourceEventItemType::none;
   CurrencyManager& wallet = *CurrencyManager::Instance;
-  if (pack.CurrencyID == IAPProduct::kCoins) wallet.AddCoins(pack.Value, Reason::none, 0, false, kNoType, {});
-  if (pack.CurrencyID == IAPProduct::kFlowers)
-    wallet.AddFlowers(pack.Value, Reason::none, 0, false, kNoType, {});
+  if (pack.CurrencyID == IAPProduct::kCoins) wallet.AddCoins(pack.Value, {});
+  if (pack.CurrencyID == IAPProduct::kFlowers) wallet.AddFlowers(pack.Value, {});
   successfulPUPAmountTXT->SetNumber(*pack.Value);
 }
