@@ -8,8 +8,6 @@
 
 namespace {
 
-using Reason = PowerupStorage::Reason;
-
 class Inventory : public RoundTest {
  protected:
   void SetUp() override { SignIn("set /newAccount/powerups {}"); }
@@ -23,8 +21,8 @@ class Inventory : public RoundTest {
 };
 
 TEST_F(Inventory, KeepsKnownGrantsUnderTheCataloguesIdAcrossARelaunch) {
-  Storage().AddPowerups({{"doubleDaub", 2}, {"laser", 5}, {"DoubleDaub", 1}}, Reason::LevelUp);
-  Storage().AddSpecificPowerups("giftBox", 1, Reason::BetLevelUpgrade);
+  Storage().AddPowerups({{"doubleDaub", 2}, {"laser", 5}, {"DoubleDaub", 1}}, {.reason = Reason::LevelUp});
+  Storage().AddSpecificPowerups("giftBox", 1, {.reason = Reason::BetLevelUpgrade});
   EXPECT_EQ(Storage().giftPowerupList, std::vector(3, PowerUpTypes::DoubleDaub));
   EXPECT_EQ(engine::Prefs::GetInt("POWERUP_doubleDaub_COUNT"), 3);
   for (int use = 0; use < 2; ++use) Storage().PowerupUsed("giftBox");
@@ -35,14 +33,14 @@ TEST_F(Inventory, KeepsKnownGrantsUnderTheCataloguesIdAcrossARelaunch) {
 }
 
 TEST_F(Inventory, ABoughtGrantIsNotSavedAndAFailedSaveIsMadeUpForByTheNext) {
-  Storage().AddPowerupsWithAnimationBought({{"singleDaub", 4}}, nullptr, 0, Reason::BuyingBundle);
+  Storage().AddPowerupsWithAnimationBought({{"singleDaub", 4}}, {}, {.reason = Reason::BuyingBundle});
   Relaunch();
   EXPECT_EQ(Storage().GetTotalPowerupsCount(), 0);
 
   Play("fail SavePowerupsCollection");
-  Storage().AddSpecificPowerups("singleDaub", 2, Reason::LevelUp);
+  Storage().AddSpecificPowerups("singleDaub", 2, {.reason = Reason::LevelUp});
   Play("wait 1\nfail none");
-  Storage().AddSpecificPowerups("giftBox", 1, Reason::LevelUp);
+  Storage().AddSpecificPowerups("giftBox", 1, {.reason = Reason::LevelUp});
   Relaunch();
   EXPECT_EQ(Storage().GetTotalPowerupsCount(), 3);
 }
@@ -72,10 +70,10 @@ TEST_F(Inventory, DrawsFromTheGroupsThatWereAskedFor) {
 }
 
 TEST_F(Inventory, TheCounterWaitsForTheIconsAndAFakeGrantAddsNothing) {
-  Storage().AddRandomPowerupsWithAnimation(7, 0, 0, 0, nullptr, 0.5F, Reason::LevelUp);
+  Storage().AddRandomPowerupsWithAnimation({.common = 7}, {nullptr, 0.5F}, {.reason = Reason::LevelUp});
   Wait(1);
   EXPECT_EQ(Counter(), "0");
-  Storage().AddPowerupsWithAnimation({{"giftBox", 9}}, nullptr, 0, Reason::none, /*fake=*/true);
+  Storage().AddPowerupsWithAnimation({{"giftBox", 9}}, {}, {}, /*fake=*/true);
   Wait(2);
   EXPECT_EQ(Counter(), "7");
 }

@@ -21,8 +21,6 @@ namespace {
 using engine::Prefs;
 using Networking::NetworkManager;
 using Networking::NetworkRequestData;
-using Reason = CurrencyManager::Reason;
-constexpr auto kNoItem = CurrencyManager::ItemType::none;
 
 class PlayerTest : public GameTest {
  protected:
@@ -112,12 +110,12 @@ TEST_F(PlayerTest, ADoubleTapOnALinkButtonLinksOnce) {
 
 TEST_F(PlayerTest, TheWalletAndItsTotalsReachTheBackend) {
   SignIn();
-  Wallet().AddCoinsWithAnimation(25, nullptr, 0, Reason::none, 0, false);
+  Wallet().AddCoinsWithAnimation(25, {}, {});
   Play("expect #coinsTXT \"1500\" 0\nexpect #coinsTXT \"1525\"");
-  Wallet().AddCoinsWithAnimation(999, nullptr, 0, Reason::none, 0, true);
-  Wallet().ConsumeFlowers(31, "", Reason::none, 0, true, kNoItem, {});
+  Wallet().AddCoinsWithAnimation(999, {}, {}, /*fake=*/true);
+  Wallet().ConsumeFlowers(31, "", {});
   Play("until #outOfFlowersUIEG");
-  Wallet().ConsumeFlowers(30, "", Reason::none, 0, true, kNoItem, {});
+  Wallet().ConsumeFlowers(30, "", {});
   EXPECT_EQ(Wallet().flowerCost, 30);
 
   Relaunch();
@@ -131,8 +129,8 @@ TEST_F(PlayerTest, TheWalletAndItsTotalsReachTheBackend) {
 TEST_F(PlayerTest, AFailedCreditStaysAndSumsSaturate) {
   SignIn();
   Play("fail all");
-  Wallet().AddCoins(INT_MAX, Reason::none, 0, false, kNoItem, "");
-  Wallet().AddCoins(7, Reason::none, 0, false, kNoItem, "");
+  Wallet().AddCoins(INT_MAX, {});
+  Wallet().AddCoins(7, {});
   EXPECT_EQ(Wallet().Coins(), INT_MAX);
   EXPECT_EQ(Player().GetTrackedData().TotalCoinsReceived, INT_MAX);
   Play("tap #profileBTN\nuntil #Profile_PUP");

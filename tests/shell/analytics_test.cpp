@@ -13,8 +13,6 @@
 namespace {
 
 using Lines = RecordedAnalytics::Lines;
-using Reason = QuorinAnalyticsManager::reasons;
-using ItemType = GA_ResourceEventItemType;
 using Analytics = GameTest;
 
 TEST_F(Analytics, EachOperationReachesItsServicesInOrder) {
@@ -38,11 +36,12 @@ TEST_F(Analytics, EachOperationReachesItsServicesInOrder) {
       analytics.Take("business"),
       Lines{"business coin_pack_1 currency=USD amount=499 itemType=coins cartType=shop receipt= signature="});
 
-  tracker.EarnVirtualCurrency("Coins", 5, Reason::none, 0, ItemType::reward, "LevelUp");
-  tracker.EarnVirtualCurrency("Coins", 5, Reason::LevelUp, 0, ItemType::none, "LevelUp");
-  tracker.SpendVirtualCurrency("Flowers", 0, "", Reason::StartRound, 0, ItemType::gameLobby, "StartRound");
+  tracker.EarnVirtualCurrency("Coins", 5, {.place = Place::reward, .item = Item::LevelUp});
+  tracker.EarnVirtualCurrency("Coins", 5, {.reason = Reason::LevelUp, .item = Item::LevelUp});
+  const Source roundStart{.reason = Reason::StartRound, .place = Place::gameLobby, .item = Item::StartRound};
+  tracker.SpendVirtualCurrency("Flowers", 0, "", roundStart);
   EXPECT_EQ(analytics.Take(), Lines{});
-  tracker.SpendVirtualCurrency("Stars", 2, "", Reason::StartRound, 0, ItemType::gameLobby, "StartRound");
+  tracker.SpendVirtualCurrency("Stars", 2, "", roundStart);
   EXPECT_EQ(analytics.Take(),
             (Lines{"resource sink currency=powerups amount=2 itemType=gameLobby itemId=StartRound",
                    "custom Sink currency=powerups amount=2 itemType=gameLobby itemID=StartRound" + player}));
@@ -61,7 +60,7 @@ TEST_F(Analytics, WealthFollowsTheServersThresholds) {
   for (const std::string wealth : {"poor", "medium", "medium", "rich"}) {
     GameAnalyticsManager::Instance->RecordWealthState("coins");
     EXPECT_EQ(analytics.Take(), Lines{"setting dimension2 value=wealth_" + wealth + "_coins"});
-    CurrencyManager::Instance->AddCoins(1, Reason::none, 0, true, ItemType::none, "");
+    CurrencyManager::Instance->AddCoins(1, {}, /*hidden=*/true);
   }
 }
 
@@ -70,8 +69,8 @@ TEST_F(Analytics, APreviewBuildSendsOnlyScreensToGameAnalytics) {
   engine::Files::Write(engine::Files::Data("config.json"), R"({"backend": {"preview": true}})");
   Play("relaunch\ninclude steps/to-lobby.play");
   auto& analytics = RecordedAnalytics::Install();
-  AnalyticsTracker::Instance->EarnVirtualCurrency("Coins", 5, Reason::LevelUp, 0, ItemType::reward,
-                                                  "LevelUp");
+  AnalyticsTracker::Instance->EarnVirtualCurrency(
+      "Coins", 5, {.reason = Reason::LevelUp, .place = Place::reward, .item = Item::LevelUp});
   GameAnalyticsManager::Instance->RecordGA_DesignEvent(GA_DesignEventType::quest, "q",
                                                        GA_DesignEventAction::completed);
   Play("include steps/open-settings.play");

@@ -167,17 +167,18 @@ void HOGManager::ClaimReward() {
   const RoomProperties* room = std::exchange(rewardedRoom, nullptr);
   if (!room) return;
   Prefs::DeleteKey(PlayerPrefsKeys::HOGUnclaimedRoom);
-  constexpr auto kReason = QuorinAnalyticsManager::reasons::CompleteHOGGame;
-  constexpr auto kItemType = GA_ResourceEventItemType::reward;
   CurrencyManager& wallet = *CurrencyManager::Instance;
+  const Flight flight{nullptr, kRewardDelay};
+  constexpr Reason kReason = Reason::CompleteHOGGame;
   const int roomNumber = room->RoomIndex + 1;
   if (room->HOGCoinsReward > 0) {
-    wallet.AddCoinsWithAnimation(room->HOGCoinsReward, nullptr, kRewardDelay, kReason, roomNumber,
-                                 /*fake=*/false, kItemType, "CompleteHOGGame");
+    wallet.AddCoinsWithAnimation(
+        room->HOGCoinsReward, flight,
+        {.reason = kReason, .place = Place::reward, .room = roomNumber, .item = Item::CompleteHOGGame});
   }
   if (room->HOGFlowersReward > 0) {
-    wallet.AddFlowersWithAnimation(room->HOGFlowersReward, nullptr, kRewardDelay, kReason, roomNumber,
-                                   /*fake=*/false, kItemType);
+    wallet.AddFlowersWithAnimation(room->HOGFlowersReward, flight,
+                                   {.reason = kReason, .place = Place::reward, .room = roomNumber});
   }
   MenuManager::Instance->SetBackEnabled(true);
   MenuManager::Instance->ClosePopup(*roomCompletedPUP);

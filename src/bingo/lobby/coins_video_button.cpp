@@ -23,8 +23,7 @@ using engine::Time;
 
 const engine::Registration<CoinsVideoButton> kRegistration("CoinsVideoButton");
 
-constexpr auto kReason = QuorinAnalyticsManager::reasons::CoinsLobbyVideo;
-constexpr const char* kItemId = "videoAd";
+const Source kSource{.reason = Reason::CoinsLobbyVideo, .place = Place::reward, .item = Item::videoAd};
 constexpr float kFlyInDelay = 0.25F;
 
 }  // namespace
@@ -61,12 +60,10 @@ void CoinsVideoButton::Play() {
 }
 
 void CoinsVideoButton::Pay() {
-  CurrencyManager::Instance->AddCoins(videoCoinReward, kReason, 0, true, GA_ResourceEventItemType::reward,
-                                      kItemId);
+  CurrencyManager::Instance->AddCoins(videoCoinReward, kSource, /*hidden=*/true);
   const auto flyCoinsIn = [this] {
-    CurrencyManager::Instance->AddCoinsWithAnimation(videoCoinReward, rewardedVideoBTN->GetNode(),
-                                                     kFlyInDelay, kReason, 0, true,
-                                                     GA_ResourceEventItemType::reward, kItemId);
+    CurrencyManager::Instance->AddCoinsWithAnimation(
+        videoCoinReward, {rewardedVideoBTN->GetNode(), kFlyInDelay}, kSource, /*fake=*/true);
   };
   DialoguePopups::Instance->OpenOKPopup(
       "Reward Received", Phrase("You have received {0} Coins.", videoCoinReward), {this, flyCoinsIn});

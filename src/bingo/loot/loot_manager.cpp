@@ -19,7 +19,6 @@
 
 namespace {
 
-using Reason = QuorinAnalyticsManager::reasons;
 using Cards = std::vector<engine::Ref<BingoCard>>;
 
 const engine::Registration<LootManager> kRegistration("LootManager");
@@ -107,8 +106,9 @@ void LootManager::GiveBetExtras(Round& round, int betLevel) {
   }
   if (betLevel >= kPowerupBetLevel) {
     PowerupStorage& storage = *PowerupStorage::Instance;
-    storage.AddPowerups(storage.GetRandomCategorizedPowerups(1), Reason::BetLevelUpgrade, /*hidden=*/false,
-                        /*room=*/0, GA_ResourceEventItemType::gameLobby, "UpgradeCardBet");
+    storage.AddPowerups(
+        storage.GetRandomCategorizedPowerups(1),
+        {.reason = Reason::BetLevelUpgrade, .place = Place::gameLobby, .itemId = "UpgradeCardBet"});
   }
 }
 
@@ -165,13 +165,12 @@ int LootManager::CollectItem(const LootItemData& item, BingoCard& card, int slot
 // The tutorial has no summary, so its loot pays at once.
 int LootManager::CollectTutorialItem(const LootItemData& item, Round& round) {
   if (item.itemType == LootItemType::Coins) {
-    CurrencyManager::Instance->AddCoins(kTutorialCoins, Reason::none, /*room=*/0, /*hidden=*/false,
-                                        GA_ResourceEventItemType::none, {});
+    CurrencyManager::Instance->AddCoins(kTutorialCoins, {});
     round.RecordCoinsReward(kTutorialCoins);
     return kTutorialCoins;
   }
   if (item.itemType == LootItemType::GiftBox) {
-    PowerupStorage::Instance->AddRandomPowerups(Reason::none, /*common=*/1);
+    PowerupStorage::Instance->AddRandomPowerups({.common = 1}, {});
     round.RecordGiftboxReward();
     return 1;
   }

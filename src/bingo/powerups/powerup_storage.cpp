@@ -146,67 +146,55 @@ PowerupCounts PowerupStorage::GetRandomCategorizedPowerups(int amount) const {
   return drawn;
 }
 
-void PowerupStorage::AddPowerups(const PowerupCounts& powerupsToAdd, Reason reason, bool hidden, int room,
-                                 ItemType GA_ItemType, std::string_view itemID) {
-  const PowerupCounts granted = Credit(powerupsToAdd, "AddPowerups!!");
+void PowerupStorage::AddPowerups(const PowerupCounts& powerupsToAdd, const Source& source, bool hidden) {
+  const PowerupCounts granted = Enter(powerupsToAdd, "AddPowerups!!");
   for (const auto& [id, count] : granted) {
     const auto kind = PowerupKind(id);
-    if (kind && reason != Reason::BetLevelUpgrade) {
+    if (kind && source.reason != Reason::BetLevelUpgrade) {
       giftPowerupList.insert(giftPowerupList.end(), std::max(count, 0), *kind);
     }
   }
   SavePowerupsToGameSparks();
-  AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), reason, room,
-                                                  GA_ItemType, SeparatePowerupsID(itemID));
+  Source reported = source;
+  reported.item = Item::none;
+  reported.itemId = SeparatePowerupsID(source.itemId);
+  AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), reported);
   if (!hidden) UpdatePowerupsVisuals();
   OnPowerupsUpdated.Raise();
 }
 
-void PowerupStorage::AddPowerupsWithAnimation(const PowerupCounts& powerupsToAdd, StartPoint startScreenPoint,
-                                              float startAfter, Reason reason, bool fake, int room,
-                                              ItemType GA_ItemType, std::string_view itemID) {
-  if (!fake) AddPowerups(powerupsToAdd, reason, /*hidden=*/true, room, GA_ItemType, itemID);
-  PlayGrant(GetPowerupsCount(powerupsToAdd), startScreenPoint, startAfter);
+void PowerupStorage::AddPowerupsWithAnimation(const PowerupCounts& powerupsToAdd, const Flight& flight,
+                                              const Source& source, bool fake) {
+  if (!fake) AddPowerups(powerupsToAdd, source, /*hidden=*/true);
+  PlayGrant(GetPowerupsCount(powerupsToAdd), flight);
 }
 
-void PowerupStorage::AddPowerupsWithAnimationBought(const PowerupCounts& powerupsToAdd,
-                                                    StartPoint startScreenPoint, float startAfter,
-                                                    Reason reason, int room, ItemType GA_ItemType,
-                                                    const std::string& ItemID) {
-  const PowerupCounts granted = Credit(powerupsToAdd, "AddPowerupsWithAnimationBought!!");
-  AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), reason, room,
-                                                  GA_ItemType, ItemID);
+void PowerupStorage::AddPowerupsWithAnimationBought(const PowerupCounts& powerupsToAdd, const Flight& flight,
+                                                    const Source& source) {
+  const PowerupCounts granted = Enter(powerupsToAdd, "AddPowerupsWithAnimationBought!!");
+  AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), source);
   OnPowerupsUpdated.Raise();
-  PlayGrant(GetPowerupsCount(powerupsToAdd), startScreenPoint, startAfter);
+  PlayGrant(GetPowerupsCount(powerupsToAdd), flight);
 }
 
-void PowerupStorage::AddSpecificPowerups(const std::string& powerupID, int count, Reason reason, int room,
-                                         ItemType GA_ItemType, SourceItem GA_ItemID) {
-  AddPowerups({{powerupID, count}}, reason, /*hidden=*/false, room, GA_ItemType, ToString(GA_ItemID));
+void PowerupStorage::AddSpecificPowerups(const std::string& powerupID, int count, const Source& source) {
+  AddPowerups({{powerupID, count}}, source);
 }
 
 void PowerupStorage::AddSpecificPowerupsWithAnimation(const std::string& powerupID, int count,
-                                                      StartPoint startScreenPoint, float startAfter,
-                                                      Reason reason, int room, ItemType GA_ItemType,
-                                                      SourceItem GA_ItemID) {
-  AddPowerupsWithAnimation({{powerupID, count}}, startScreenPoint, startAfter, reason, /*fake=*/false, room,
-                           GA_ItemType, ToString(GA_ItemID));
+                                                      const Flight& flight, const Source& source) {
+  AddPowerupsWithAnimation({{powerupID, count}}, flight, source);
 }
 
-void PowerupStorage::AddRandomPowerups(Reason reason, int common, int super, int epic, int ultimate,
-                                       bool hidden, int room, ItemType GA_ItemType, SourceItem GA_ItemID) {
-  AddPowerups(GetRandomPowerups(common, super, epic, ultimate), reason, hidden, room, GA_ItemType,
-              ToString(GA_ItemID));
+void PowerupStorage::AddRandomPowerups(const PowerupDraw& draw, const Source& source, bool hidden) {
+  AddPowerups(GetRandomPowerups(draw.common, draw.super, draw.epic, draw.ultimate), source, hidden);
 }
 
-void PowerupStorage::AddRandomPowerupsWithAnimation(int common, int super, int epic, int ultimate,
-                                                    StartPoint startScreenPoint, float startAfter,
-                                                    Reason reason, bool fake, int room, ItemType GA_ItemType,
-                                                    SourceItem GA_ItemID) {
-  const PowerupCounts drawn = GetRandomPowerups(common, super, epic, ultimate);
+void PowerupStorage::AddRandomPowerupsWithAnimation(const PowerupDraw& draw, const Flight& flight,
+                                                    const Source& source, bool fake) {
+  const PowerupCounts drawn = GetRandomPowerups(draw.common, draw.super, draw.epic, draw.ultimate);
   if (drawn.empty()) return;
-  AddPowerupsWithAnimation(drawn, startScreenPoint, startAfter, reason, fake, room, GA_ItemType,
-                           ToString(GA_ItemID));
+  AddPowerupsWithAnimation(drawn, flight, source, fake);
 }
 
 void PowerupStorage::PowerupUsed(std::string_view powerupID) {
@@ -216,7 +204,7 @@ void PowerupStorage::PowerupUsed(std::string_view powerupID) {
   OnPowerupsUpdated.Raise();
 }
 
-PowerupCounts PowerupStorage::Credit(const PowerupCounts& powerups, std::string_view logPrefix) {
+PowerupCounts PowerupStorage::Enter(const PowerupCounts& powerups, std::string_view logPrefix) {
   PowerupCounts granted;
   for (const auto& [id, count] : powerups) {
     engine::Log::Info(fmt::format("{} : {} powerupValue : {}", logPrefix, id, count));
@@ -252,6 +240,6 @@ void PowerupStorage::SavePowerupsToGameSparks() {
 
 void PowerupStorage::UpdatePowerupsVisuals() { counter->Show(GetTotalPowerupsCount()); }
 
-void PowerupStorage::PlayGrant(int value, StartPoint startPoint, float startAfter) {
-  counter->FlyIn(value, startPoint, startAfter, [this] { return GetTotalPowerupsCount(); });
+void PowerupStorage::PlayGrant(int value, const Flight& flight) {
+  counter->FlyIn(value, flight.from, flight.after, [this] { return GetTotalPowerupsCount(); });
 }

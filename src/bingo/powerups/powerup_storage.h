@@ -5,7 +5,7 @@
 #include "bingo/powerups/powerup_types.h"
 #include "engine/graphics/picture.h"
 #include "engine/scene/component.h"
-#include "shell/analytics/quorin_analytics_manager.h"
+#include "player/wallet/credit.h"
 
 class CurrencyCounter;
 namespace Networking {
@@ -23,16 +23,18 @@ struct PowerUp {
 /// Reads "id:name"; the icon is the picture of that id.
 void ParseValue(std::string_view text, PowerUp& powerup);
 
+/// How many power-ups to draw from each rarity group.
+struct PowerupDraw {
+  int common = 0;
+  int super = 0;
+  int epic = 0;
+  int ultimate = 0;
+};
+
 /// The power-ups that the player owns, their catalogue, and the rarity groups that random ones come from.
 /// Every change applies at once and is then mirrored to the backend.
 class PowerupStorage final : public engine::Component {
  public:
-  using Reason = QuorinAnalyticsManager::reasons;
-  using ItemType = GA_ResourceEventItemType;
-  using SourceItem = GA_ResourceEventSourceItemID;
-  /// The node that the icons fly from; none for the middle of the screen.
-  using StartPoint = Ref<Node>;
-
   static inline Ref<PowerupStorage> Instance;
 
   PowerupStorage();
@@ -61,30 +63,22 @@ class PowerupStorage final : public engine::Component {
   PowerupCounts GetRandomPowerups(int common, int super, int epic, int ultimate) const;
   PowerupCounts GetRandomCategorizedPowerups(int amount) const;
 
-  /// Ids that the catalogue lacks are skipped. `hidden` leaves the counter as it is.
-  void AddPowerups(const PowerupCounts& powerupsToAdd, Reason reason, bool hidden = false, int room = 0,
-                   ItemType GA_ItemType = ItemType::none, std::string_view itemID = {});
+  /// Ids that the catalogue lacks are skipped. `hidden` leaves the counter as it is. Analytics learns the
+  /// source's item only for a shop pack.
+  void AddPowerups(const PowerupCounts& powerupsToAdd, const Source& source, bool hidden = false);
   /// `fake` plays the animation and grants nothing.
-  void AddPowerupsWithAnimation(const PowerupCounts& powerupsToAdd, StartPoint startScreenPoint,
-                                float startAfter, Reason reason, bool fake = false, int room = 0,
-                                ItemType GA_ItemType = ItemType::none, std::string_view itemID = {});
+  void AddPowerupsWithAnimation(const PowerupCounts& powerupsToAdd, const Flight& flight,
+                                const Source& source, bool fake = false);
   /// For power-ups that the backend has granted already: nothing is saved to it.
-  void AddPowerupsWithAnimationBought(const PowerupCounts& powerupsToAdd, StartPoint startScreenPoint,
-                                      float startAfter, Reason reason, int room = 0,
-                                      ItemType GA_ItemType = ItemType::none, const std::string& ItemID = {});
-  void AddSpecificPowerups(const std::string& powerupID, int count, Reason reason, int room = 0,
-                           ItemType GA_ItemType = ItemType::none, SourceItem GA_ItemID = SourceItem::none);
-  void AddSpecificPowerupsWithAnimation(const std::string& powerupID, int count, StartPoint startScreenPoint,
-                                        float startAfter, Reason reason, int room = 0,
-                                        ItemType GA_ItemType = ItemType::none,
-                                        SourceItem GA_ItemID = SourceItem::none);
-  void AddRandomPowerups(Reason reason, int common, int super = 0, int epic = 0, int ultimate = 0,
-                         bool hidden = false, int room = 0, ItemType GA_ItemType = ItemType::none,
-                         SourceItem GA_ItemID = SourceItem::none);
-  void AddRandomPowerupsWithAnimation(int common, int super, int epic, int ultimate,
-                                      StartPoint startScreenPoint, float startAfter, Reason reason,
-                                      bool fake = false, int room = 0, ItemType GA_ItemType = ItemType::none,
-                                      SourceItem GA_ItemID = SourceItem::none);
+  void AddPowerupsWithAnimationBought(const PowerupCounts& powerupsToAdd, const Flight& flight,
+                                      const Source& source);
+  void AddSpecificPowerups(const std::string& powerupID, int count, const Source& source);
+  void AddSpecificPowerupsWithAnimation(const std::string& powerupID, int count, const Flight& flight,
+                                        const Source& source);
+  void AddRandomPowerups(const PowerupDraw& draw, const Source& source, bool hidden = false);
+  /// A draw that holds nothing changes nothing and flies nothing.
+  void AddRandomPowerupsWithAnimation(const PowerupDraw& draw, const Flight& flight, const Source& source,
+                                      bool fake = false);
 
   /// Spends one, if the player has one.
   void PowerupUsed(std::string_view powerupID);
@@ -100,10 +94,10 @@ class PowerupStorage final : public engine::Component {
   /// The catalogue's spelling of an id, under which its amount is kept.
   std::string KeyOf(std::string_view ID) const;
   /// Adds those that the catalogue knows, and gives them back.
-  PowerupCounts Credit(const PowerupCounts& powerups, std::string_view logPrefix);
+  PowerupCounts Enter(const PowerupCounts& powerups, std::string_view logPrefix);
   void ChangeAmount(std::string_view ID, int change);
   void SavePowerupsToGameSparks();
-  void PlayGrant(int value, StartPoint startPoint, float startAfter);
+  void PlayGrant(int value, const Flight& flight);
 
   Setting<std::vector<PowerUp>> PowerupsValut_New{this, "PowerupsValut_New"};
   Field<CurrencyCounter> counter;

@@ -21,7 +21,6 @@
 
 namespace {
 
-using Reason = QuorinAnalyticsManager::reasons;
 using Speeds = BingoManager::AnnouncerSpeeds;
 
 const engine::Registration<PowerUpsManager> kRegistration(
@@ -180,21 +179,21 @@ void PowerUpsManager::BuyPowerupsInGamePack() {
   CurrencyManager& wallet = *CurrencyManager::Instance;
   if (Round::Current().IsFinished() || !wallet.CanPayCoins(powerupPriceInGame, /*showWarningPopup=*/true))
     return;
-  constexpr auto kItemType = GA_ResourceEventItemType::buyPowerupsInGame;
   const int room = Round::Current().GetCurrentRoomProperties().RoomIndex + 1;
-  wallet.ConsumeCoins(powerupPriceInGame, "powerupPack_ingame", Reason::DuringRound, room,
-                      /*showWarningPopup=*/true, kItemType, GA_ResourceEventSinkItemID::DuringRound);
-  PowerupStorage::Instance->AddRandomPowerups(Reason::DuringRound, /*common=*/1, /*super=*/1, 0, 0,
-                                              /*hidden=*/false, /*room=*/0, kItemType,
-                                              GA_ResourceEventSourceItemID::DuringRound);
+  constexpr Place kPlace = Place::buyPowerupsInGame;
+  wallet.ConsumeCoins(
+      powerupPriceInGame, "powerupPack_ingame",
+      {.reason = Reason::DuringRound, .place = kPlace, .room = room, .item = Item::DuringRound});
+  PowerupStorage::Instance->AddRandomPowerups(
+      {.common = 1, .super = 1}, {.reason = Reason::DuringRound, .place = kPlace, .item = Item::DuringRound});
   BuildBar();
   AnalyticsTracker::Instance->RecordNormalEvent("buy_powerups_ingame");
 }
 
 void PowerUpsManager::SendPowerupsAnalytics() {
   const int totalPowerupsUsedInRound = std::accumulate(usedInRound.begin(), usedInRound.end(), 0);
-  AnalyticsTracker::Instance->RecordResourceEventSink("powerups", totalPowerupsUsedInRound,
-                                                      GA_ResourceEventItemType::duringRound, "DuringRound");
+  AnalyticsTracker::Instance->RecordResourceEventSink(
+      "powerups", totalPowerupsUsedInRound, {.place = Place::duringRound, .item = Item::DuringRound});
 }
 
 void PowerUpsManager::ClearData() {

@@ -11,14 +11,12 @@
 
 namespace {
 
-using SinkItem = GA_ResourceEventSinkItemID;
-
 /// What the analytics count for a bet level, whatever it costs.
 constexpr int kSinkPerBetLevel = 2;
 
-void RecordSink(int amount, SinkItem item) {
-  AnalyticsTracker::Instance->RecordResourceEventSink("flowers", amount, GA_ResourceEventItemType::gameLobby,
-                                                      ToString(item));
+void RecordSink(int amount, Item item) {
+  AnalyticsTracker::Instance->RecordResourceEventSink("flowers", amount,
+                                                      {.place = Place::gameLobby, .item = item});
 }
 
 }  // namespace
@@ -32,8 +30,11 @@ bool PayForRound(const RoundChoice& choice, const RoomProperties& room) {
     Shop::Instance->Open(Shop::kFlowers);
     return false;
   }
-  wallet.ConsumeFlowers(price, "round_start", QuorinAnalyticsManager::reasons::StartRound, room.RoomIndex + 1,
-                        true, GA_ResourceEventItemType::gameLobby, SinkItem::StartRound);
+  wallet.ConsumeFlowers(price, "round_start",
+                        {.reason = Reason::StartRound,
+                         .place = Place::gameLobby,
+                         .room = room.RoomIndex + 1,
+                         .item = Item::StartRound});
   if (choice.autoDaub && choice.freeAutoDaubs > 0) {
     engine::Prefs::SetInt(PlayerPrefsKeys::FreeAutoDaubs, choice.freeAutoDaubs - 1);
   }
@@ -43,7 +44,7 @@ bool PayForRound(const RoundChoice& choice, const RoomProperties& room) {
 void RecordRoundStart(const RoundChoice& choice, const RoomProperties& room) {
   AnalyticsTracker::Instance->RoundStart(room.RoomIndex + 1, choice.cardsCount, choice.betLevel);
   PlayerManager::Instance->RecordRoundPlayed();
-  if (choice.autoDaub && FreeAutoDaubs() <= 0) RecordSink(room.cardCost, SinkItem::AutoDaub);
-  if (choice.betLevel > 1) RecordSink(kSinkPerBetLevel * (choice.betLevel - 1), SinkItem::BetLevelUpgrade);
-  if (choice.cardsCount > 1) RecordSink(choice.cardsCount * room.cardCost, SinkItem::IncreaseNumberOfCards);
+  if (choice.autoDaub && FreeAutoDaubs() <= 0) RecordSink(room.cardCost, Item::AutoDaub);
+  if (choice.betLevel > 1) RecordSink(kSinkPerBetLevel * (choice.betLevel - 1), Item::BetLevelUpgrade);
+  if (choice.cardsCount > 1) RecordSink(choice.cardsCount * room.cardCost, Item::IncreaseNumberOfCards);
 }

@@ -14,10 +14,6 @@
 
 namespace {
 
-using Reason = QuorinAnalyticsManager::reasons;
-using ItemType = GA_ResourceEventItemType;
-using SourceItem = GA_ResourceEventSourceItemID;
-
 constexpr int kCommonCardPack = 0;
 
 std::vector<GiftboxContent> OpenGiftboxes(int count) {
@@ -27,10 +23,10 @@ std::vector<GiftboxContent> OpenGiftboxes(int count) {
   return boxes;
 }
 
-void CreditWallet(const Payout& payout, Reason reason, ItemType itemType, const std::string& itemId) {
+void CreditWallet(const Payout& payout, const Source& source) {
   CurrencyManager& wallet = *CurrencyManager::Instance;
-  if (payout.coins > 0) wallet.AddCoins(payout.coins, reason, 0, false, itemType, itemId);
-  if (payout.flowers > 0) wallet.AddFlowers(payout.flowers, reason, 0, false, itemType, itemId);
+  if (payout.coins > 0) wallet.AddCoins(payout.coins, source);
+  if (payout.flowers > 0) wallet.AddFlowers(payout.flowers, source);
 }
 
 /// The inventory's list may already hold the round's pack, so only what this grant appends is given back.
@@ -39,23 +35,26 @@ std::vector<PowerUpTypes> GrantPowerups(int count) {
   PowerupStorage& storage = *PowerupStorage::Instance;
   const GameManager& game = *GameManager::Instance;
   const auto earlier = std::ssize(storage.giftPowerupList);
-  storage.AddRandomPowerups(
-      game.IsCurrRoomSpecial() ? Reason::RoundSummaryGiftbox_SpecialRoom : Reason::RoundSummaryGiftbox, count,
-      0, 0, 0, false, game.GetCurrentRoom().RoomIndex + 1, ItemType::reward, SourceItem::RoundSummaryGiftbox);
+  storage.AddRandomPowerups({.common = count},
+                            {.reason = game.IsCurrRoomSpecial() ? Reason::RoundSummaryGiftbox_SpecialRoom
+                                                                : Reason::RoundSummaryGiftbox,
+                             .place = Place::reward,
+                             .room = game.GetCurrentRoom().RoomIndex + 1,
+                             .item = Item::RoundSummaryGiftbox});
   return {storage.giftPowerupList.begin() + earlier, storage.giftPowerupList.end()};
 }
 
 void RecordSources(const SessionRewards& tally, const GiftboxContent& giftboxes) {
-  const auto record = [](const char* currency, int amount, SourceItem source) {
+  const auto record = [](const char* currency, int amount, Item item) {
     if (amount > 0)
-      AnalyticsTracker::Instance->RecordResourceEventSource(currency, amount, ItemType::reward,
-                                                            ToString(source));
+      AnalyticsTracker::Instance->RecordResourceEventSource(currency, amount,
+                                                            {.place = Place::reward, .item = item});
   };
-  record("flowers", tally.Flowers, SourceItem::MakeBingo);
-  record("flowers", giftboxes.flowers, SourceItem::RoundSummaryGiftbox);
-  record("coins", tally.BingoCoins, SourceItem::MakeBingo);
-  record("coins", giftboxes.coins, SourceItem::RoundSummaryGiftbox);
-  record("coins", tally.Coins, SourceItem::CoinSquare);
+  record("flowers", tally.Flowers, Item::MakeBingo);
+  record("flowers", giftboxes.flowers, Item::RoundSummaryGiftbox);
+  record("coins", tally.BingoCoins, Item::MakeBingo);
+  record("coins", giftboxes.coins, Item::RoundSummaryGiftbox);
+  record("coins", tally.Coins, Item::CoinSquare);
 }
 
 ExperienceGrant GrantExperience(int amount) {
@@ -99,7 +98,7 @@ RoundReceipt PayRound(const SessionRewards& tally, int bingos) {
   receipt.paid = RoundPayout(tally, receipt.totalGiftboxReward);
 
   // The wallet records nothing without a reason; the sources are recorded one by one instead.
-  CreditWallet(receipt.paid, Reason::none, ItemType::none, "");
+  CreditWallet(receipt.paid, {});
   receipt.giftPowerups = GrantPowerups(receipt.paid.powerups);
   for (int pack = 0; pack < receipt.paid.cardPacks; ++pack)
     CollectiblesManager::Instance->AddCardPack(kCommonCardPack);
@@ -113,6 +112,7 @@ RoundReceipt PayRound(const SessionRewards& tally, int bingos) {
 
 Payout PayRoundAgain(const RoundReceipt& receipt) {
   const Payout again = VideoPayout(receipt.tally, receipt.totalGiftboxReward);
-  CreditWallet(again, Reason::DoublePaymentVideoReward, ItemType::reward, ToString(SourceItem::videoAd));
+  CreditWallet(again,
+               {.reason = Reason::DoublePaymentVideoReward, .place = Place::reward, .item = Item::videoAd});
   return again;
 }

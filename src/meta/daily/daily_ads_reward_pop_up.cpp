@@ -61,18 +61,16 @@ class DailyAdsRewardPopUp final : public engine::Component {
 
  private:
   void OnReward() {
-    static constexpr auto kReason = QuorinAnalyticsManager::reasons::OutOfFlowersAd;
-    static constexpr auto kType = GA_ResourceEventItemType::reward;
+    const Source source{.reason = Reason::OutOfFlowersAd, .place = Place::reward, .item = Item::videoAd};
     CountFlowerOfferClaimed();
     const int flowers = FlowersOffered();
     // The next queued popup would take the dialog's place at once.
     StackablePopupsManager::Instance->Freeze();
     ui::MenuManager::Instance->ClosePopup(*rewardPopUp);
-    CurrencyManager::Instance->AddFlowers(flowers, kReason, 0, /*hidden=*/true, kType, "videoAd");
-    const auto onClosed = [flowers, package = DrawPackage()] {
-      CurrencyManager::Instance->AddFlowersWithAnimation(flowers, nullptr, 0, kReason, 0, /*fake=*/true);
-      PowerupStorage::Instance->AddPowerupsWithAnimation(package, nullptr, 0, kReason, false, 0, kType,
-                                                         "videoAd");
+    CurrencyManager::Instance->AddFlowers(flowers, source, /*hidden=*/true);
+    const auto onClosed = [flowers, source, package = DrawPackage()] {
+      CurrencyManager::Instance->AddFlowersWithAnimation(flowers, {}, source, /*fake=*/true);
+      PowerupStorage::Instance->AddPowerupsWithAnimation(package, {}, source);
       StackablePopupsManager::Instance->Unfreeze();
     };
     DialoguePopups::Instance->OpenOKPopup("Reward Received",

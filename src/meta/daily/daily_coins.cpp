@@ -14,9 +14,9 @@ class DailyCoins final : public engine::Component {
     DailyRewards& daily = *DailyRewards::Instance;
     if (!std::exchange(daily.state.dailyCurrencyAvailable, false)) return;
     daily.RegisterRewardTaken("dailyCurrency");
-    CurrencyManager::Instance->AddCoinsWithAnimation(daily.todayReward.coins, coinsCollectButton, 0,
-                                                     CurrencyManager::Reason::DailyCoinBonus, 0, false,
-                                                     CurrencyManager::ItemType::reward, "DailyCoinBonus");
+    CurrencyManager::Instance->AddCoinsWithAnimation(
+        daily.todayReward.coins, {coinsCollectButton},
+        {.reason = Reason::DailyCoinBonus, .place = Place::reward, .item = Item::DailyCoinBonus});
     SFXStorage::Instance->PlayRewardCelebration();
     daily.OnDataUpdated.Raise();
     AnalyticsTracker::Instance->TakenDailyCoins(daily.state.curRewardIndex + 1, daily.todayReward.coins);

@@ -60,9 +60,9 @@ void DailyFlowers::ClaimFlowers() {
   daily.state.lastFlowerRewardTakenTime = daily.Refill().StartAfterTaking(flowers, daily.ServerNow());
 
   const Ref<Node> start = dailyRewardPUP->Visible() ? flowersCollectButton.Get() : nullptr;
-  CurrencyManager::Instance->AddFlowersWithAnimation(flowers, start, 0,
-                                                     CurrencyManager::Reason::DailyFlowerBonus, 0, false,
-                                                     CurrencyManager::ItemType::reward, "DailyFlowerBonus");
+  CurrencyManager::Instance->AddFlowersWithAnimation(
+      flowers, {start},
+      {.reason = Reason::DailyFlowerBonus, .place = Place::reward, .item = Item::DailyFlowerBonus});
   HideFlowersShortcut();
   AnalyticsTracker::Instance->TakenDailyFlowers(daily.state.curRewardIndex + 1, flowers);
   SFXStorage::Instance->PlayRewardCelebration();

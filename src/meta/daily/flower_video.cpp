@@ -39,17 +39,15 @@ class FlowerVideo final : public engine::Component {
   }
 
   void OnReward() {
-    static constexpr auto kReason = CurrencyManager::Reason::FlowersVideoReward;
     DailyRewards& daily = *DailyRewards::Instance;
     engine::Log::Info("OnFlowersVideoRewardReceived : " + std::to_string(daily.state.flowerVideosWatched));
     daily.RegisterRewardTaken("flowerVideo");
     ++daily.state.flowerVideosWatched;
     const int flowers = daily.todayReward.flowerVideoReward;
-    CurrencyManager::Instance->AddFlowers(flowers, kReason, 0, /*hidden=*/true,
-                                          CurrencyManager::ItemType::reward, "videoAd");
-    const auto flyIn = [this, flowers] {
-      CurrencyManager::Instance->AddFlowersWithAnimation(flowers, FlowersRewardedVideo->GetNode(), 0, kReason,
-                                                         0,
+    const Source source{.reason = Reason::FlowersVideoReward, .place = Place::reward, .item = Item::videoAd};
+    CurrencyManager::Instance->AddFlowers(flowers, source, /*hidden=*/true);
+    const auto flyIn = [this, flowers, source] {
+      CurrencyManager::Instance->AddFlowersWithAnimation(flowers, {FlowersRewardedVideo->GetNode()}, source,
                                                          /*fake=*/true);
     };
     ConfirmVideoReward(Phrase("You have received {0} Flowers.", flowers), {this, flyIn});

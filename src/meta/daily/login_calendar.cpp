@@ -11,7 +11,6 @@
 
 namespace {
 
-using Reason = QuorinAnalyticsManager::reasons;
 using NodeRef = engine::Ref<engine::Node>;
 
 constexpr float kSecondsBeforeClaim = 1;
@@ -26,17 +25,10 @@ struct Origins {
 };
 
 void Pay(const DayPrize& prize, const Origins& from, float startAfter, Reason reason) {
-  constexpr auto kType = GA_ResourceEventItemType::reward;
-  constexpr auto kSource = GA_ResourceEventSourceItemID::DailyLoginReward;
+  const Source source{.reason = reason, .place = Place::reward, .item = Item::DailyLoginReward};
   CurrencyManager& wallet = *CurrencyManager::Instance;
-  if (prize.flowers > 0) {
-    wallet.AddFlowersWithAnimation(prize.flowers, from.flowers, startAfter, reason, 0, false, kType,
-                                   ToString(kSource));
-  }
-  if (prize.coins > 0) {
-    wallet.AddCoinsWithAnimation(prize.coins, from.coins, startAfter, reason, 0, false, kType,
-                                 ToString(kSource));
-  }
+  if (prize.flowers > 0) wallet.AddFlowersWithAnimation(prize.flowers, {from.flowers, startAfter}, source);
+  if (prize.coins > 0) wallet.AddCoinsWithAnimation(prize.coins, {from.coins, startAfter}, source);
 
   PowerupStorage& storage = *PowerupStorage::Instance;
   std::array<int, kRarities.size()> draws{};
@@ -44,13 +36,12 @@ void Pay(const DayPrize& prize, const Origins& from, float startAfter, Reason re
     if (const auto* rarity = std::ranges::find(kRarities, entry); rarity != kRarities.end()) {
       ++draws.at(rarity - kRarities.begin());
     } else {
-      storage.AddSpecificPowerupsWithAnimation(entry, 1, from.powerups, startAfter, reason, 0, kType,
-                                               kSource);
+      storage.AddSpecificPowerupsWithAnimation(entry, 1, {from.powerups, startAfter}, source);
     }
   }
   const auto [common, super, epic, ultimate] = draws;
-  storage.AddRandomPowerupsWithAnimation(common, super, epic, ultimate, from.powerups, startAfter, reason,
-                                         false, 0, kType, kSource);
+  storage.AddRandomPowerupsWithAnimation({common, super, epic, ultimate}, {from.powerups, startAfter},
+                                         source);
 }
 
 /// The seven days of the daily popup. Today's reward is claimed by itself a moment after the popup opens, and

@@ -31,15 +31,14 @@ class PowerupsVideo final : public engine::Component {
   }
 
   void OnReward() {
-    static constexpr auto kReason = PowerupStorage::Reason::PowerupsVideoReward;
     DailyRewards& daily = *DailyRewards::Instance;
     if (std::exchange(daily.state.dailyPowerupsClaimed, true)) return;
     daily.RegisterRewardTaken("dailyPowerupsReward");
     const PowerupCounts pack = Shop::Instance->GetPowerupPack(kFreePack);
-    PowerupStorage::Instance->AddPowerups(pack, kReason, /*hidden=*/true, 0, PowerupStorage::ItemType::reward,
-                                          "videoAd");
-    const auto flyIn = [pack] {
-      PowerupStorage::Instance->AddPowerupsWithAnimation(pack, nullptr, 0, kReason, /*fake=*/true);
+    const Source source{.reason = Reason::PowerupsVideoReward, .place = Place::reward, .item = Item::videoAd};
+    PowerupStorage::Instance->AddPowerups(pack, source, /*hidden=*/true);
+    const auto flyIn = [pack, source] {
+      PowerupStorage::Instance->AddPowerupsWithAnimation(pack, {}, source, /*fake=*/true);
     };
     ConfirmVideoReward(Phrase("You have received {0} Powerups.", PowerupStorage::GetPowerupsCount(pack)),
                        {this, flyIn});

@@ -59,20 +59,15 @@ std::string GetRewardName(const std::string& reward) {
 }
 
 void Grant(const WheelRewardData& prize, const engine::Ref<engine::Node>& from) {
-  constexpr auto kReason = QuorinAnalyticsManager::reasons::SpinningWheel;
-  constexpr auto kType = GA_ResourceEventItemType::reward;
-  constexpr auto kSource = GA_ResourceEventSourceItemID::SpinningWheel;
-  constexpr float kAfter = kSecondsBeforePrizeFlies;
+  const Source source{.reason = Reason::SpinningWheel, .place = Place::reward, .item = Item::SpinningWheel};
+  const Flight flight{from, kSecondsBeforePrizeFlies};
   const auto& [reward, amount, rate] = prize;
   if (AsPowerup(reward)) {
-    PowerupStorage::Instance->AddSpecificPowerupsWithAnimation(reward, amount, from, kAfter, kReason, 0,
-                                                               kType, kSource);
+    PowerupStorage::Instance->AddSpecificPowerupsWithAnimation(reward, amount, flight, source);
   } else if (reward == "Coins") {
-    CurrencyManager::Instance->AddCoinsWithAnimation(amount, from, kAfter, kReason, 0, false, kType,
-                                                     ToString(kSource));
+    CurrencyManager::Instance->AddCoinsWithAnimation(amount, flight, source);
   } else if (reward == "Flowers") {
-    CurrencyManager::Instance->AddFlowersWithAnimation(amount, from, kAfter, kReason, 0, false, kType,
-                                                       ToString(kSource));
+    CurrencyManager::Instance->AddFlowersWithAnimation(amount, flight, source);
   } else if (reward == "standardCardPack") {
     CollectiblesManager::Instance->AddCardPack(kCommonCardPack);
   } else if (reward == "AutoDaubRounds") {

@@ -22,9 +22,6 @@ const engine::Registration<LevelUpPopup> kRegistration("LevelUpPopup",
                                                        {{"RequestToWatchLevelupAd",
                                                          &LevelUpPopup::RequestToWatchLevelupAd}});
 
-using Reason = QuorinAnalyticsManager::reasons;
-using Source = GA_ResourceEventSourceItemID;
-
 constexpr float kDelayBetweenRewards = 0.1F;
 constexpr float kCountUpDelay = 0.1F;
 constexpr float kCountUpSeconds = 0.5F;
@@ -52,7 +49,7 @@ void LevelUpPopup::ShowLevelUpPopup(int newLevel, const LevelRewards& finishedLe
     StackablePopupsManager::Instance->AddPopup(levelUpPUP);
   }
 
-  Pay(Reason::LevelUp, Source::LevelUp);
+  Pay({.reason = Reason::LevelUp, .place = Place::reward, .item = Item::LevelUp});
   if (const auto pack = rewards.PackIndex()) CollectiblesManager::Instance->AddCardPack(*pack);
 }
 
@@ -81,13 +78,12 @@ void LevelUpPopup::OnPopupShow() {
   }
 }
 
-void LevelUpPopup::Pay(Reason reason, Source source) {
-  constexpr auto kReward = GA_ResourceEventItemType::reward;
+void LevelUpPopup::Pay(const Source& source) {
   CurrencyManager& wallet = *CurrencyManager::Instance;
-  if (rewards.coins > 0) wallet.AddCoins(rewards.coins, reason, 0, true, kReward, ToString(source));
-  if (rewards.flowers > 0) wallet.AddFlowers(rewards.flowers, reason, 0, true, kReward, ToString(source));
+  if (rewards.coins > 0) wallet.AddCoins(rewards.coins, source, /*hidden=*/true);
+  if (rewards.flowers > 0) wallet.AddFlowers(rewards.flowers, source, /*hidden=*/true);
   if (rewards.powerups > 0) {
-    PowerupStorage::Instance->AddRandomPowerups(reason, rewards.powerups, 0, 0, 0, true, 0, kReward, source);
+    PowerupStorage::Instance->AddRandomPowerups({.common = rewards.powerups}, source, /*hidden=*/true);
   }
 }
 
@@ -112,7 +108,7 @@ void LevelUpPopup::OnVideoRewarded() {
   levelUpAdVideo->OnVideoForceClosed();
   AdAvaliableHolder->HideImmediate();
   NormalCollectBTN->ShowImmediate();
-  Pay(Reason::LevelUpVideoReward, Source::videoAd);
+  Pay({.reason = Reason::LevelUpVideoReward, .place = Place::reward, .item = Item::videoAd});
   DialoguePopups::Instance->OpenAdsOKPopup("Reward Received", "You have received double rewards",
                                            {this, &LevelUpPopup::CountUpDoubledRewards});
   GameAnalyticsManager::Instance->RecordGA_DesignEvent(GA_DesignEventType::videoAd, "Levelup Video",
@@ -135,12 +131,10 @@ void LevelUpPopup::LevelUpRewardAnimation() {
   const bool doubled = std::exchange(levelUpVideoWatched, false);
   const auto paid = [doubled](int amount) { return doubled ? Doubled(amount) : amount; };
   CurrencyManager& wallet = *CurrencyManager::Instance;
-  if (rewards.coins > 0) wallet.AddCoinsWithAnimation(paid(rewards.coins), nullptr, 0, Reason::none, 0, true);
-  if (rewards.flowers > 0)
-    wallet.AddFlowersWithAnimation(paid(rewards.flowers), nullptr, 0, Reason::none, 0, true);
+  if (rewards.coins > 0) wallet.AddCoinsWithAnimation(paid(rewards.coins), {}, {}, /*fake=*/true);
+  if (rewards.flowers > 0) wallet.AddFlowersWithAnimation(paid(rewards.flowers), {}, {}, /*fake=*/true);
   if (rewards.powerups > 0) {
-    PowerupStorage::Instance->AddRandomPowerupsWithAnimation(paid(rewards.powerups), 0, 0, 0, nullptr, 0,
-                                                             Reason::none, true, 0,
-                                                             GA_ResourceEventItemType::none, Source::none);
+    PowerupStorage::Instance->AddRandomPowerupsWithAnimation({.common = paid(rewards.powerups)}, {}, {},
+                                                             /*fake=*/true);
   }
 }

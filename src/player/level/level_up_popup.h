@@ -23,7 +23,7 @@ class LevelUpPopup final : public engine::Component {
   void InitializeRewardsHolders();
   void OnPopupShow();
   /// Everything but the card pack, which is never paid twice.
-  void Pay(QuorinAnalyticsManager::reasons reason, GA_ResourceEventSourceItemID source);
+  void Pay(const Source& source);
   void OnVideoRewarded();
   void CountUpDoubledRewards();
   /// Flies what has already been paid to the header; every close of the popup runs it.

@@ -43,9 +43,9 @@ Sequence AskForAccountDetails(engine::Ref<Reply<IAccountDetailsData>> details) {
 }
 
 void PayFirstConnection() {
-  CurrencyManager::Instance->AddCoinsWithAnimation(kFirstConnectionCoins, nullptr, kFirstConnectionDelay,
-                                                   QuorinAnalyticsManager::reasons::FacebookLogin, 0, false,
-                                                   GA_ResourceEventItemType::reward, "FacebookLogin");
+  CurrencyManager::Instance->AddCoinsWithAnimation(
+      kFirstConnectionCoins, {nullptr, kFirstConnectionDelay},
+      {.reason = Reason::FacebookLogin, .place = Place::reward, .item = Item::FacebookLogin});
   DialoguePopups::Instance->OpenOKPopup("Connected", "You have received 1500 Coins for connecting Facebook!");
 }
 

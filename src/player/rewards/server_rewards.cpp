@@ -10,8 +10,6 @@
 /// Pays the rewards that the backend pushes as messages, and adds them up in one popup until that is closed.
 class ServerRewards final : public engine::Component {
  private:
-  using Reason = QuorinAnalyticsManager::reasons;
-
   static constexpr float kHandleAfter = 3;
   static constexpr float kFlyAfter = 0.2F;
 
@@ -36,11 +34,11 @@ class ServerRewards final : public engine::Component {
     gsRewardCoins = coins;
     gsRewardFlowers = flowers;
 
-    constexpr auto kReward = GA_ResourceEventItemType::reward;
+    const Source source{
+        .reason = Reason::GamesparksReward, .place = Place::reward, .item = Item::GamesparksReward};
     CurrencyManager& wallet = *CurrencyManager::Instance;
-    if (coins > 0) wallet.AddCoins(coins, Reason::GamesparksReward, 0, true, kReward, "GamesparksReward");
-    if (flowers > 0)
-      wallet.AddFlowers(flowers, Reason::GamesparksReward, 0, true, kReward, "GamesparksReward");
+    if (coins > 0) wallet.AddCoins(coins, source, /*hidden=*/true);
+    if (flowers > 0) wallet.AddFlowers(flowers, source, /*hidden=*/true);
 
     StackablePopupsManager::Instance->AddPopup(gsRewardPUP);
     gsRewardCauseTXT->SetText(totalMessageCause);
@@ -51,9 +49,9 @@ class ServerRewards final : public engine::Component {
   void ClosedGSRewardPopup() {
     CurrencyManager& wallet = *CurrencyManager::Instance;
     if (totalMessageCoins > 0)
-      wallet.AddCoinsWithAnimation(gsRewardCoins, nullptr, kFlyAfter, Reason::none, 0, true);
+      wallet.AddCoinsWithAnimation(gsRewardCoins, {nullptr, kFlyAfter}, {}, /*fake=*/true);
     if (totalMessageFlowers > 0)
-      wallet.AddFlowersWithAnimation(gsRewardFlowers, nullptr, kFlyAfter, Reason::none, 0, true);
+      wallet.AddFlowersWithAnimation(gsRewardFlowers, {nullptr, kFlyAfter}, {}, /*fake=*/true);
     totalMessageCoins = totalMessageFlowers = 0;
     totalMessageCause.clear();
   }

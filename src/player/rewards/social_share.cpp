@@ -27,13 +27,11 @@ class SocialShare final : public engine::Component {
 
   void OnShared(const platform::SocialResult& result) {
     if (!result.Ok()) return;
-    constexpr auto kReason = QuorinAnalyticsManager::reasons::FBShare;
-    constexpr auto kReward = GA_ResourceEventItemType::reward;
-    Node& button = fbShareButton->GetNode();
-    CurrencyManager::Instance->AddCoinsWithAnimation(kCoins, button, kFlyAfter, kReason, 0, false, kReward,
-                                                     "FBShare");
-    CurrencyManager::Instance->AddFlowersWithAnimation(kFlowers, button, kFlyAfter, kReason, 0, false,
-                                                       kReward);
+    const Flight flight{fbShareButton->GetNode(), kFlyAfter};
+    CurrencyManager::Instance->AddCoinsWithAnimation(
+        kCoins, flight, {.reason = Reason::FBShare, .place = Place::reward, .item = Item::FBShare});
+    CurrencyManager::Instance->AddFlowersWithAnimation(kFlowers, flight,
+                                                       {.reason = Reason::FBShare, .place = Place::reward});
     fbShareButton->SetInteractable(false);
     engine::Prefs::SetString(PlayerPrefsKeys::FBLastShareTime,
                              fmt::format("{:%m/%d/%Y %H:%M:%S}", LocalDate()));

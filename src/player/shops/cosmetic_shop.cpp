@@ -79,8 +79,8 @@ void CosmeticShop::BuyRequested() {
   const CosmeticItem& item = CosmeticSlots(trade.kind).at(requestedIndex);
   CurrencyManager& wallet = *CurrencyManager::Instance;
   if (!wallet.CanPayCoins(item.price, true)) return;
-  wallet.VirtualPurchaseCoins(item.price, trade.reasonText, item.ItemID, "Profiles", {}, trade.reason, 0,
-                              true, GA_ResourceEventItemType::profile);
+  wallet.VirtualPurchaseCoins(item.price, trade.reasonText, {item.ItemID, "Profiles"}, {},
+                              {.reason = trade.reason, .place = Place::profile});
   Collection().Unlock(requestedIndex);
   Select(requestedIndex);
   Report("purchased", requestedIndex);

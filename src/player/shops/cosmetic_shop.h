@@ -35,7 +35,7 @@ class CosmeticShop : public engine::Component {
   struct Trade {
     Networking::CosmeticKind kind;
     const char* reasonText;
-    QuorinAnalyticsManager::reasons reason;
+    Reason reason;
   };
 
   explicit CosmeticShop(Trade trade);

@@ -5,7 +5,6 @@
 
 using Networking::CosmeticItem;
 using Networking::CosmeticKind;
-using Reason = QuorinAnalyticsManager::reasons;
 
 namespace {
 

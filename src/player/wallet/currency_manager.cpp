@@ -8,7 +8,11 @@
 
 namespace {
 const engine::Registration<CurrencyManager> kRegistration("CurrencyManager");
-}
+
+constexpr CurrencyType kCoins = CurrencyType::Coins;
+constexpr CurrencyType kFlowers = CurrencyType::Flowers;
+
+}  // namespace
 
 void CurrencyManager::Awake() {
   Instance = this;
@@ -26,92 +30,119 @@ void CurrencyManager::OnPlayerLogin(const Networking::IAccountDetailsData& detai
   flowers->Import(*details.Currencies);
 }
 
-int CurrencyManager::Coins() const { return coins->Balance(); }
-
-int CurrencyManager::Flowers() const { return flowers->Balance(); }
-
-void CurrencyManager::AddCoins(int value, Reason reason, int room, bool hidden, ItemType itemType,
-                               const std::string& itemID) {
-  coins->Add(value, {reason, room, itemType, itemID});
-  if (!hidden) coins->UpdateVisual();
+CurrencyPurse& CurrencyManager::Purse(CurrencyType currency) const {
+  return currency == kCoins ? *coins : *flowers;
 }
 
-void CurrencyManager::AddFlowers(int value, Reason reason, int room, bool hidden, ItemType itemType,
-                                 const std::string& itemID) {
-  engine::Log::Info("FLOWERS : " + std::to_string(value));
-  flowers->Add(value, {reason, room, itemType, itemID});
-  if (!hidden) flowers->UpdateVisual();
+int CurrencyManager::Balance(CurrencyType currency) const { return Purse(currency).Balance(); }
+
+int CurrencyManager::Coins() const { return Balance(kCoins); }
+
+int CurrencyManager::Flowers() const { return Balance(kFlowers); }
+
+void CurrencyManager::Add(const Credit& credit) {
+  CurrencyPurse& purse = Purse(credit.currency);
+  if (credit.currency == kFlowers) engine::Log::Info("FLOWERS : " + std::to_string(credit.amount));
+  purse.Add(credit.amount, credit.source);
+  if (credit.flight) {
+    FlyIn(credit.currency, credit.amount, *credit.flight);
+  } else if (!credit.hidden) {
+    purse.UpdateVisual();
+  }
 }
 
-void CurrencyManager::AddCoinsWithAnimation(int value, Ref<Node> startScreenPoint, float startAfter,
-                                            Reason reason, int room, bool fake, ItemType itemType,
-                                            const std::string& itemID) {
-  if (!fake) AddCoins(value, reason, room, true, itemType, itemID);
-  coins->FlyIn(value, startScreenPoint, startAfter);
+void CurrencyManager::AddBought(const Credit& credit) {
+  Purse(credit.currency).AddGranted(credit.amount, credit.source);
+  if (credit.flight) FlyIn(credit.currency, credit.amount, *credit.flight);
 }
 
-void CurrencyManager::AddFlowersWithAnimation(int value, Ref<Node> startScreenPoint, float startAfter,
-                                              Reason reason, int room, bool fake, ItemType itemType,
-                                              const std::string& itemID) {
-  if (!fake) AddFlowers(value, reason, room, true, itemType, itemID);
-  FlyFlowersIn(value, startScreenPoint, startAfter);
+void CurrencyManager::FlyIn(CurrencyType currency, int value, const Flight& flight) {
+  if (currency == kFlowers) DailyRewards::Instance->HideFlowersShortcut();
+  Purse(currency).FlyIn(value, flight.from, flight.after);
 }
 
-void CurrencyManager::AddCoinsWithAnimationBought(int value, Ref<Node> startScreenPoint, float startAfter,
-                                                  Reason reason, int room, ItemType itemType,
-                                                  const std::string& itemID) {
-  coins->AddGranted(value, {reason, room, itemType, itemID});
-  coins->FlyIn(value, startScreenPoint, startAfter);
+bool CurrencyManager::CanPay(CurrencyType currency, int value, bool showWarningPopup) {
+  return Purse(currency).CanPay(value, showWarningPopup);
 }
 
-void CurrencyManager::AddFlowersWithAnimationBought(int value, Ref<Node> startScreenPoint, float startAfter,
-                                                    Reason reason, int room, ItemType itemType,
-                                                    const std::string& itemID) {
-  flowers->AddGranted(value, {reason, room, itemType, itemID});
-  FlyFlowersIn(value, startScreenPoint, startAfter);
+bool CurrencyManager::Consume(const Debit& debit) {
+  if (!CanPay(debit.currency, debit.amount, debit.showWarningPopup)) return false;
+  if (debit.currency == kFlowers) flowerCost = debit.amount;
+  Purse(debit.currency).Consume(debit);
+  return true;
 }
 
-void CurrencyManager::FlyFlowersIn(int value, Ref<Node> startScreenPoint, float startAfter) {
-  DailyRewards::Instance->HideFlowersShortcut();
-  flowers->FlyIn(value, startScreenPoint, startAfter);
+bool CurrencyManager::VirtualPurchase(const Debit& debit, const CatalogItem& item,
+                                      PurchaseCallback response) {
+  if (!CanPay(debit.currency, debit.amount, debit.showWarningPopup)) return false;
+  Purse(debit.currency).Purchase(debit, item, std::move(response));
+  return true;
+}
+
+void CurrencyManager::AddCoins(int value, const Source& source, bool hidden) {
+  Add({.amount = value, .currency = kCoins, .source = source, .hidden = hidden});
+}
+
+void CurrencyManager::AddFlowers(int value, const Source& source, bool hidden) {
+  Add({.amount = value, .currency = kFlowers, .source = source, .hidden = hidden});
+}
+
+void CurrencyManager::AddCoinsWithAnimation(int value, const Flight& flight, const Source& source,
+                                            bool fake) {
+  if (fake) return FlyIn(kCoins, value, flight);
+  Add({.amount = value, .currency = kCoins, .source = source, .flight = flight});
+}
+
+void CurrencyManager::AddFlowersWithAnimation(int value, const Flight& flight, const Source& source,
+                                              bool fake) {
+  if (fake) return FlyIn(kFlowers, value, flight);
+  Add({.amount = value, .currency = kFlowers, .source = source, .flight = flight});
+}
+
+void CurrencyManager::AddCoinsWithAnimationBought(int value, const Flight& flight, const Source& source) {
+  AddBought({.amount = value, .currency = kCoins, .source = source, .flight = flight});
+}
+
+void CurrencyManager::AddFlowersWithAnimationBought(int value, const Flight& flight, const Source& source) {
+  AddBought({.amount = value, .currency = kFlowers, .source = source, .flight = flight});
 }
 
 bool CurrencyManager::CanPayCoins(int value, bool showWarningPopup) {
-  return coins->CanPay(value, showWarningPopup);
+  return CanPay(kCoins, value, showWarningPopup);
 }
 
 bool CurrencyManager::CanPayFlowers(int value, bool showWarningPopup) {
-  return flowers->CanPay(value, showWarningPopup);
+  return CanPay(kFlowers, value, showWarningPopup);
 }
 
-void CurrencyManager::ConsumeCoins(int value, const std::string& reason, Reason quorinReason, int room,
-                                   bool showWarningPopup, ItemType itemType, SinkItem sinkItem) {
-  if (!CanPayCoins(value, showWarningPopup)) return;
-  coins->Consume(value, {quorinReason, room, itemType, ToString(sinkItem), reason});
+void CurrencyManager::ConsumeCoins(int value, const std::string& reason, const Source& source,
+                                   bool showWarningPopup) {
+  Consume({.amount = value,
+           .currency = kCoins,
+           .source = source,
+           .reason = reason,
+           .showWarningPopup = showWarningPopup});
 }
 
-void CurrencyManager::ConsumeFlowers(int value, const std::string& reason, Reason quorinReason, int room,
-                                     bool showWarningPopup, ItemType itemType, SinkItem sinkItem) {
-  if (!CanPayFlowers(value, showWarningPopup)) return;
-  flowerCost = value;
-  flowers->Consume(value, {quorinReason, room, itemType, ToString(sinkItem), reason});
+void CurrencyManager::ConsumeFlowers(int value, const std::string& reason, const Source& source,
+                                     bool showWarningPopup) {
+  Consume({.amount = value,
+           .currency = kFlowers,
+           .source = source,
+           .reason = reason,
+           .showWarningPopup = showWarningPopup});
 }
 
-void CurrencyManager::VirtualPurchaseCoins(int value, const std::string& reason, const std::string& itemId,
-                                           const std::string& catalog, PurchaseCallback response,
-                                           Reason quorinReason, int room, bool showWarningPopup,
-                                           ItemType itemType, SinkItem /*sinkItem*/) {
-  if (!CanPayCoins(value, showWarningPopup)) return;
-  coins->Purchase(value, itemId, catalog, {quorinReason, room, itemType, itemId, reason}, response);
+void CurrencyManager::VirtualPurchaseCoins(int value, const std::string& reason, const CatalogItem& item,
+                                           PurchaseCallback response, const Source& source) {
+  VirtualPurchase({.amount = value, .currency = kCoins, .source = source, .reason = reason}, item,
+                  std::move(response));
 }
 
-void CurrencyManager::VirtualPurchaseFlowers(int value, const std::string& reason, const std::string& itemId,
-                                             const std::string& catalog, PurchaseCallback response,
-                                             Reason quorinReason, int room, bool showWarningPopup,
-                                             ItemType itemType, SinkItem sinkItem) {
-  if (!CanPayFlowers(value, showWarningPopup)) return;
-  flowers->Purchase(value, itemId, catalog, {quorinReason, room, itemType, ToString(sinkItem), reason},
-                    response);
+void CurrencyManager::VirtualPurchaseFlowers(int value, const std::string& reason, const CatalogItem& item,
+                                             PurchaseCallback response, const Source& source) {
+  VirtualPurchase({.amount = value, .currency = kFlowers, .source = source, .reason = reason}, item,
+                  std::move(response));
 }
 
 void CurrencyManager::AssignCoinsCount(int count) { coins->Assign(count); }

@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "player/player_events.h"
-#include "shell/analytics/quorin_analytics_manager.h"
+#include "player/wallet/credit.h"
 
 class CurrencyPurse;
 namespace Networking {
@@ -13,63 +13,54 @@ struct IPurchasedResponse;
 }  // namespace Networking
 
 /// The wallet of coins and flowers. A change applies here at once, is mirrored to the backend and is never
-/// rolled back. Each operation has a twin for the other currency; `CurrencyPurse` does the work of both.
+/// rolled back. Coins and flowers take the same values and share one implementation, in `CurrencyPurse`;
+/// each named operation is a short form of one of them.
 class CurrencyManager final : public engine::Component {
  public:
-  using Reason = QuorinAnalyticsManager::reasons;
-  using ItemType = GA_ResourceEventItemType;
-  using SinkItem = GA_ResourceEventSinkItemID;
   using PurchaseCallback = engine::Callback<const Networking::IPurchasedResponse&>;
 
   static inline Ref<CurrencyManager> Instance;
 
   /// Carry the new balance.
   IntEvent OnCoinsUpdated, OnFlowersUpdated;
-  /// The amount of the last successful `ConsumeFlowers`.
+  /// The amount of the last successful flower debit.
   int flowerCost = 0;
 
   int Coins() const;
   int Flowers() const;
+  int Balance(CurrencyType currency) const;
+
+  /// Credits here and on the backend, behind the loading overlay; the header follows as the credit asks.
+  void Add(const Credit& credit);
+  /// Credits what the backend has already granted. It shows the loading overlay, which the caller hides.
+  void AddBought(const Credit& credit);
+  /// Flies icons to the header and counts up to the balance, which it leaves as it is.
+  void FlyIn(CurrencyType currency, int value, const Flight& flight);
+  /// A shortfall is reported to analytics and, if asked, to the player.
+  bool CanPay(CurrencyType currency, int value, bool showWarningPopup);
+  /// Debits, when the balance covers it.
+  bool Consume(const Debit& debit);
+  /// Buys a catalogue item, when the balance covers it; otherwise `response` is never called. The analytics
+  /// item is the catalogue item unless the source names one.
+  bool VirtualPurchase(const Debit& debit, const CatalogItem& item, PurchaseCallback response);
 
   /// Credits. With `hidden` the header keeps its old number, for a later fly-in to count up.
-  void AddCoins(int value, Reason reason, int room, bool hidden, ItemType itemType,
-                const std::string& itemID);
-  void AddFlowers(int value, Reason reason, int room, bool hidden, ItemType itemType,
-                  const std::string& itemID);
-
-  /// Credits, unless `fake`, and flies icons to the header from a node, or with none from the middle of the
-  /// screen.
-  void AddCoinsWithAnimation(int value, Ref<Node> startScreenPoint, float startAfter, Reason reason, int room,
-                             bool fake, ItemType itemType = ItemType::none, const std::string& itemID = {});
-  void AddFlowersWithAnimation(int value, Ref<Node> startScreenPoint, float startAfter, Reason reason,
-                               int room, bool fake, ItemType itemType = ItemType::none,
-                               const std::string& itemID = {});
-
-  /// Credits what the backend has already granted. It shows the loading overlay, which the caller hides.
-  void AddCoinsWithAnimationBought(int value, Ref<Node> startScreenPoint, float startAfter, Reason reason,
-                                   int room, ItemType itemType, const std::string& itemID);
-  void AddFlowersWithAnimationBought(int value, Ref<Node> startScreenPoint, float startAfter, Reason reason,
-                                     int room, ItemType itemType, const std::string& itemID);
-
-  /// A shortfall is reported to analytics and, if asked, to the player.
+  void AddCoins(int value, const Source& source, bool hidden = false);
+  void AddFlowers(int value, const Source& source, bool hidden = false);
+  /// Credits, unless `fake`, and flies icons to the header.
+  void AddCoinsWithAnimation(int value, const Flight& flight, const Source& source, bool fake = false);
+  void AddFlowersWithAnimation(int value, const Flight& flight, const Source& source, bool fake = false);
+  void AddCoinsWithAnimationBought(int value, const Flight& flight, const Source& source);
+  void AddFlowersWithAnimationBought(int value, const Flight& flight, const Source& source);
   bool CanPayCoins(int value, bool showWarningPopup);
   bool CanPayFlowers(int value, bool showWarningPopup);
-
-  /// Debits, when the balance covers it.
-  void ConsumeCoins(int value, const std::string& reason, Reason quorinReason, int room,
-                    bool showWarningPopup, ItemType itemType, SinkItem sinkItem);
-  void ConsumeFlowers(int value, const std::string& reason, Reason quorinReason, int room,
-                      bool showWarningPopup, ItemType itemType, SinkItem sinkItem);
-
-  /// Buys a catalogue item. When the balance is short, `response` is never called.
-  void VirtualPurchaseCoins(int value, const std::string& reason, const std::string& itemId,
-                            const std::string& catalog, PurchaseCallback response, Reason quorinReason,
-                            int room, bool showWarningPopup, ItemType itemType,
-                            SinkItem sinkItem = SinkItem::none);
-  void VirtualPurchaseFlowers(int value, const std::string& reason, const std::string& itemId,
-                              const std::string& catalog, PurchaseCallback response, Reason quorinReason,
-                              int room, bool showWarningPopup, ItemType itemType,
-                              SinkItem sinkItem = SinkItem::none);
+  void ConsumeCoins(int value, const std::string& reason, const Source& source, bool showWarningPopup = true);
+  void ConsumeFlowers(int value, const std::string& reason, const Source& source,
+                      bool showWarningPopup = true);
+  void VirtualPurchaseCoins(int value, const std::string& reason, const CatalogItem& item,
+                            PurchaseCallback response, const Source& source);
+  void VirtualPurchaseFlowers(int value, const std::string& reason, const CatalogItem& item,
+                              PurchaseCallback response, const Source& source);
 
   /// Sets the local balance and its label, and tells nobody else.
   void AssignCoinsCount(int count);
@@ -82,7 +73,7 @@ class CurrencyManager final : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnPlayerLogin(const Networking::IAccountDetailsData& details, bool explicitLinking);
-  void FlyFlowersIn(int value, Ref<Node> startScreenPoint, float startAfter);
+  CurrencyPurse& Purse(CurrencyType currency) const;
 
   Field<CurrencyPurse> coins{this, "coins"};
   Field<CurrencyPurse> flowers{this, "flowers"};

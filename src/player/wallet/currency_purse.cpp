@@ -67,23 +67,22 @@ void CurrencyPurse::FlyIn(int value, Ref<Node> start, float startAfter) {
   counter->FlyIn(value, start, startAfter, [purse = Ref(this)] { return purse->Balance(); });
 }
 
-void CurrencyPurse::Add(int value, const CurrencyFlow& flow) {
+void CurrencyPurse::Add(int value, const Source& source) {
   const auto log = LogAnswer(this, fmt::format("Failed to add the {}.", currency->noun),
                              fmt::format("Successfully added the {}.", currency->noun));
   const auto onAnswer = [log](const INetworkResponse& answer) {
     log(answer);
     GlobalPopup::Instance->LoadingHide();
   };
-  AddGranted(value, flow);
+  AddGranted(value, source);
   // The overlay outlives this scene, so it is the one that waits for the answer.
   NetworkManager::Instance->AddCurrency(value, currency->code, {&*GlobalPopup::Instance, onAnswer});
 }
 
-void CurrencyPurse::AddGranted(int value, const CurrencyFlow& flow) {
+void CurrencyPurse::AddGranted(int value, const Source& source) {
   Store(SaturatedSum(Balance(), value));
   GlobalPopup::Instance->LoadingShow();
-  AnalyticsTracker::Instance->EarnVirtualCurrency(currency->analyticsName, value, flow.reason, flow.room,
-                                                  flow.itemType, flow.itemID, "");
+  AnalyticsTracker::Instance->EarnVirtualCurrency(currency->analyticsName, value, source);
   std::invoke(currency->recordReceived, *PlayerManager::Instance, value);
 }
 
@@ -94,14 +93,13 @@ bool CurrencyPurse::CanPay(int value, bool showWarning) {
   return false;
 }
 
-void CurrencyPurse::Consume(int value, const CurrencyFlow& flow) {
+void CurrencyPurse::Consume(const Debit& debit) {
   NetworkManager::Instance->DeductCurrency(
-      value, currency->code, LogAnswer(this, fmt::format("Failed to deduct the {}.", currency->noun)));
-  Charge(value, flow);
+      debit.amount, currency->code, LogAnswer(this, fmt::format("Failed to deduct the {}.", currency->noun)));
+  Charge(debit);
 }
 
-void CurrencyPurse::Purchase(int value, const std::string& itemId, const std::string& catalog,
-                             const CurrencyFlow& flow, PurchaseCallback response) {
+void CurrencyPurse::Purchase(const Debit& debit, const CatalogItem& item, PurchaseCallback response) {
   const auto log = LogAnswer(this, fmt::format("Failed to deduct the {}.", currency->noun),
                              fmt::format("Successfully deducted the {}.", currency->noun));
   const auto onAnswer = [log, response](const IPurchasedResponse& answer) {
@@ -110,14 +108,17 @@ void CurrencyPurse::Purchase(int value, const std::string& itemId, const std::st
     response(answer);
   };
   GlobalPopup::Instance->LoadingShow();
-  NetworkManager::Instance->VirtualPurchase(itemId, catalog, value, currency->code,
+  NetworkManager::Instance->VirtualPurchase(item.id, item.catalog, debit.amount, currency->code,
                                             {&*GlobalPopup::Instance, onAnswer});
-  Charge(value, flow);
+  Debit charged = debit;
+  // A purchase that names no item of its own is reported under the catalogue's.
+  if (charged.source.item == Item::none && charged.source.itemId.empty()) charged.source.itemId = item.id;
+  Charge(charged);
 }
 
-void CurrencyPurse::Charge(int value, const CurrencyFlow& flow) {
-  Assign(SaturatedSum(Balance(), -std::int64_t{value}));
-  AnalyticsTracker::Instance->SpendVirtualCurrency(currency->analyticsName, value, flow.reasonText,
-                                                   flow.reason, flow.room, flow.itemType, flow.itemID);
-  std::invoke(currency->recordSpent, *PlayerManager::Instance, value);
+void CurrencyPurse::Charge(const Debit& debit) {
+  Assign(SaturatedSum(Balance(), -std::int64_t{debit.amount}));
+  AnalyticsTracker::Instance->SpendVirtualCurrency(currency->analyticsName, debit.amount, debit.reason,
+                                                   debit.source);
+  std::invoke(currency->recordSpent, *PlayerManager::Instance, debit.amount);
 }

@@ -5,7 +5,7 @@
 
 #include "backend/network.h"
 #include "player/player_events.h"
-#include "shell/analytics/quorin_analytics_manager.h"
+#include "player/wallet/credit.h"
 
 class CurrencyCounter;
 class PlayerManager;
@@ -29,15 +29,7 @@ struct Currency {
 /// "coins" or "flowers".
 void ParseValue(std::string_view text, Currency& currency);
 
-/// What analytics is told of a change of balance.
-struct CurrencyFlow {
-  QuorinAnalyticsManager::reasons reason;
-  int room;
-  GA_ResourceEventItemType itemType;
-  std::string itemID;
-  /// Charges only.
-  std::string reasonText = {};
-};
+;
 
 /// The balance of one currency, with its counter in the header and its notice that it has run out.
 class CurrencyPurse final : public engine::Component {
@@ -55,19 +47,18 @@ class CurrencyPurse final : public engine::Component {
   void FlyIn(int value, Ref<Node> start, float startAfter);
 
   /// Credits here and on the backend, behind the loading overlay, and leaves the label alone.
-  void Add(int value, const CurrencyFlow& flow);
+  void Add(int value, const Source& source);
   /// Credits what the backend has already granted; the overlay stays up.
-  void AddGranted(int value, const CurrencyFlow& flow);
+  void AddGranted(int value, const Source& source);
 
   bool CanPay(int value, bool showWarning);
   /// The charges expect a balance that covers them.
-  void Consume(int value, const CurrencyFlow& flow);
-  void Purchase(int value, const std::string& itemId, const std::string& catalog, const CurrencyFlow& flow,
-                Networking::PurchaseCallback response);
+  void Consume(const Debit& debit);
+  void Purchase(const Debit& debit, const CatalogItem& item, Networking::PurchaseCallback response);
 
  private:
   void Store(int balance);
-  void Charge(int value, const CurrencyFlow& flow);
+  void Charge(const Debit& debit);
 
   Setting<Currency> currency{this, "currency"};
   Field<CurrencyCounter> counter;

@@ -4,6 +4,7 @@
 #include "engine/menus/menu_manager.h"
 #include "meta/rewards/reward_types.h"
 #include "shell/analytics/byte_brew_manager.h"
+#include "shell/analytics/enum_name.h"
 #include "shell/analytics/facebook_analytics_manager.h"
 #include "shell/analytics/firebase_manager.h"
 #include "shell/analytics/game_analytics_manager.h"
@@ -15,7 +16,6 @@ using enum GA_DesignEventType;
 using enum GA_DesignEventAction;
 using enum ByteBrewManager::Progress;
 using Parameters = ByteBrewManager::Parameters;
-using Reason = QuorinAnalyticsManager::reasons;
 
 const engine::Registration<AnalyticsTracker> kRegistration("AnalyticsTracker");
 
@@ -31,6 +31,22 @@ void RecordProgress(ByteBrewManager& service, ByteBrewManager::Progress status, 
 Parameters Flow(const std::string& currency, int amount, GA_ResourceEventItemType itemType,
                 const std::string& itemID) {
   return {{"currency", currency}, {"amount", amount}, {"itemType", ToString(itemType)}, {"itemID", itemID}};
+}
+
+/// The game-analytics service's item type for a place.
+GA_ResourceEventItemType ItemType(Place place) {
+  using enum GA_ResourceEventItemType;
+  constexpr GA_ResourceEventItemType kTypes[] = {
+      none,        reward, gameLobby, profile,           collectibles,
+      duringRound, shop,   purchase,  buyPowerupsInGame, shopBooster};
+  static_assert(std::size(kTypes) == static_cast<std::size_t>(Place::shopBooster) + 1);
+  const auto index = static_cast<std::size_t>(place);
+  return index < std::size(kTypes) ? kTypes[index] : none;
+}
+
+/// The services' item id: the name of the source's item, or else its product or catalogue id.
+std::string ItemId(const Source& source) {
+  return source.item == Item::none ? source.itemId : EnumName<Item::BuyFreeBooster>(source.item);
 }
 
 }  // namespace
@@ -98,29 +114,31 @@ void AnalyticsTracker::CompletedHOGRoom(int room) {
   ga->RecordGA_DesignEvent(hogRoom, std::to_string(room), completed);
 }
 
-void AnalyticsTracker::EarnVirtualCurrency(const std::string& currencyName, int value, Reason reason,
-                                           int /*room*/, GA_ResourceEventItemType GA_ItemType,
-                                           const std::string& itemID, const std::string& /*variant*/) {
-  if (reason == Reason::none || GA_ItemType == GA_ResourceEventItemType::none) return;
-  ga->RecordGA_ResourceEventSource(ServiceCurrency(currencyName), value, GA_ItemType, itemID);
+void AnalyticsTracker::EarnVirtualCurrency(const std::string& currencyName, int value, const Source& source,
+                                           const std::string& /*variant*/) {
+  if (source.reason == Reason::none || source.place == Place::none) return;
+  ga->RecordGA_ResourceEventSource(ServiceCurrency(currencyName), value, ItemType(source.place),
+                                   ItemId(source));
 }
 
 void AnalyticsTracker::SpendVirtualCurrency(const std::string& currencyName, int value,
-                                            const std::string& /*reason*/, Reason quorinReason, int /*room*/,
-                                            GA_ResourceEventItemType GA_ItemType, const std::string& itemID) {
-  if (value <= 0 || quorinReason == Reason::none || GA_ItemType == GA_ResourceEventItemType::none) return;
-  RecordResourceEventSink(ServiceCurrency(currencyName), value, GA_ItemType, itemID);
+                                            const std::string& /*reason*/, const Source& source) {
+  if (value <= 0 || source.reason == Reason::none || source.place == Place::none) return;
+  RecordResourceEventSink(ServiceCurrency(currencyName), value, source);
 }
 
 void AnalyticsTracker::RecordResourceEventSource(const std::string& currency, int amount,
-                                                 GA_ResourceEventItemType itemType,
-                                                 const std::string& itemID) {
+                                                 const Source& source) {
+  const GA_ResourceEventItemType itemType = ItemType(source.place);
+  const std::string itemID = ItemId(source);
   ga->RecordGA_ResourceEventSource(currency, amount, itemType, itemID);
   bb->NewCustomEvent("Source", Flow(currency, amount, itemType, itemID));
 }
 
 void AnalyticsTracker::RecordResourceEventSink(const std::string& currency, int amount,
-                                               GA_ResourceEventItemType itemType, const std::string& itemID) {
+                                               const Source& source) {
+  const GA_ResourceEventItemType itemType = ItemType(source.place);
+  const std::string itemID = ItemId(source);
   ga->RecordGA_ResourceEventSink(currency, amount, itemType, itemID);
   bb->NewCustomEvent("Sink", Flow(currency, amount, itemType, itemID));
 }

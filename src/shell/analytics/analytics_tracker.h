@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "shell/analytics/quorin_analytics_manager.h"
+#include "shell/analytics/source.h"
 
 class ByteBrewManager;
 class FacebookAnalyticsManager;
@@ -40,18 +41,15 @@ class AnalyticsTracker final : public engine::Component {
                 float totalWinRate);
   void CompletedHOGRoom(int room);
 
-  // Balances. A change without a reason or an item type is not recorded, nor is a spend of nothing.
-  void EarnVirtualCurrency(const std::string& currencyName, int value, QuorinAnalyticsManager::reasons reason,
-                           int room, GA_ResourceEventItemType GA_ItemType, const std::string& itemID,
+  // Balances. A change without a reason or a place is not recorded, nor is a spend of nothing. Only the
+  // place and the item of the source reach the services.
+  void EarnVirtualCurrency(const std::string& currencyName, int value, const Source& source,
                            const std::string& variant = {});
   void SpendVirtualCurrency(const std::string& currencyName, int value, const std::string& reason,
-                            QuorinAnalyticsManager::reasons quorinReason, int room,
-                            GA_ResourceEventItemType GA_ItemType, const std::string& itemID);
+                            const Source& source);
   /// These two record whatever they are given; `currency` is already the services' lower-case name.
-  void RecordResourceEventSource(const std::string& currency, int amount, GA_ResourceEventItemType itemType,
-                                 const std::string& itemID);
-  void RecordResourceEventSink(const std::string& currency, int amount, GA_ResourceEventItemType itemType,
-                               const std::string& itemID);
+  void RecordResourceEventSource(const std::string& currency, int amount, const Source& source);
+  void RecordResourceEventSink(const std::string& currency, int amount, const Source& source);
   void OutOfCoin();
   void OutofFlower();
   void OutOfPowerup();

@@ -90,16 +90,16 @@ void BundlesManager::BuyBundle(int bundleIndex) {
 }
 
 void BundlesManager::BundleBought(const Networking::IPurchasedResponse& response) {
-  constexpr auto kReason = QuorinAnalyticsManager::reasons::BuyingBundle;
-  Credit({.coins = response.Coins, .reason = kReason, .itemId = response.ID}, response);
+  constexpr Reason kReason = Reason::BuyingBundle;
+  GrantBought({.coins = response.Coins, .reason = kReason, .itemId = response.ID}, response);
   // Analytics gets no item id for flowers that the game adds by itself.
-  Credit(
+  GrantBought(
       {.flowers = response.Flowers, .reason = kReason, .itemId = response.Items.empty() ? "" : response.ID},
       response);
   if (PowerupStorage::GetPowerupsCount(response.Items) > 0) {
-    PowerupStorage::Instance->AddPowerupsWithAnimationBought(response.Items, nullptr, kPurchaseFlightDelay,
-                                                             kReason, 0, GA_ResourceEventItemType::purchase,
-                                                             response.ID);
+    PowerupStorage::Instance->AddPowerupsWithAnimationBought(
+        response.Items, {nullptr, kPurchaseFlightDelay},
+        {.reason = kReason, .place = Place::purchase, .itemId = response.ID});
   }
   ui::MenuManager::Instance->ClosePopup(*bundlesPUP);
 }

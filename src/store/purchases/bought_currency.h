@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
-#include "shell/analytics/quorin_analytics_manager.h"
+#include "shell/analytics/source.h"
 
 namespace Networking {
 struct IPurchasedResponse;
@@ -14,7 +14,7 @@ inline constexpr float kPurchaseFlightDelay = 0.5F;
 struct BoughtCurrency {
   int coins = 0;
   int flowers = 0;
-  QuorinAnalyticsManager::reasons reason{};
+  Reason reason{};
   std::string itemId;
   /// Where it flies from; none for the middle of the screen.
   engine::Ref<engine::Node> startPoint;
@@ -22,4 +22,4 @@ struct BoughtCurrency {
 
 /// Credits it to the wallet. When the answer lists items the backend has credited it already; otherwise it is
 /// added there too. Either way the caller hides the loading overlay.
-void Credit(const BoughtCurrency& bought, const Networking::IPurchasedResponse& response);
+void GrantBought(const BoughtCurrency& bought, const Networking::IPurchasedResponse& response);

@@ -10,8 +10,6 @@
 
 namespace {
 
-using Reason = QuorinAnalyticsManager::reasons;
-
 const engine::Registration<CurrencyPacks> kRegistration("CurrencyPacks");
 
 constexpr int kPacksPerCurrency = 5;
@@ -57,22 +55,20 @@ void CurrencyPacks::Grant(const IAPProduct& pack, const Networking::IPurchasedRe
   const int granted = response.Coins > 0 ? response.Coins : response.Flowers;
   const int amount = response.Items.empty() ? *pack.Value : granted;
   const bool isCoins = pack.CurrencyID == IAPProduct::kCoins;
-  Credit({.coins = isCoins ? amount : 0,
-          .flowers = pack.CurrencyID == IAPProduct::kFlowers ? amount : 0,
-          .reason = isCoins ? Reason::BuyingCoins : Reason::BuyingFlowers,
-          .itemId = title,
-          .startPoint = successfulPUPIcon->GetNode()},
-         response);
+  GrantBought({.coins = isCoins ? amount : 0,
+               .flowers = pack.CurrencyID == IAPProduct::kFlowers ? amount : 0,
+               .reason = isCoins ? Reason::BuyingCoins : Reason::BuyingFlowers,
+               .itemId = title,
+               .startPoint = successfulPUPIcon->GetNode()},
+              response);
   successfulPUPAmountTXT->SetNumber(amount);
   successfulPUPIcon->SetPicture(pack.ProductVisual->GetPicture());
   IAPManager::Instance->ShowOutcome(*purchaseSuccessfulPUP);
 }
 
 void CurrencyPacks::GrantUnpaid(const IAPProduct& pack) {
-  constexpr auto kNoType = GA_ResourceEventItemType::none;
   CurrencyManager& wallet = *CurrencyManager::Instance;
-  if (pack.CurrencyID == IAPProduct::kCoins) wallet.AddCoins(pack.Value, Reason::none, 0, false, kNoType, {});
-  if (pack.CurrencyID == IAPProduct::kFlowers)
-    wallet.AddFlowers(pack.Value, Reason::none, 0, false, kNoType, {});
+  if (pack.CurrencyID == IAPProduct::kCoins) wallet.AddCoins(pack.Value, {});
+  if (pack.CurrencyID == IAPProduct::kFlowers) wallet.AddFlowers(pack.Value, {});
   successfulPUPAmountTXT->SetNumber(*pack.Value);
 }

@@ -26,7 +26,7 @@ const engine::Registration<Shop> kRegistration("Shop", {{"Open", &Shop::Open},
                                                         {"PurchasePowerUps", &Shop::PurchasePowerUps},
                                                         {"BuyPowerups", &Shop::BuyPowerups}});
 
-constexpr auto kReason = QuorinAnalyticsManager::reasons::BuyingPowerups;
+constexpr Reason kReason = Reason::BuyingPowerups;
 
 std::string TabName(int panelIndex) {
   constexpr std::array kNames = {"Coin", "Flower", "Powerup", "Booster", "Booster"};
@@ -189,16 +189,16 @@ void Shop::BuyPowerups(int powerupsPack) {
     if (GrantPack(response)) StackablePopupsManager::Instance->OpenAhead(puPurchaseSuccessfulPUP);
   };
   CurrencyManager::Instance->VirtualPurchaseCoins(
-      pack.packPrice->value(), fmt::format("powerup_pack_{}", powerupsPack), pack.itemId, "Main",
-      {this, onAnswer}, kReason, 0, true, GA_ResourceEventItemType::shop);
+      pack.packPrice->value(), fmt::format("powerup_pack_{}", powerupsPack), {pack.itemId, "Main"},
+      {this, onAnswer}, {.reason = kReason, .place = Place::shop});
 }
 
 bool Shop::GrantPack(const IPurchasedResponse& response) {
   const int total = PowerupStorage::GetPowerupsCount(response.Items);
   if (total <= 0) return false;
-  PowerupStorage::Instance->AddPowerupsWithAnimation(response.Items, puSuccessfulPUPIcon,
-                                                     kPurchaseFlightDelay, kReason, false, 0,
-                                                     GA_ResourceEventItemType::shop, response.ID);
+  PowerupStorage::Instance->AddPowerupsWithAnimation(
+      response.Items, {puSuccessfulPUPIcon, kPurchaseFlightDelay},
+      {.reason = kReason, .place = Place::shop, .itemId = response.ID});
   UpdatePlayerPowerupsVisuals();
   puSuccessfulPUPAmountTXT->SetNumber(total);
   return true;
