@@ -67,8 +67,7 @@ class INetwork {
   /// The calls, each declared by its line in network_calls.inc.
 #define NETWORK_CALL(Answer, Name, Parameters, Arguments, ...) \
   virtual void Name(NETWORK_LEADING Parameters Answer callback) = 0;
-#define NETWORK_OWN_CALL(Answer, Name, Parameters, Arguments) \
-  virtual void Name(NETWORK_LEADING Parameters Answer callback) = 0;
+#define NETWORK_OWN_CALL NETWORK_CALL
 #include "backend/network_calls.inc"
 #undef NETWORK_CALL
 #undef NETWORK_OWN_CALL

@@ -26,8 +26,8 @@ namespace calls {
 /// The two backend clients.
 enum class ClientType { PlayFabNetwork, GSNetwork };
 
-/// The game's one way to the backend. It creates the client that config.json names and forwards the
-/// operations of `INetwork`, which describes them. On the way it notes the kind of each login and batches
+/// The game's one way to the backend. It creates the client that config.json names and forwards the calls
+/// of network_calls.inc, which describes them. On the way it notes the kind of each login and batches
 /// cosmetic saves.
 class NetworkManager final : public Quorin::SingletonBehaviour<NetworkManager> {
  public:
@@ -54,8 +54,7 @@ class NetworkManager final : public Quorin::SingletonBehaviour<NetworkManager> {
   void Name(NETWORK_LEADING Parameters Answer callback = {}) {  \
     Forward(calls::Name(), NETWORK_LEADING Arguments callback); \
   }
-#define NETWORK_OWN_CALL(Answer, Name, Parameters, Arguments) \
-  NETWORK_CALL(Answer, Name, Parameters, Arguments)
+#define NETWORK_OWN_CALL NETWORK_CALL
 #include "backend/network_calls.inc"
 #undef NETWORK_CALL
 #undef NETWORK_OWN_CALL
