@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/call_request.h"
 #include "backend/results.h"
 #include "engine/scene/callback.h"
 #include "engine/scene/component.h"
@@ -11,6 +12,10 @@
 namespace platform {
 struct StorePurchase;
 }
+
+/// The parameters of a call with a comma after them, or nothing where there are none: `(int a)` gives
+/// `int a,`. The call tables append the answer's callback with it.
+#define NETWORK_LEADING(...) __VA_ARGS__ __VA_OPT__(, )
 
 namespace Networking {
 
@@ -59,117 +64,43 @@ class INetwork {
   /// Forgets the session on this device.
   virtual void HardReset() = 0;
 
-  // Logins and links.
-  /// Signs in to the account of this device, creating it if need be.
-  virtual void GuestAuthentication(AuthenticationCallback callback) = 0;
-  /// Signs in to the account that owns the social identity, creating it if need be.
-  virtual void FacebookAuthentication(const std::string& token, bool isForceSwitch,
-                                      FacebookCallback callback) = 0;
-  /// With `isForceSwitch`, links the identity or reports the `Player` who has it; without, switches to that
-  /// one.
-  virtual void LinkFacebookAccount(const std::string& token, bool isForceSwitch,
-                                   FacebookCallback callback) = 0;
-  virtual void SignInWithAppleConnect(const std::string& userId, const std::string& displayName,
-                                      const std::string& token, const std::string& clientId,
-                                      bool errorOnSwitch, ResponseCallback callback) = 0;
-  /// Answers "firstTime". The live client never answers.
-  virtual void RegisterFacebookConnect(ResponseCallback callback) = 0;
-  virtual void UnlinkGuestAccount(UnlinkCallback callback) = 0;
-  virtual void UnlinkFacebookAccount(UnlinkCallback callback) = 0;
-  virtual void UnlinkAppleAccount(UnlinkCallback callback) = 0;
-
-  // The account.
-  virtual void GetOnlineSettings(ResponseCallback callback) = 0;
-  virtual void GetAccountDetails(AccountDetailsCallback callback) = 0;
-  virtual void ResetPlayerData(ResponseCallback callback) = 0;
-  virtual void ChangeUserDetails(const std::string& displayName, ResponseCallback callback) = 0;
-  virtual void SavePlayerSettings(const NetworkRequestData& data, ResponseCallback callback) = 0;
-  virtual void SavePlayerSource(const std::string& source, ResponseCallback callback) = 0;
-  /// The live client queues this with the lifetime totals, and never answers.
-  virtual void SavePlayerLevel(int xp, int level, ResponseCallback callback) = 0;
-  virtual void GetLevelMaxXPAndRewards(int level, ResponseCallback callback) = 0;
-  virtual void SaveTrackedData(const NetworkRequestData& trackedData, ResponseCallback callback) = 0;
-  virtual void SaveHOGProgress(int roomIndex, const NetworkRequestData& roomData,
-                               ResponseCallback callback) = 0;
-  /// Replaces the collection.
-  virtual void SavePowerupsCollection(const std::vector<NetworkRequestData>& powerups,
-                                      ResponseCallback callback) = 0;
-  /// Adds to the collection.
-  virtual void ModifyPowerups(const std::vector<NetworkRequestData>& powerups, ResponseCallback callback) = 0;
-
-  // Cosmetics, by slot index.
-  virtual void SavePlayerSelectedAvatar(int selectedAvatar, ResponseCallback callback) = 0;
-  virtual void SavePlayerAvatars(const NetworkRequestData& avatarData, ResponseCallback callback) = 0;
-  virtual void SavePlayerDaubers(const NetworkRequestData& daubersData, ResponseCallback callback) = 0;
-  virtual void SavePlayerFrames(const NetworkRequestData& framesData, ResponseCallback callback) = 0;
-  virtual void SavePlayerCustomAvatar(const std::string& url, ResponseCallback callback) = 0;
-
-  // Currencies and purchases; a `code` is "COINS" or "FLOWERS".
-  virtual void AddCurrency(int amount, const std::string& code, ResponseCallback callback) = 0;
-  virtual void DeductCurrency(int amount, const std::string& code, ResponseCallback callback) = 0;
-  /// Buys a catalogue item; the backend takes the price by itself.
-  virtual void VirtualPurchase(const std::string& itemId, const std::string& catalog, int amount,
-                               const std::string& code, PurchaseCallback callback) = 0;
-  /// Has the store's receipt checked and its content granted.
-  virtual void RealPurchase(const std::string& product, const std::string& productName,
-                            const platform::StorePurchase& args, PurchaseCallback callback) = 0;
-  virtual void SavePlayerItem(const std::string& itemID, const std::string& catalogID,
-                              ResponseCallback callback) = 0;
-
-  // Quests, the mission and the album.
-  virtual void GetQuests(const std::string& questType, ResponseCallback callback) = 0;
-  virtual void SaveAllDailyQuests(const NetworkRequestData& data, ResponseCallback callback) = 0;
-  virtual void SaveAllWeeklyQuests(const NetworkRequestData& data, ResponseCallback callback) = 0;
-  virtual void SaveDailyQuest(const NetworkRequestData& data, ResponseCallback callback) = 0;
-  virtual void SaveWeeklyQuest(const NetworkRequestData& data, ResponseCallback callback) = 0;
-  virtual void SaveQuestGlobalRewardProgress(int progress, ResponseCallback callback) = 0;
-  virtual void SaveMissionProgress(const std::string& id, const NetworkRequestData& data,
-                                   ResponseCallback callback) = 0;
-  virtual void SaveCardsProgress(const NetworkRequestData& data, ResponseCallback callback) = 0;
-
-  // The daily bonus.
-  virtual void GetAvailableDailyRewards(ResponseCallback callback) = 0;
-  virtual void TakenFlowersReward(int flowersTaken, int minutesToFillOneFlower,
-                                  ResponseCallback callback) = 0;
-  virtual void TakeDailyReward(const std::string& reward, ResponseCallback callback) = 0;
-
-  // Friends and leaderboards.
-  virtual void GetGameFriends(FriendsCallback callback) = 0;
-  virtual void SubmitToDailyLeaderboard(int score, int avatar, int frame, const std::string& customAvatarURL,
-                                        ResponseCallback callback) = 0;
-  virtual void GetTodayLeaderboard(ResponseCallback callback) = 0;
-  virtual void GetSocialLeaderboardData(const std::string& code, LeaderboardCallback callback) = 0;
-
-  // The inbox and push messages.
-  virtual void GetMessages(ResponseCallback callback) = 0;
-  virtual void ReadMessage(const std::string& id, ResponseCallback callback) = 0;
-  virtual void ClaimMessage(const std::string& id, ResponseCallback callback) = 0;
-  virtual void ReadAndClaimAllMessages(const std::vector<std::string>& ids, ResponseCallback callback) = 0;
-  virtual void RegisterPushNotification(const std::string& token, ResponseCallback callback) = 0;
-
-  // Limited-time events.
-  virtual void GetEventData(const std::string& id, ResponseCallback callback) = 0;
-  virtual void SaveEventData(const std::string& id, const NetworkRequestData& data,
-                             ResponseCallback callback) = 0;
-  virtual void RemoveEventData(const std::string& id, ResponseCallback callback) = 0;
-  virtual void GetDownloadable(const std::string& code, DownloadableCallback callback) = 0;
-
-  // Calls by name.
-  /// Runs any server function.
-  virtual void ExecuteScript(const std::string& functionName, const NetworkData& parameters,
-                             ResponseCallback callback) = 0;
-  /// Records a player event called `functionName`.
-  virtual void WriteServerData(const std::string& functionName, const NetworkData& datas,
-                               ResponseCallback callback) = 0;
-  virtual void ExceptionHandler(const std::string& source, ResponseCallback callback) = 0;
+  /// The calls, each declared by its line in network_calls.inc.
+#define NETWORK_CALL(Answer, Name, Parameters, Arguments, ...) \
+  virtual void Name(NETWORK_LEADING Parameters Answer callback) = 0;
+#define NETWORK_OWN_CALL NETWORK_CALL
+#include "backend/network_calls.inc"
+#undef NETWORK_CALL
+#undef NETWORK_OWN_CALL
 };
 
-/// The base of both backend clients.
+/// The base of both backend clients. It makes each call of the table that the client has no body of its own
+/// for into a `CallRequest`, which the client spells in its protocol.
 class Network : public engine::Component, public INetwork {
+ public:
+#define NETWORK_CALL(Answer, Name, Parameters, Arguments, ...)                                     \
+  void Name(NETWORK_LEADING Parameters Answer callback) override {                                 \
+    Send(CallRequest::Of(#Name, std::tuple(__VA_ARGS__), std::tie Arguments), Answered(callback)); \
+  }
+#define NETWORK_OWN_CALL(Answer, Name, Parameters, Arguments)
+#include "backend/network_calls.inc"
+#undef NETWORK_CALL
+#undef NETWORK_OWN_CALL
+
  protected:
+  /// Makes a call of the table and answers with the backend's document, or with an error where this client
+  /// does not offer the call.
+  virtual void Send(const CallRequest& request, ResponseCallback callback) = 0;
+
   virtual void OnMessageReceived(const MessageEventArgs& args) { Listener.Raise(args); }
   virtual void OnAuthenticated(const std::string& id, AuthenticationType type) {
     Authenticated.Raise(id, type);
+  }
+
+ private:
+  static ResponseCallback Answered(ResponseCallback callback) { return callback; }
+  /// An unlink has worked when its call has.
+  ResponseCallback Answered(UnlinkCallback callback) {
+    return {this, [callback](const INetworkResponse& response) { callback(!response.HasErrors); }};
   }
 };
 

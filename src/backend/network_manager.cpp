@@ -86,29 +86,29 @@ engine::Callback<const Result&> NetworkManager::NotingLogin(AuthenticationType t
           }};
 }
 
-void NetworkManager::GuestAuthentication(AuthenticationCallback callback) {
+void NetworkManager::Forward(calls::GuestAuthentication, AuthenticationCallback callback) {
   _network->GuestAuthentication(NotingLogin(AuthenticationType::Guest, callback));
 }
 
-void NetworkManager::FacebookAuthentication(const std::string& token, bool isForceSwitch,
-                                            FacebookCallback callback) {
+void NetworkManager::Forward(calls::FacebookAuthentication, const std::string& token, bool isForceSwitch,
+                             FacebookCallback callback) {
   _network->FacebookAuthentication(token, isForceSwitch, NotingLogin(AuthenticationType::Facebook, callback));
 }
 
-void NetworkManager::LinkFacebookAccount(const std::string& token, bool isForceSwitch,
-                                         FacebookCallback callback) {
+void NetworkManager::Forward(calls::LinkFacebookAccount, const std::string& token, bool isForceSwitch,
+                             FacebookCallback callback) {
   engine::Log::Info("LinkedFacebook");
   _network->LinkFacebookAccount(token, isForceSwitch, NotingLogin(AuthenticationType::Facebook, callback));
 }
 
-void NetworkManager::SignInWithAppleConnect(const std::string& userId, const std::string& displayName,
-                                            const std::string& token, const std::string& clientId,
-                                            bool errorOnSwitch, ResponseCallback callback) {
+void NetworkManager::Forward(calls::SignInWithAppleConnect, const std::string& userId,
+                             const std::string& displayName, const std::string& token,
+                             const std::string& clientId, bool errorOnSwitch, ResponseCallback callback) {
   _network->SignInWithAppleConnect(userId, displayName, token, clientId, errorOnSwitch,
                                    NotingLogin(AuthenticationType::Apple, callback));
 }
 
-void NetworkManager::UnlinkFacebookAccount(UnlinkCallback callback) {
+void NetworkManager::Forward(calls::UnlinkFacebookAccount, UnlinkCallback callback) {
   const auto onAnswer = [callback](bool unlinked) {
     engine::Log::Info(std::string("Unlinkfacebook response : ") + (unlinked ? "True" : "False"));
     callback(unlinked);
@@ -116,15 +116,18 @@ void NetworkManager::UnlinkFacebookAccount(UnlinkCallback callback) {
   _network->UnlinkFacebookAccount({this, onAnswer});
 }
 
-void NetworkManager::SavePlayerAvatars(const NetworkRequestData& avatarData, ResponseCallback callback) {
+void NetworkManager::Forward(calls::SavePlayerAvatars, const NetworkRequestData& avatarData,
+                             ResponseCallback callback) {
   _avatarsProfileNetworkManager->SetData(avatarData, callback);
 }
 
-void NetworkManager::SavePlayerDaubers(const NetworkRequestData& daubersData, ResponseCallback callback) {
+void NetworkManager::Forward(calls::SavePlayerDaubers, const NetworkRequestData& daubersData,
+                             ResponseCallback callback) {
   _daubersProfileNetworkManager->SetData(daubersData, callback);
 }
 
-void NetworkManager::SavePlayerFrames(const NetworkRequestData& framesData, ResponseCallback callback) {
+void NetworkManager::Forward(calls::SavePlayerFrames, const NetworkRequestData& framesData,
+                             ResponseCallback callback) {
   _framesProfileNetworkManager->SetData(framesData, callback);
 }
 

@@ -43,6 +43,39 @@ TEST_F(LiveClient, LaterFeaturesCallsCarryTheirKeys) {
   for (const auto& [call, body] : expected) EXPECT_EQ(Sent(call).at(0).JSON(), body);
 }
 
+TEST_F(LiveClient, CallsGoUnderTheServersNamesAndKeys) {
+  const Json data(R"({"n":1})");
+  Do(&M::ChangeUserDetails, "Ada");
+  Do(&M::SavePlayerCustomAvatar, "https://plumvale.test/a.png");
+  Do(&M::SavePlayerSource, "ad");
+  Do(&M::ClaimMessage, "gift");
+  Do(&M::RegisterPushNotification, "push");
+  Do(&M::WriteServerData, "Won", data);
+  Do(&M::GetLevelMaxXPAndRewards, 3);
+  Do(&M::SaveTrackedData, data);
+  Do(&M::ModifyPowerups, std::vector{data, data});
+  Do(&M::ReadMessage, "m");
+  Do(&M::SaveHOGProgress, 4, data);
+  const std::pair<const char*, const char*> expected[] = {
+      {"SetDisplayName", R"({"DisplayName":"Ada"})"},
+      {"SetAvatarUrl", R"({"Url":"https://plumvale.test/a.png"})"},
+      {"AddTags", R"({"tag":"ad"})"},
+      {"UnlockContainer", R"({"ItemInstanceId":"gift"})"},
+      {"RegisterPushToken", R"({"Token":"push"})"},
+      {"WritePlayerEvent", R"({"EventName":"Won","Body":{"n":1}})"},
+      {"GetLevelMaxXPAndRewards", R"({"Level":3})"},
+      {"SaveTrackedData", R"({"Data":"{\"n\":1}"})"},
+      {"ModifyPowerups", R"({"Data":"[{\"n\":1},{\"n\":1}]"})"},
+      {"ReadMessage", R"({"ID":"m"})"},
+      {"SaveHOGProgress", R"({"RoomIndex":4,"Data":"{\"n\":1}"})"},
+  };
+  for (const auto& [call, body] : expected) {
+    const std::vector<NetworkData> sent = Sent(call);
+    ASSERT_EQ(sent.size(), 1u) << call;
+    EXPECT_EQ(sent[0].JSON(), body) << call;
+  }
+}
+
 TEST_F(LiveClient, AFunctionsFailureIsJsonAndTheNetworksIsPlain) {
   script["GetMessages"] = {protocol::Error::Refused, "at \"line\"\n2"};
   EXPECT_EQ(Do(&M::GetMessages).ErrorMessage(), R"({"message": "at \"line\"\n2"})");

@@ -36,6 +36,38 @@ TEST_F(OlderClient, FailuresAndMissingOperationsAnswerWithErrors) {
   EXPECT_EQ(notices, (std::vector<Notice>{{"", AuthenticationType::Guest}}));
 }
 
+TEST_F(OlderClient, EventsCarryTheirAttributesToTheServer) {
+  LogInAsGuest();
+  const NetworkRequestData data(R"({"n":1})");
+  Do(&M::AddCurrency, 5, "COINS");
+  Do(&M::DeductCurrency, 2, "FLOWERS");
+  Do(&M::SaveHOGProgress, 4, data);
+  Do(&M::SavePowerupsCollection, std::vector{data});
+  Do(&M::SaveDailyQuest, data);
+  Do(&M::SaveMissionProgress, "m", data);
+  Do(&M::TakenFlowersReward, 3, 10);
+  Do(&M::SubmitToDailyLeaderboard, 5, 1, 2, "-");
+  Do(&M::SavePlayerSource, "ad");
+  Do(&M::ChangeUserDetails, "Ada");
+  const std::pair<const char*, const char*> expected[] = {
+      {"AddCurrency", R"({"Currency":"CN","Amount":5})"},
+      {"SubtractCurrency", R"({"Currency":"FL","Amount":2})"},
+      {"SaveHOGProgress", R"({"RoomIndex":4,"Data":"{\"n\":1}"})"},
+      {"SavePowerupsCollection", R"({"Data":"[{\"n\":1}]"})"},
+      {"SaveDailyQuest", R"({"Data":"{\"n\":1}"})"},
+      {"SaveMissionProgress", R"({"ID":"m","Data":"{\"n\":1}"})"},
+      {"TakenFlowersReward", R"({"FlowersTaken":3,"MinutesToFillOneFlower":10})"},
+      {"SubmitToDailyLeaderboard", R"({"Score":5,"Avatar":1,"Frame":2,"CustomAvatarURL":"-"})"},
+      {"AddTags", R"({"tag":"ad"})"},
+  };
+  for (const auto& [call, body] : expected) {
+    const std::vector<NetworkData> sent = Sent(call);
+    ASSERT_EQ(sent.size(), 1u) << call;
+    EXPECT_EQ(sent[0].JSON(), body) << call;
+  }
+  EXPECT_EQ(Details().DisplayName, "Ada");
+}
+
 TEST_F(OlderClient, ItSwitchesAccountsOnlyWhenToldTo) {
   const std::string token = SocialToken("Ada Plum");
   const std::string other = Do(&M::FacebookAuthentication, token, true).ID;

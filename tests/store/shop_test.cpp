@@ -7,6 +7,7 @@
 #include "store/booster/auto_hint_timer.h"
 #include "store/booster/shop_booster_manager.h"
 #include "store/purchases/conf.h"
+#include "store/purchases/store_products.h"
 #include "support/game_test.h"
 
 namespace {
@@ -40,6 +41,25 @@ class ShopTest : public GameTest {
     return engine::Files::Read(engine::Files::Data(name)).value_or("");
   }
 };
+
+TEST_F(ShopTest, EachBoosterCardIsAStoreProductAndTheServersBooster) {
+  SignIn();
+  using Json = Networking::NetworkRequestData;
+  const auto asset = [](const char* name) {
+    return Json(engine::Files::Read(engine::Files::Asset(name)).value());
+  };
+  std::vector<std::string> served = asset("server/settings.json").Child("shopData").Strings("boosterItemID");
+  std::erase_if(served, [](const std::string& id) { return id.find("auto_hint_free") != std::string::npos; });
+  const Json store = asset("data/store.json");
+  const Json revenue = asset("data/revenue_events.json");
+  std::vector<std::string> cards;
+  for (const engine::Ref<ProductCard>& card : NodeWithId("boosterPage").GetAllInChildren<ProductCard>()) {
+    cards.push_back(*card->ProductID);
+    EXPECT_TRUE(store.Child("products").ContainsKey(cards.back())) << cards.back();
+    EXPECT_TRUE(revenue.ContainsKey(cards.back())) << cards.back();
+  }
+  EXPECT_EQ(cards, served);
+}
 
 TEST_F(ShopTest, APurchaseStaysPendingUntilTheBackendHasDecidedOrWhileItsProductIsUnknown) {
   constexpr const char* kFile = "pending_purchases.json";

@@ -1,6 +1,8 @@
 #include "backend/live/play_fab_network.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "backend/leaderboard_rows.h"
 #include "engine/system/application.h"
@@ -18,6 +20,40 @@ namespace {
 
 constexpr std::ptrdiff_t kRevokeBatchSize = 20;
 constexpr std::int64_t kMicrosPerCent = platform::StorePurchase::kMicrosPerUnit / 100;
+
+/// A call of the table that the live backend knows by another name, or as one of its own calls rather than
+/// a server function.
+struct LiveName {
+  std::string_view call;
+  std::string_view name;
+  bool backendCall;
+};
+
+constexpr std::array kLiveNames = {
+    LiveName{"ChangeUserDetails", "SetDisplayName", true},
+    LiveName{"SavePlayerCustomAvatar", "SetAvatarUrl", true},
+    LiveName{"SavePlayerSource", "AddTags", false},
+    LiveName{"ClaimMessage", "UnlockContainer", true},
+    LiveName{"RegisterPushNotification", "RegisterPushToken", true},
+    LiveName{"RemoveEventData", "RemoveEvent", false},
+    LiveName{"WriteServerData", "WritePlayerEvent", true},
+};
+
+/// A parameter as the server takes it: the game's documents as JSON text, lists of them as the text of a
+/// list.
+struct LiveValue {
+  NetworkValue operator()(const NetworkRequestData& document) const { return document.JSON(); }
+  NetworkValue operator()(const std::vector<NetworkRequestData>& documents) const {
+    return NetworkJson::To(NetworkList::Of(NetworkList::Kind::Document, documents));
+  }
+  NetworkValue operator()(const std::vector<std::string>& texts) const {
+    return NetworkList::Of(NetworkList::Kind::Text, texts);
+  }
+  template <class T>
+  NetworkValue operator()(const T& value) const {
+    return value;
+  }
+};
 
 }  // namespace
 
@@ -42,6 +78,15 @@ void PlayFabNetwork::Call(const std::string& call, const NetworkMap& parameters,
     callback(OutcomeOf<NetworkResponse>(response));
   };
   Query(call, parameters, {this, onAnswer});
+}
+
+void PlayFabNetwork::Send(const CallRequest& request, ResponseCallback callback) {
+  NetworkMap parameters;
+  for (const auto& [key, value] : request.parameters) parameters.Set(key, std::visit(LiveValue(), value));
+  const auto spelling = std::ranges::find(kLiveNames, request.name, &LiveName::call);
+  if (spelling == kLiveNames.end()) return Run(std::string(request.name), parameters, callback);
+  if (spelling->backendCall) return Call(std::string(spelling->name), parameters, callback);
+  Run(std::string(spelling->name), parameters, callback);
 }
 
 void PlayFabNetwork::GetOnlineSettings(ResponseCallback callback) {
@@ -180,6 +225,11 @@ void PlayFabNetwork::GetDownloadable(const std::string& code, DownloadableCallba
     GetDownloadable(code, callback);
   };
   Run("GetDownloadable", {}, {this, onAnswer});
+}
+
+void PlayFabNetwork::ExecuteScript(const std::string& functionName, const NetworkData& parameters,
+                                   ResponseCallback callback) {
+  Run(functionName, *parameters.BaseData(), callback);
 }
 
 void PlayFabNetwork::ExceptionHandler(const std::string& source, ResponseCallback callback) {

@@ -27,8 +27,9 @@ class PlayFabNetworkSettings final : public INetworkSettings {
   bool _previewBuild = false;
 };
 
-/// The live backend client. An operation that is one call stands here, so that this header is the table of
-/// calls and their keys; logins are in logins.cpp and the other longer ones in play_fab_network.cpp.
+/// The live backend client. A call of the table is the server function of its name, with its parameters under
+/// the table's keys, unless `Send` names another call for it or it has a body below; logins are in logins.cpp
+/// and the other longer ones in play_fab_network.cpp.
 class PlayFabNetwork final : public Network {
  public:
   /// Seconds between two attempts of a login's profile step.
@@ -42,49 +43,20 @@ class PlayFabNetwork final : public Network {
   void Initialize() override;
   void HardReset() override {}
 
-  // Logins and links.
-  void GuestAuthentication(AuthenticationCallback callback) override;
-  void FacebookAuthentication(const std::string& token, bool isForceSwitch,
-                              FacebookCallback callback) override;
-  void LinkFacebookAccount(const std::string& token, bool isForceSwitch, FacebookCallback callback) override;
-  void SignInWithAppleConnect(const std::string& userId, const std::string& displayName,
-                              const std::string& token, const std::string& clientId, bool errorOnSwitch,
-                              ResponseCallback callback) override;
+  // The calls that each client writes itself, those that are more than one server function, and `Send` for
+  // the others.
+#include "backend/network_own_calls.inc"
   void RegisterFacebookConnect(ResponseCallback) override {}
   void UnlinkGuestAccount(UnlinkCallback callback) override { Unlink("device", callback); }
   void UnlinkFacebookAccount(UnlinkCallback callback) override { Unlink("social", callback); }
   void UnlinkAppleAccount(UnlinkCallback callback) override { Unlink("platform", callback); }
 
-  // The account.
   void GetOnlineSettings(ResponseCallback callback) override;
-  void GetAccountDetails(AccountDetailsCallback callback) override;
   void ResetPlayerData(ResponseCallback callback) override;
-  void ChangeUserDetails(const std::string& displayName, ResponseCallback callback) override {
-    Call("SetDisplayName", {{"DisplayName", displayName}}, callback);
-  }
-  void SavePlayerSettings(const NetworkRequestData& data, ResponseCallback callback) override {
-    Run("SavePlayerSettings", {{"data", data.JSON()}}, callback);
-  }
-  void SavePlayerSource(const std::string& source, ResponseCallback callback) override {
-    Run("AddTags", {{"tag", source}}, callback);
-  }
   void SavePlayerLevel(int xp, int level, ResponseCallback callback) override;
-  void GetLevelMaxXPAndRewards(int level, ResponseCallback callback) override {
-    Run("GetLevelMaxXPAndRewards", {{"Level", level}}, callback);
-  }
-  void SaveTrackedData(const NetworkRequestData& trackedData, ResponseCallback callback) override {
-    Run("SaveTrackedData", {{"Data", trackedData.JSON()}}, callback);
-  }
-  void SaveHOGProgress(int roomIndex, const NetworkRequestData& roomData,
-                       ResponseCallback callback) override {
-    Run("SaveHOGProgress", {{"RoomIndex", roomIndex}, {"Data", roomData.JSON()}}, callback);
-  }
   void SavePowerupsCollection(const std::vector<NetworkRequestData>& powerups,
                               ResponseCallback callback) override {
     Run("SavePowerupsCollection", _orderMarks.OnCollection({{"Data", ListText(powerups)}}), callback);
-  }
-  void ModifyPowerups(const std::vector<NetworkRequestData>& powerups, ResponseCallback callback) override {
-    Run("ModifyPowerups", {{"Data", ListText(powerups)}}, callback);
   }
 
   // Cosmetics, by slot index.
@@ -100,9 +72,6 @@ class PlayFabNetwork final : public Network {
   void SavePlayerFrames(const NetworkRequestData& framesData, ResponseCallback callback) override {
     SaveSelection("SavePlayerFrames", CosmeticKind::Frame, framesData.GetInt("selectedFrame"), callback);
   }
-  void SavePlayerCustomAvatar(const std::string& url, ResponseCallback callback) override {
-    Call("SetAvatarUrl", {{"Url", url}}, callback);
-  }
 
   // Currencies and purchases; a `code` is "COINS" or "FLOWERS".
   void AddCurrency(int amount, const std::string& code, ResponseCallback callback) override {
@@ -112,103 +81,11 @@ class PlayFabNetwork final : public Network {
   void DeductCurrency(int amount, const std::string& code, ResponseCallback callback) override {
     Call("SubtractCurrency", {{"Currency", BackendCurrency(code)}, {"Amount", amount}}, callback);
   }
-  void VirtualPurchase(const std::string& itemId, const std::string& catalog, int amount,
-                       const std::string& code, PurchaseCallback callback) override;
-  void RealPurchase(const std::string& product, const std::string& productName,
-                    const platform::StorePurchase& args, PurchaseCallback callback) override;
-  void SavePlayerItem(const std::string& itemID, const std::string& catalogID,
-                      ResponseCallback callback) override {
-    Run("SavePlayerItem", {{"Id", itemID}, {"catalog", catalogID}}, callback);
-  }
-
-  // Quests, the mission and the album.
-  void GetQuests(const std::string& questType, ResponseCallback callback) override {
-    Run("GetQuests", {{"QuestType", questType}}, callback);
-  }
-  void SaveAllDailyQuests(const NetworkRequestData& data, ResponseCallback callback) override {
-    Run("SaveAllDailyQuests", {{"Data", data.JSON()}}, callback);
-  }
-  void SaveAllWeeklyQuests(const NetworkRequestData& data, ResponseCallback callback) override {
-    Run("SaveAllWeeklyQuests", {{"Data", data.JSON()}}, callback);
-  }
-  void SaveDailyQuest(const NetworkRequestData& data, ResponseCallback callback) override {
-    Run("SaveDailyQuest", {{"Data", data.JSON()}}, callback);
-  }
-  void SaveWeeklyQuest(const NetworkRequestData& data, ResponseCallback callback) override {
-    Run("SaveWeeklyQuest", {{"Data", data.JSON()}}, callback);
-  }
-  void SaveQuestGlobalRewardProgress(int progress, ResponseCallback callback) override {
-    Run("SaveQuestGlobalRewardProgress", {{"Progress", progress}}, callback);
-  }
-  void SaveMissionProgress(const std::string& id, const NetworkRequestData& data,
-                           ResponseCallback callback) override {
-    Run("SaveMissionProgress", {{"ID", id}, {"Data", data.JSON()}}, callback);
-  }
-  void SaveCardsProgress(const NetworkRequestData& data, ResponseCallback callback) override {
-    Run("SaveCardsProgress", {{"Data", data.JSON()}}, callback);
-  }
-
-  // The daily bonus.
-  void GetAvailableDailyRewards(ResponseCallback callback) override {
-    Run("GetAvailableDailyRewards", {}, callback);
-  }
-  void TakenFlowersReward(int flowersTaken, int minutesToFillOneFlower, ResponseCallback callback) override {
-    Run("TakenFlowersReward",
-        {{"FlowersTaken", flowersTaken}, {"MinutesToFillOneFlower", minutesToFillOneFlower}}, callback);
-  }
-  void TakeDailyReward(const std::string& reward, ResponseCallback callback) override {
-    Run("TakeDailyReward", {{"Reward", reward}}, callback);
-  }
-
-  // Friends and leaderboards.
-  void GetGameFriends(FriendsCallback callback) override;
-  void SubmitToDailyLeaderboard(int score, int avatar, int frame, const std::string& customAvatarURL,
-                                ResponseCallback callback) override {
-    Run("SubmitToDailyLeaderboard",
-        {{"Score", score}, {"Avatar", avatar}, {"Frame", frame}, {"CustomAvatarURL", customAvatarURL}},
-        callback);
-  }
-  void GetTodayLeaderboard(ResponseCallback callback) override { Run("GetTodayLeaderboard", {}, callback); }
-  void GetSocialLeaderboardData(const std::string& code, LeaderboardCallback callback) override;
-
-  // The inbox and push messages.
-  void GetMessages(ResponseCallback callback) override { Run("GetMessages", {}, callback); }
-  void ReadMessage(const std::string& id, ResponseCallback callback) override {
-    Run("ReadMessage", {{"ID", id}}, callback);
-  }
-  void ClaimMessage(const std::string& id, ResponseCallback callback) override {
-    Call("UnlockContainer", {{"ItemInstanceId", id}}, callback);
-  }
-  void ReadAndClaimAllMessages(const std::vector<std::string>& ids, ResponseCallback callback) override {
-    Run("ReadAndClaimAllMessages", {{"IDs", NetworkList::Of(NetworkList::Kind::Text, ids)}}, callback);
-  }
-  void RegisterPushNotification(const std::string& token, ResponseCallback callback) override {
-    Call("RegisterPushToken", {{"Token", token}}, callback);
-  }
-
-  // Limited-time events.
-  void GetEventData(const std::string& id, ResponseCallback callback) override {
-    Run("GetEventData", {{"id", id}}, callback);
-  }
-  void SaveEventData(const std::string& id, const NetworkRequestData& data,
-                     ResponseCallback callback) override {
-    Run("SaveEventData", {{"id", id}, {"data", data.JSON()}}, callback);
-  }
-  void RemoveEventData(const std::string& id, ResponseCallback callback) override {
-    Run("RemoveEvent", {{"id", id}}, callback);
-  }
-  void GetDownloadable(const std::string& code, DownloadableCallback callback) override;
-
-  // Calls by name.
-  void ExecuteScript(const std::string& functionName, const NetworkData& parameters,
-                     ResponseCallback callback) override {
-    Run(functionName, *parameters.BaseData(), callback);
-  }
-  void WriteServerData(const std::string& functionName, const NetworkData& datas,
-                       ResponseCallback callback) override {
-    Call("WritePlayerEvent", {{"EventName", functionName}, {"Body", datas}}, callback);
-  }
   void ExceptionHandler(const std::string& source, ResponseCallback callback) override;
+
+ protected:
+  /// Runs the server function of the call's name, or makes the backend's own call that stands for it.
+  void Send(const CallRequest& request, ResponseCallback callback) override;
 
  private:
   using Session = std::shared_ptr<platform::HostedBackend>;

@@ -1,5 +1,9 @@
 #include "backend/older/gs_network.h"
 
+#include <map>
+#include <string_view>
+#include <vector>
+
 #include "backend/leaderboard_rows.h"
 #include "engine/system/application.h"
 #include "engine/system/log.h"
@@ -12,6 +16,62 @@ namespace Networking {
 namespace {
 
 constexpr int kLeaderboardEntries = 25;
+
+/// How the older backend spells a call of the table: an event, or else a typed request, with its own keys for
+/// the call's parameters in their order.
+struct OlderSpelling {
+  std::string_view name;
+  std::vector<std::string_view> keys;
+  bool request = false;
+};
+
+/// The calls that the older backend offers as one event or request, by the table's name.
+const std::map<std::string_view, OlderSpelling>& OlderSpellings() {
+  static const std::map<std::string_view, OlderSpelling> spellings = {
+      {"RegisterFacebookConnect", {"RegisterFacebookConnect", {}}},
+      {"ChangeUserDetails", {"ChangeUserDetailsRequest", {"displayName"}, true}},
+      {"SavePlayerSource", {"SavePlayerSource", {"source"}}},
+      {"SavePlayerLevel", {"SavePlayerLevel", {"xp", "level"}}},
+      {"GetLevelMaxXPAndRewards", {"GetLevelMaxXPAndRewards", {"level"}}},
+      {"SaveTrackedData", {"SaveTrackedData", {"trackedData"}}},
+      {"SaveHOGProgress", {"SaveHOGProgress", {"roomIndex", "roomData"}}},
+      {"SavePowerupsCollection", {"SavePowerupsCollection", {"powerups"}}},
+      {"SavePlayerSelectedAvatar", {"SavePlayerSelectedAvatar", {"selectedAvatar"}}},
+      {"SavePlayerDaubers", {"SavePlayerDaubers", {"daubersData"}}},
+      {"SavePlayerFrames", {"SavePlayerFrames", {"framesData"}}},
+      {"SavePlayerCustomAvatar", {"SavePlayerCustomAvatar", {"url"}}},
+      {"AddCurrency", {"AddCurrency", {"amount", "currencyShortCode"}}},
+      {"DeductCurrency", {"DeductCurrency", {"amount", "currencyShortCode"}}},
+      {"SaveAllDailyQuests", {"SaveAllQuests", {"quests"}}},
+      {"SaveAllWeeklyQuests", {"SaveAllWeeklyQuests", {"weeklyQuests"}}},
+      {"SaveDailyQuest", {"SaveQuest", {"quest"}}},
+      {"SaveWeeklyQuest", {"SaveWeeklyQuest", {"weeklyQuest"}}},
+      {"SaveQuestGlobalRewardProgress", {"SaveQuestGlobalRewardProgress", {"progress"}}},
+      {"SaveMissionProgress", {"SaveMissionProgress", {"missionID", "progress"}}},
+      {"SaveCardsProgress", {"SaveCardsProgress", {"data"}}},
+      {"GetAvailableDailyRewards", {"GetAvailableDailyRewards", {}}},
+      {"TakenFlowersReward", {"TakenFlowersReward", {"flowersTaken", "minutesToFillOneFlower"}}},
+      {"TakeDailyReward", {"TakeDailyReward", {"reward"}}},
+      {"SubmitToDailyLeaderboard",
+       {"SubmitToDailyLeaderboard", {"score", "avatar", "frame", "customAvatarURL"}}},
+      {"GetTodayLeaderboard", {"GetTodayLeaderboard", {}}},
+  };
+  return spellings;
+}
+
+/// A parameter as the older backend takes it: documents as objects, lists as lists.
+struct OlderValue {
+  NetworkValue operator()(const std::vector<NetworkRequestData>& documents) const {
+    return NetworkList::Of(NetworkList::Kind::Document, documents);
+  }
+  NetworkValue operator()(const std::vector<std::string>& texts) const {
+    return NetworkList::Of(NetworkList::Kind::Text, texts);
+  }
+  template <class T>
+  NetworkValue operator()(const T& value) const {
+    return value;
+  }
+};
 
 platform::OlderBackend& Backend() { return engine::Services::Get<platform::OlderBackend>(); }
 
@@ -92,8 +152,22 @@ void GSNetwork::Unsupported(ResponseCallback callback) {
   Invoke(0, [=] { callback(response); });
 }
 
-void GSNetwork::Unsupported(UnlinkCallback callback) {
-  Invoke(0, [callback] { callback(false); });
+void GSNetwork::Send(const CallRequest& request, ResponseCallback callback) {
+  const auto found = OlderSpellings().find(request.name);
+  if (found == OlderSpellings().end()) return Unsupported(callback);
+  const OlderSpelling& spelling = found->second;
+  if (spelling.keys.size() != request.parameters.size()) {
+    engine::Log::Error("The older backend's spelling of " + std::string(request.name) + " has " +
+                       std::to_string(spelling.keys.size()) + " keys for " +
+                       std::to_string(request.parameters.size()) + " parameters");
+    return Unsupported(callback);
+  }
+  NetworkMap attributes;
+  for (std::size_t i = 0; i < spelling.keys.size(); ++i) {
+    attributes.Set(spelling.keys[i], std::visit(OlderValue(), request.parameters[i].value));
+  }
+  if (spelling.request) return SendRequest(std::string(spelling.name), attributes, callback);
+  SendEvent(std::string(spelling.name), attributes, callback);
 }
 
 void GSNetwork::GuestAuthentication(AuthenticationCallback callback) {
@@ -108,6 +182,10 @@ void GSNetwork::FacebookAuthentication(const std::string& token, bool isForceSwi
       {this, [callback](const NetworkData& answer) { callback(ReadLogin(answer)); }});
 }
 
+void GSNetwork::LinkFacebookAccount(const std::string& token, bool isForceSwitch, FacebookCallback callback) {
+  FacebookAuthentication(token, isForceSwitch, callback);
+}
+
 void GSNetwork::SignInWithAppleConnect(const std::string& userId, const std::string&, const std::string&,
                                        const std::string& clientId, bool errorOnSwitch,
                                        ResponseCallback callback) {
@@ -117,6 +195,10 @@ void GSNetwork::SignInWithAppleConnect(const std::string& userId, const std::str
   SendRequest("SignInWithAppleConnectRequest",
               {{"authorizationCode", userId}, {"clientId", clientId}, {"errorOnSwitch", errorOnSwitch}},
               {this, onAnswer});
+}
+
+void GSNetwork::ExecuteScript(const std::string&, const NetworkData&, ResponseCallback callback) {
+  Unsupported(callback);
 }
 
 void GSNetwork::GetOnlineSettings(ResponseCallback callback) {

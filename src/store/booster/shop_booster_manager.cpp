@@ -21,6 +21,7 @@
 #include "store/booster/auto_hint_timer.h"
 #include "store/booster/booster_displays.h"
 #include "store/purchases/iap_manager.h"
+#include "store/purchases/store_products.h"
 
 using engine::Prefs;
 using Networking::INetworkResponse;
@@ -98,18 +99,25 @@ void ShopBoosterManager::OnCurrentTime(const INetworkResponse& response) {
   SetEndTimeofDay();
 }
 
+std::vector<engine::Ref<ProductCard>> ShopBoosterManager::PaidBoosters() const {
+  return boosterPage->GetAllInChildren<ProductCard>();
+}
+
 void ShopBoosterManager::ShowProducts(const NetworkData& shopData) {
+  const std::vector<Ref<ProductCard>> cards = PaidBoosters();
   const std::vector<std::string> ids = shopData.Strings("boosterItemID");
   std::vector<NetworkData> durations = shopData.Children("boosterCustomData");
   durations.resize(ids.size());
   for (size_t i = 0; i < ids.size(); ++i) {
     const bool isFree = ids[i].find("auto_hint_free") != std::string::npos;
     const std::optional<int> minutes = ReadInteger<int>(durations[i].GetString("minutes").value_or(""));
-    if (!minutes || (!isFree && i >= boosterDisplayList.size())) {
+    const ProductDisplay* paid =
+        !isFree && i < cards.size() ? cards[i]->GetNode().Get<ProductDisplay>() : nullptr;
+    if (!minutes || (!isFree && !paid)) {
       Debugger::Error("The booster " + ids[i] + " has no minutes, or no card in the shop.");
       continue;
     }
-    const ProductDisplay& card = isFree ? *freeBoosterDisplay : *boosterDisplayList[i];
+    const ProductDisplay& card = isFree ? *freeBoosterDisplay : *paid;
     card.expirationTimeText->SetNumber(ConvertToTime(*minutes));
     card.expirationTimeDescText->SetLabel(ConvertToTimeUnit(*minutes));
     if (!isFree) continue;
@@ -152,15 +160,18 @@ void ShopBoosterManager::ShowBoosterPUP() {
 }
 
 void ShopBoosterManager::BuyBooster(int index) {
-  IAPManager::Instance->BuyProductID(ShopBoosterProductIDs->at(index));
+  IAPManager::Instance->BuyProductID(*PaidBoosters().at(index)->ProductID);
 }
 
 void ShopBoosterManager::BoosterBought(const Networking::IPurchasedResponse& response) {
   const int time = response.Items.empty() ? 0 : response.Items.back().second;
   if (time <= 0) return Debugger::Error("The booster " + response.ID + " came with no time.");
   // By the answer's id, since a purchase may have been made in an earlier run.
+  const std::vector<Ref<ProductCard>> cards = PaidBoosters();
   const auto boughtProductIndex =
-      std::ranges::find(*ShopBoosterProductIDs, response.ID) - ShopBoosterProductIDs->begin();
+      std::ranges::find_if(cards,
+                           [&](const Ref<ProductCard>& card) { return *card->ProductID == response.ID; }) -
+      cards.begin();
   OnPushRewardPOP.Raise(static_cast<int>(boughtProductIndex), {});
   StartBooster(time, true);
 }

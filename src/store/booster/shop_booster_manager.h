@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 class InfoDisplay;
+class ProductCard;
 class ProductDisplay;
 namespace Networking {
 class NetworkData;
@@ -91,12 +92,13 @@ class ShopBoosterManager final : public engine::Component {
   void InfoUIActive(int time, bool status);
   void InfoUIDisable();
   void TimeIsUp() { boosterIsActive = false; }
+  std::vector<Ref<ProductCard>> PaidBoosters() const;
 
-  Setting<std::vector<std::string>> ShopBoosterProductIDs{this, "ShopBoosterProductIDs"};
   Field<ui::Menu> lobbyMenu{this, "Lobby_MENU"};
   Field<ui::Popup> welcomePUP{this, "boosterWelcomePUP"};
   Field<ProductDisplay> freeBoosterDisplay{this, "freeBoosterDisplay"};
-  Fields<ProductDisplay> boosterDisplayList{this, "boosterDisplayList"};
+  /// The shop's page of boosters, whose cards are the boosters for money, in order.
+  Field<Node> boosterPage{this, "boosterPage"};
   Field<InfoDisplay> infoDisplay{this, "infoDisplay"};
   Field<Node> headerIndicator{this, "headerIndicator"};
   Field<Node> shopTabIndicator{this, "shopTabIndicator"};

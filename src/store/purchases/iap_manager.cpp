@@ -81,7 +81,8 @@ void IAPManager::Start() {
 
 std::vector<engine::Ref<ProductCard>> IAPManager::Cards() const {
   std::vector<Ref<ProductCard>> cards(packs->products.begin(), packs->products.end());
-  cards.insert(cards.end(), boosterProducts.begin(), boosterProducts.end());
+  const std::vector<Ref<ProductCard>> boosters = boosterPage->GetAllInChildren<ProductCard>();
+  cards.insert(cards.end(), boosters.begin(), boosters.end());
   cards.insert(cards.end(), powerupsProducts.begin(), powerupsProducts.end());
   return cards;
 }

@@ -26,7 +26,6 @@ class Text;
 class IAPManager final : public engine::Component {
  public:
   using IAPProduct = ::IAPProduct;
-  using BoosterIAPProduct = ProductCard;
   using PowerupsIAPProduct = ProductCard;
 
   static inline Ref<IAPManager> Instance;
@@ -88,7 +87,8 @@ class IAPManager final : public engine::Component {
   void EndPurchase();
 
   Field<CurrencyPacks> packs{this, "currencyPacks"};
-  Fields<BoosterIAPProduct> boosterProducts{this, "boosterProducts"};
+  /// The shop's page of boosters, whose cards are the boosters for money.
+  Field<Node> boosterPage{this, "boosterPage"};
   Fields<PowerupsIAPProduct> powerupsProducts{this, "powerupsProducts"};
   Field<ui::Popup> purchaseFailedPUP{this, "purchaseFailedPUP"};
   bool initialized = false, loggedIn = false;

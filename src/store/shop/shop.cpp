@@ -6,6 +6,7 @@
 #include "bingo/powerups/powerup_storage.h"
 #include "engine/loading/registration.h"
 #include "engine/menus/menu.h"
+#include "engine/system/files.h"
 #include "engine/system/log.h"
 #include "player/player_manager.h"
 #include "player/wallet/currency_manager.h"
@@ -18,6 +19,7 @@
 using engine::Log;
 using Networking::IPurchasedResponse;
 using Networking::NetworkData;
+using Networking::NetworkRequestData;
 
 namespace {
 
@@ -40,6 +42,10 @@ Shop::Shop() : MyPopup(this, "MyPopup") {}
 void Shop::Awake() {
   Instance = this;
   MyPopup->OnShow.Subscribe(this, &Shop::OnPopupShow);
+  // Until the online settings come, the packs are what the server gives by default.
+  const std::optional<std::string> defaults =
+      engine::Files::Read(engine::Files::Asset("server/settings.json"));
+  InitializePacks(NetworkRequestData(defaults.value_or("")).Child("shopData"));
 }
 
 void Shop::Start() { PlayerManager::Instance->OnPlayerLogin.Subscribe(this, &Shop::OnPlayerLogin); }
@@ -48,6 +54,10 @@ void Shop::OnPlayerLogin(const Networking::IAccountDetailsData& /*response*/, bo
   if (explicitLinking) return;
   const NetworkData shopData = OnlineGameSettings::Document().Child("shopData");
   Log::Info("JsoneSettings  : " + shopData.JSON());
+  InitializePacks(shopData);
+}
+
+void Shop::InitializePacks(const NetworkData& shopData) {
   const std::vector<NetworkData> powerupPacks = shopData.Children("powerupPacks");
   std::vector<std::string> powerupIds = shopData.Strings("powerupIds");
   powerupIds.resize(powerupPacks.size());

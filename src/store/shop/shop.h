@@ -51,6 +51,8 @@ class Shop final : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnPlayerLogin(const Networking::IAccountDetailsData& response, bool explicitLinking);
+  /// Takes the power-up packs' prices, draws and items from the settings' `shopData`.
+  void InitializePacks(const Networking::NetworkData& shopData);
   void OnPopupShow();
   /// Fills the success popup too. False when the answer lists nothing.
   bool GrantPack(const Networking::IPurchasedResponse& response);

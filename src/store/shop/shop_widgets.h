@@ -25,7 +25,7 @@ class PowerupPack final : public engine::Component {
   /// In coins; none for a pack that is sold for money.
   Setting<std::optional<int>> packPrice{this, "packPrice"};
   /// How many power-ups it holds of each rarity.
-  Setting<std::vector<int>> counts{this, "counts"};
+  Setting<std::vector<int>> counts{this, "counts", std::vector<int>(kRarities.size())};
   /// The catalogue's item, or the store's product.
   Setting<std::string> itemId{this, "itemId"};
 
