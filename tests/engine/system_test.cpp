@@ -1,8 +1,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "engine/system/files.h"
 #include "engine/system/log.h"
@@ -31,6 +36,27 @@ TEST_F(System, PreferencesKeepTheirKindsAcrossARelaunch) {
   EXPECT_EQ(Prefs::GetFloat("real"), 2);
   EXPECT_EQ(Prefs::GetString("text"), "12");
   EXPECT_EQ(Prefs::GetInt("text", 5), 5);
+}
+
+TEST_F(System, AWaitForAFramesPreferencesEndsOnceTheyAreOnDisk) {
+  LoadScene("");
+  Prefs::SetString("owed", "round");
+  const std::uint64_t batch = Prefs::Batch();
+  std::atomic<bool> saved = false;
+  std::thread waiter([&] {
+    Prefs::AwaitSaved(batch);
+    SQLite::Database database(Files::Data("prefs.db"));
+    saved = database.execAndGet("SELECT count(*) FROM prefs WHERE key = 'owed'").getInt() == 1;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(saved) << "the wait ended before the frame was committed";
+  Step();
+  waiter.join();
+  EXPECT_TRUE(saved);
+  // A frame that changed nothing is saved as soon as it ends.
+  const std::uint64_t empty = Prefs::Batch();
+  Step();
+  Prefs::AwaitSaved(empty);
 }
 
 TEST_F(System, DamagedPreferencesAreSetAside) {

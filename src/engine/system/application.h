@@ -19,6 +19,8 @@ class Application {
   static inline Event<> OnQuit;
   /// Raised at the very start of each frame, for services that have something to poll.
   static inline Event<> OnFrameStart;
+  /// Raised at the very end of each frame, once its preferences have been handed to the disk.
+  static inline Event<> OnFrameEnd;
 
   /// One number, such as "1.0".
   static const std::string& Version();

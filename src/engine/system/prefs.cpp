@@ -2,8 +2,11 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <variant>
 
 #include "engine/system/log.h"
@@ -54,6 +57,21 @@ struct Store {
 };
 std::unique_ptr<Store> store;
 
+/// Batches handed to the writer, and those it has finished. A batch that failed to save counts as finished,
+/// so that nobody waits for it for ever; the failure is logged.
+std::atomic<std::uint64_t> batchesCommitted = 0;
+std::mutex savedMutex;
+std::condition_variable savedChanged;
+std::uint64_t batchesSaved = 0;
+
+void MarkSaved(std::uint64_t batch) {
+  {
+    const std::lock_guard lock(savedMutex);
+    batchesSaved = std::max(batchesSaved, batch);
+  }
+  savedChanged.notify_all();
+}
+
 template <class T>
 T Get(std::string_view key, T fallback) {
   const auto found = store->values.find(key);
@@ -98,14 +116,38 @@ void Prefs::Open(const std::string& path) {
   }
 }
 
+std::uint64_t Prefs::Batch() { return batchesCommitted + 1; }
+
+void Prefs::AwaitSaved(std::uint64_t batch) {
+  std::unique_lock lock(savedMutex);
+  savedChanged.wait(lock, [batch] { return batchesSaved >= batch; });
+}
+
 void Prefs::Commit() {
-  if (store->changes.empty()) return;
-  store->writer.Add([held = store.get(), batch = std::exchange(store->changes, {})] { held->Save(batch); });
+  const std::uint64_t number = ++batchesCommitted;
+  if (store->changes.empty()) {
+    bool idle = false;
+    {
+      const std::lock_guard lock(savedMutex);
+      idle = batchesSaved + 1 == number;
+    }
+    // With nothing on its way to the disk, an empty batch is saved as soon as it is made.
+    if (idle) return MarkSaved(number);
+  }
+  store->writer.Add([held = store.get(), batch = std::exchange(store->changes, {}), number] {
+    try {
+      if (!batch.empty()) held->Save(batch);
+    } catch (...) {
+      Log::CurrentException("saving the preferences");
+    }
+    MarkSaved(number);
+  });
 }
 
 void Prefs::Close() {
   Commit();
   store.reset();
+  MarkSaved(batchesCommitted);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,12 @@ class Prefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+
+  /// The number of the batch that will hold the changes made so far in this frame.
+  static std::uint64_t Batch();
+  /// Any thread: returns once that batch and every one before it have reached the disk, or the store has
+  /// closed. A service that must not act before the game's record of it is saved waits here.
+  static void AwaitSaved(std::uint64_t batch);
 
  private:
   friend class Runtime;

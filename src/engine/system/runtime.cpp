@@ -105,6 +105,7 @@ void Runtime::Step(double seconds) {
   Lifecycle::FinishDestroying();
   Scenes::FinishLoads();
   Prefs::Commit();
+  Application::OnFrameEnd.Raise();
 }
 
 void Runtime::Resize(Vec2 screenPixels) {
