@@ -13,6 +13,7 @@ using Verdict = SignInSheet::Verdict;
 Verdict VerdictOf(const protocol::Answer& answer) {
   if (answer.Ok()) return Verdict::Accepted;
   if (answer.error == protocol::Error::WrongPassword) return Verdict::WrongPassword;
+  if (answer.error == protocol::Error::TooManyAttempts) return Verdict::TooManyTries;
   return answer.error == protocol::Error::BadRequest ? Verdict::TooLong : Verdict::NoServer;
 }
 
