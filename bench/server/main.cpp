@@ -29,7 +29,7 @@ constexpr int kConnections = 64;
 constexpr int kRooms = 125;
 constexpr int kPlayersInARoom = 8;
 constexpr int kCallsOfEachPlayer = 10;
-constexpr int kFloodConnections = 200;
+constexpr int kFloodConnections = 1'500;
 constexpr int kWrongPasswords = 2'000;
 constexpr int kNewNames = 400;
 constexpr int kBystanders = 4;
@@ -139,7 +139,9 @@ Json Credentials(const std::string& name, const std::string& password) {
 }
 
 /// How long the cheap calls of a few players took while `count` sign-ins poured in over many connections.
-double FloodP99Ms(const std::string& url, int count, const std::function<Json(int)>& signIn) {
+/// Each sign-in must end in one of the `expected` errors, `Error::None` for success.
+double FloodP99Ms(const std::string& url, int count, const std::function<Json(int)>& signIn,
+                  std::initializer_list<protocol::Error> expected) {
   std::deque<WireClient> bystanders;
   std::vector<std::string> tickets;
   for (int i = 0; i < kBystanders; ++i) tickets.push_back(LogIn(bystanders.emplace_back(url), 900'000 + i));
@@ -164,7 +166,11 @@ double FloodP99Ms(const std::string& url, int count, const std::function<Json(in
   std::vector<std::future<void>> floods;
   for (WireClient& flooder : flooders) {
     floods.push_back(std::async(std::launch::async, [&] {
-      for (int i = next++; i < count; i = next++) flooder.Call({"SignIn", "", signIn(i).dump()});
+      for (int i = next++; i < count; i = next++) {
+        const protocol::Answer answer = flooder.Call({"SignIn", "", signIn(i).dump()});
+        if (std::ranges::find(expected, answer.error) == expected.end())
+          throw std::runtime_error("A sign-in of the flood failed: " + answer.message);
+      }
     }));
   }
   for (auto& flood : floods) flood.get();
@@ -175,21 +181,24 @@ double FloodP99Ms(const std::string& url, int count, const std::function<Json(in
   return std::chrono::duration<double, std::milli>(delays[delays.size() * 99 / 100]).count();
 }
 
+/// New names, which all have their passwords hashed. It comes first, before wrong passwords hold back the
+/// address.
+double NewNamesP99Ms(const std::string& url) {
+  return FloodP99Ms(url, kNewNames,
+                    [](int i) { return Credentials(fmt::format("newcomer{}", i), "password"); },
+                    {protocol::Error::None});
+}
+
 /// Wrong passwords for a few names, as one guesser at one address sends them.
 double WrongPasswordsP99Ms(const std::string& url) {
   WireClient owner(url);
   constexpr int kNames = 10;
   for (int i = 0; i < kNames; ++i)
     BodyOf(owner.Call({"SignIn", "", Credentials(fmt::format("name{}", i), "right").dump()}));
-  return FloodP99Ms(url, kWrongPasswords, [](int i) {
-    return Credentials(fmt::format("name{}", i % kNames), fmt::format("guess{}", i));
-  });
-}
-
-/// New names, which all have their passwords hashed, since nothing holds them back.
-double NewNamesP99Ms(const std::string& url) {
-  return FloodP99Ms(url, kNewNames,
-                    [](int i) { return Credentials(fmt::format("newcomer{}", i), "password"); });
+  return FloodP99Ms(
+      url, kWrongPasswords,
+      [](int i) { return Credentials(fmt::format("name{}", i % kNames), fmt::format("guess{}", i)); },
+      {protocol::Error::WrongPassword, protocol::Error::TooManyAttempts});
 }
 
 }  // namespace
@@ -208,8 +217,8 @@ int main() try {
   fmt::print("sqlite_commits {:.0f} 1/s\nserver_calls {:.0f} 1/s\n", bare, calls);
   fmt::print("server_commit_ratio {:.2f} x\n", calls / bare);
   fmt::print("relay_p99_ms {:.2f} ms\n", RelayP99Ms(server.Url()));
-  fmt::print("wrong_password_flood_p99_ms {:.2f} ms\n", WrongPasswordsP99Ms(server.Url()));
   fmt::print("new_name_flood_p99_ms {:.2f} ms\n", NewNamesP99Ms(server.Url()));
+  fmt::print("wrong_password_flood_p99_ms {:.2f} ms\n", WrongPasswordsP99Ms(server.Url()));
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   fmt::print(stderr, "plumvale-bench-server: {}\n", error.what());
