@@ -29,6 +29,10 @@ constexpr int kConnections = 64;
 constexpr int kRooms = 125;
 constexpr int kPlayersInARoom = 8;
 constexpr int kCallsOfEachPlayer = 10;
+constexpr int kFloodConnections = 1'500;
+constexpr int kWrongPasswords = 2'000;
+constexpr int kNewNames = 400;
+constexpr int kBystanders = 4;
 
 Json BodyOf(const protocol::Answer& answer) {
   if (!answer.Ok()) throw std::runtime_error(answer.message);
@@ -130,6 +134,73 @@ double RelayP99Ms(const std::string& url) {
   return std::chrono::duration<double, std::milli>(delays[delays.size() * 99 / 100]).count();
 }
 
+Json Credentials(const std::string& name, const std::string& password) {
+  return {{"Provider", "social"}, {"Name", name}, {"Password", password}};
+}
+
+/// How long the cheap calls of a few players took while `count` sign-ins poured in over many connections.
+/// Each sign-in must end in one of the `expected` errors, `Error::None` for success.
+double FloodP99Ms(const std::string& url, int count, const std::function<Json(int)>& signIn,
+                  std::initializer_list<protocol::Error> expected) {
+  std::deque<WireClient> bystanders;
+  std::vector<std::string> tickets;
+  for (int i = 0; i < kBystanders; ++i) tickets.push_back(LogIn(bystanders.emplace_back(url), 900'000 + i));
+  std::deque<WireClient> flooders;
+  for (int i = 0; i < kFloodConnections; ++i) flooders.emplace_back(url);
+
+  std::atomic<bool> flooding = true;
+  std::vector<std::future<std::vector<Clock::duration>>> timings;
+  for (int i = 0; i < kBystanders; ++i) {
+    timings.push_back(std::async(std::launch::async, [&, i] {
+      std::vector<Clock::duration> delays;
+      while (flooding) {
+        const auto start = Clock::now();
+        BodyOf(bystanders[i].Call({"GetAccountDetails", tickets[i], ""}));
+        delays.push_back(Clock::now() - start);
+        std::this_thread::sleep_for(5ms);
+      }
+      return delays;
+    }));
+  }
+  std::atomic<int> next = 0;
+  std::vector<std::future<void>> floods;
+  for (WireClient& flooder : flooders) {
+    floods.push_back(std::async(std::launch::async, [&] {
+      for (int i = next++; i < count; i = next++) {
+        const protocol::Answer answer = flooder.Call({"SignIn", "", signIn(i).dump()});
+        if (std::ranges::find(expected, answer.error) == expected.end())
+          throw std::runtime_error("A sign-in of the flood failed: " + answer.message);
+      }
+    }));
+  }
+  for (auto& flood : floods) flood.get();
+  flooding = false;
+  std::vector<Clock::duration> delays;
+  for (auto& timing : timings) std::ranges::copy(timing.get(), std::back_inserter(delays));
+  std::ranges::sort(delays);
+  return std::chrono::duration<double, std::milli>(delays[delays.size() * 99 / 100]).count();
+}
+
+/// New names, which all have their passwords hashed. It comes first, before wrong passwords hold back the
+/// address.
+double NewNamesP99Ms(const std::string& url) {
+  return FloodP99Ms(url, kNewNames,
+                    [](int i) { return Credentials(fmt::format("newcomer{}", i), "password"); },
+                    {protocol::Error::None});
+}
+
+/// Wrong passwords for a few names, as one guesser at one address sends them.
+double WrongPasswordsP99Ms(const std::string& url) {
+  WireClient owner(url);
+  constexpr int kNames = 10;
+  for (int i = 0; i < kNames; ++i)
+    BodyOf(owner.Call({"SignIn", "", Credentials(fmt::format("name{}", i), "right").dump()}));
+  return FloodP99Ms(
+      url, kWrongPasswords,
+      [](int i) { return Credentials(fmt::format("name{}", i % kNames), fmt::format("guess{}", i)); },
+      {protocol::Error::WrongPassword, protocol::Error::TooManyAttempts});
+}
+
 }  // namespace
 
 int main() try {
@@ -146,6 +217,8 @@ int main() try {
   fmt::print("sqlite_commits {:.0f} 1/s\nserver_calls {:.0f} 1/s\n", bare, calls);
   fmt::print("server_commit_ratio {:.2f} x\n", calls / bare);
   fmt::print("relay_p99_ms {:.2f} ms\n", RelayP99Ms(server.Url()));
+  fmt::print("new_name_flood_p99_ms {:.2f} ms\n", NewNamesP99Ms(server.Url()));
+  fmt::print("wrong_password_flood_p99_ms {:.2f} ms\n", WrongPasswordsP99Ms(server.Url()));
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   fmt::print(stderr, "plumvale-bench-server: {}\n", error.what());

@@ -23,6 +23,7 @@ constexpr auto kErrorForms = std::to_array<ErrorForm>({
     {Error::InvalidTicket, "InvalidTicket", 401},
     {Error::InvalidToken, "InvalidToken", 401},
     {Error::WrongPassword, "WrongPassword", 401},
+    {Error::TooManyAttempts, "TooManyAttempts", 429},
     {Error::Forbidden, "Forbidden", 403},
     {Error::AccountNotFound, "AccountNotFound", 404},
     {Error::ItemNotFound, "ItemNotFound", 404},

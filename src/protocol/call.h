@@ -24,6 +24,8 @@ enum class Error {
   /// The identity token is unknown or expired: the player has to sign in again.
   InvalidToken,
   WrongPassword,
+  /// Too many wrong passwords, for this name or from this address: the message says how long to wait.
+  TooManyAttempts,
   Forbidden,
   AccountNotFound,
   ItemNotFound,

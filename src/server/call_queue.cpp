@@ -1,7 +1,10 @@
 #include "server/call_queue.h"
 
+#include <array>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -9,11 +12,28 @@
 
 namespace server {
 
+namespace {
+
+/// Two, so that one long hash does not hold up every sign-in, and no more, so that a flood of them leaves
+/// the processor to the other calls.
+constexpr std::size_t kPreparingThreads = 2;
+
+}  // namespace
+
 class CallQueue::Worker {
  public:
-  explicit Worker(Server& server) : server(server) {}
+  explicit Worker(Server& server) : server(server) {
+    for (std::thread& preparer : preparers) preparer = std::thread([this] { Prepare(); });
+  }
 
   ~Worker() {
+    // What is still being prepared joins the worker's queue first.
+    {
+      const std::scoped_lock lock(mutex);
+      stoppingPreparers = true;
+    }
+    prepare.notify_all();
+    for (std::thread& preparer : preparers) preparer.join();
     {
       const std::scoped_lock lock(mutex);
       stopping = true;
@@ -22,22 +42,55 @@ class CallQueue::Worker {
     thread.join();
   }
 
-  void Post(protocol::Request request, Completion completion) {
-    const Time now = server.Now();
+  void Post(protocol::Request request, Completion completion, std::string address) {
+    TimedRequest timed{std::move(request), server.Now(), std::move(address)};
+    const bool slow = server.NeedsPreparing(timed.request.call);
     {
       const std::scoped_lock lock(mutex);
-      requests.push_back({std::move(request), now});
-      completions.push_back(std::move(completion));
+      if (slow) {
+        unprepared.push_back({std::move(timed), std::move(completion)});
+      } else {
+        requests.push_back(std::move(timed));
+        completions.push_back(std::move(completion));
+      }
     }
-    wake.notify_one();
+    (slow ? prepare : wake).notify_one();
   }
 
   void WaitUntilIdle() {
     std::unique_lock lock(mutex);
-    idle.wait(lock, [this] { return requests.empty() && !busy; });
+    idle.wait(lock, [this] { return requests.empty() && !busy && unprepared.empty() && preparing == 0; });
   }
 
  private:
+  struct Unprepared {
+    TimedRequest request;
+    Completion completion;
+  };
+
+  void Prepare() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      prepare.wait(lock, [this] { return stoppingPreparers || !unprepared.empty(); });
+      if (unprepared.empty()) return;
+      Unprepared next = std::move(unprepared.front());
+      unprepared.pop_front();
+      ++preparing;
+      lock.unlock();
+      std::optional<protocol::Answer> settled = server.Prepare(next.request);
+      if (settled && next.completion) next.completion(std::move(*settled));
+      lock.lock();
+      --preparing;
+      if (settled) {
+        idle.notify_all();
+        continue;
+      }
+      requests.push_back(std::move(next.request));
+      completions.push_back(std::move(next.completion));
+      wake.notify_one();
+    }
+  }
+
   void Run() {
     std::unique_lock lock(mutex);
     for (;;) {
@@ -68,17 +121,22 @@ class CallQueue::Worker {
   std::condition_variable idle;
   std::vector<TimedRequest> requests;
   std::vector<Completion> completions;
+  std::condition_variable prepare;
+  std::deque<Unprepared> unprepared;
+  int preparing = 0;
   bool busy = false;
   bool stopping = false;
+  bool stoppingPreparers = false;
   std::thread thread{[this] { Run(); }};
+  std::array<std::thread, kPreparingThreads> preparers;
 };
 
 CallQueue::CallQueue(Server& server) : worker(std::make_unique<Worker>(server)) {}
 
 CallQueue::~CallQueue() = default;
 
-void CallQueue::Post(protocol::Request request, Completion completion) {
-  worker->Post(std::move(request), std::move(completion));
+void CallQueue::Post(protocol::Request request, Completion completion, std::string address) {
+  worker->Post(std::move(request), std::move(completion), std::move(address));
 }
 
 void CallQueue::WaitUntilIdle() { worker->WaitUntilIdle(); }

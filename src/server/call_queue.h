@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "protocol/call.h"
 
@@ -9,10 +10,13 @@ namespace server {
 
 class Server;
 
-/// Applies calls to a server on a worker thread, in the order posted. Any thread may post.
+/// Applies calls to a server on a worker thread, in the order posted. Any thread may post. A call with a slow
+/// part, such as a sign-in's password hash, first does that on a thread of its own kind, where it holds up
+/// only other such calls; it may overtake calls posted after it, or be overtaken by them.
 class CallQueue {
  public:
-  /// Runs on the worker thread, once, after the call is on disk. It must not throw, and may be empty.
+  /// Runs on one of the queue's threads, once, after the call is on disk. It must not throw, and may be
+  /// empty.
   using Completion = std::function<void(protocol::Answer)>;
 
   /// The server must outlive the queue.
@@ -20,7 +24,8 @@ class CallQueue {
   /// Applies and completes every call still waiting.
   ~CallQueue();
 
-  void Post(protocol::Request request, Completion completion);
+  /// `address` tells who made the call, such as an IP address; empty in the game's own process.
+  void Post(protocol::Request request, Completion completion, std::string address = {});
 
   /// Returns once every call posted so far has been completed.
   void WaitUntilIdle();

@@ -115,6 +115,13 @@ class RoomsConnection : public std::enable_shared_from_this<RoomsConnection> {
   std::size_t backlogBytes = 0;
 };
 
+/// Empty when the peer has already gone.
+std::string AddressOf(const tcp::socket& socket) {
+  error_code error;
+  const tcp::endpoint peer = socket.remote_endpoint(error);
+  return error ? std::string() : peer.address().to_string();
+}
+
 std::string TicketOf(const HttpRequest& request) {
   constexpr std::string_view kScheme = "Bearer ";
   const std::string_view header = request[http::field::authorization];
@@ -124,7 +131,8 @@ std::string TicketOf(const HttpRequest& request) {
 /// One HTTP connection. It takes its next request once the last is answered, which keeps its calls in order.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
  public:
-  HttpConnection(Shared& shared, tcp::socket socket) : shared(shared), stream(std::move(socket)) {}
+  HttpConnection(Shared& shared, tcp::socket socket)
+      : shared(shared), address(AddressOf(socket)), stream(std::move(socket)) {}
 
   void Read() {
     parser.emplace().body_limit(protocol::kMaxBodyBytes);
@@ -158,11 +166,15 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   }
 
   void Post(protocol::Request request, void (HttpConnection::*next)(const Answer&)) {
-    shared.queue.Post(std::move(request), [self = shared_from_this(), next](Answer answer) mutable {
-      // Moved, so that the connection never ends on the worker's thread.
-      asio::io_context& io = self->shared.io;
-      asio::post(io, [self = std::move(self), next, answer = std::move(answer)] { (*self.*next)(answer); });
-    });
+    shared.queue.Post(
+        std::move(request),
+        [self = shared_from_this(), next](Answer answer) mutable {
+          // Moved, so that the connection never ends on the worker's thread.
+          asio::io_context& io = self->shared.io;
+          asio::post(io,
+                     [self = std::move(self), next, answer = std::move(answer)] { (*self.*next)(answer); });
+        },
+        address);
   }
 
   void Upgrade(const Answer& ticketCheck) {
@@ -199,6 +211,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   }
 
   Shared& shared;
+  /// Whom failed sign-ins are counted against. Behind a proxy, all of its players share one.
+  const std::string address;
   beast::tcp_stream stream;
   beast::flat_buffer buffer;
   std::optional<http::request_parser<http::string_body>> parser;

@@ -23,7 +23,7 @@ Time SystemTime() {
 }
 
 /// Fills in the defaults, and makes ready what the rest of the server stands on.
-Options Prepare(Options options) {
+Options MakeReady(Options options) {
   if (!options.clock) options.clock = SystemTime;
   if (!options.log) options.log = [](const std::string& line) { fmt::print(stderr, "{}\n", line); };
   InitializeSecrets();
@@ -38,7 +38,7 @@ Answer InternalError() { return {Error::Internal, "The server could not complete
 class Server::Core {
  public:
   explicit Core(Options given)
-      : options(Prepare(std::move(given))),
+      : options(MakeReady(std::move(given))),
         settings(options.defaultsDir, options.dataDir, options.log),
         db(options.dataDir + "/server.db", options.durable),
         chance(options.seed) {}
@@ -59,6 +59,33 @@ class Server::Core {
   void SetSetting(std::string_view pointer, std::string_view value) {
     const std::scoped_lock lock(mutex);
     settings.Set(pointer, value);
+  }
+
+  bool NeedsPreparing(std::string_view call) const {
+    const auto found = table.functions.find(call);
+    return found != table.functions.end() && found->second.prepare;
+  }
+
+  std::optional<Answer> PrepareCall(TimedRequest& timed) {
+    const auto found = table.functions.find(timed.request.call);
+    if (found == table.functions.end() || !found->second.prepare) return std::nullopt;
+    try {
+      const protocol::Request& request = timed.request;
+      if (request.body.size() > protocol::kMaxBodyBytes) return std::nullopt;
+      const Json body = request.body.empty() ? Json::object() : protocol::ParseJson(request.body);
+      const Fields params(body);
+      Preparation preparation{params, timed.address, timed.time,
+                              [this](const std::function<void(Database&)>& read) {
+                                const std::scoped_lock lock(mutex);
+                                read(db);
+                              },
+                              timed.prepared};
+      return found->second.prepare(preparation);
+    } catch (const std::exception&) {
+      // The handler meets the same trouble again, and answers for it.
+      timed.prepared.clear();
+      return std::nullopt;
+    }
   }
 
  private:
@@ -86,7 +113,7 @@ class Server::Core {
     const auto found = table.functions.find(timed.request.call);
     if (found == table.functions.end()) return {Error::UnknownCall, "The server has no call of that name."};
     try {
-      const Json result = Run(found->second, timed.request, timed.time);
+      const Json result = Run(found->second, timed.request, timed.time, timed.prepared);
       return {.body = result.is_null() ? "{}" : protocol::WriteJson(result)};
     } catch (const Failure& failure) {
       return {failure.error, failure.what()};
@@ -96,7 +123,8 @@ class Server::Core {
     }
   }
 
-  Json Run(const Function& function, const protocol::Request& request, Time now) {
+  Json Run(const Function& function, const protocol::Request& request, Time now,
+           const std::string& prepared) {
     if (request.body.size() > protocol::kMaxBodyBytes)
       throw Failure(Error::TooLarge, "The request is too large.");
     std::string player = function.access == Access::Anyone ? "" : PlayerOfTicket(db, request.ticket, now);
@@ -104,7 +132,7 @@ class Server::Core {
       throw Failure(Error::AccountNotFound, "The account has been deleted.");
     }
     const Json body = request.body.empty() ? Json::object() : protocol::ParseJson(request.body);
-    Call call{Fields(body), std::move(player), now, db, settings, chance, table};
+    Call call{Fields(body), std::move(player), now, db, settings, chance, table, prepared};
     call.RequireSelf(call.params, "PlayFabId");
     return function.handler(call);
   }
@@ -122,13 +150,18 @@ Server::Server(Options options) : core(std::make_unique<Core>(std::move(options)
 Server::~Server() = default;
 
 Answer Server::Handle(const protocol::Request& request) {
-  const TimedRequest timed{request, Now()};
+  TimedRequest timed{request, Now()};
+  if (std::optional<Answer> settled = Prepare(timed)) return std::move(*settled);
   return std::move(HandleAll({&timed, 1}).front());
 }
 
 std::vector<Answer> Server::HandleAll(std::span<const TimedRequest> requests) {
   return core->HandleAll(requests);
 }
+
+bool Server::NeedsPreparing(std::string_view call) const { return core->NeedsPreparing(call); }
+
+std::optional<Answer> Server::Prepare(TimedRequest& request) { return core->PrepareCall(request); }
 
 void Server::SetSetting(std::string_view pointer, std::string_view value) {
   core->SetSetting(pointer, value);

@@ -38,6 +38,10 @@ struct Options {
 struct TimedRequest {
   protocol::Request request;
   Time time = 0;
+  /// Who made it, such as an IP address; empty in the game's own process.
+  std::string address;
+  /// What `Server::Prepare` worked out; only the server sets it.
+  std::string prepared;
 };
 
 /// The backend: accounts, currencies, catalogues and server functions over one database.
@@ -51,8 +55,17 @@ class Server {
   /// Applies one call, wholly or not at all, and answers once it is on disk. Never throws.
   protocol::Answer Handle(const protocol::Request& request);
 
-  /// Like `Handle` for each request in turn, but they share one wait for the disk.
+  /// Like `Handle` for each request in turn, but they share one wait for the disk. Calls are applied as they
+  /// are, so those that `NeedsPreparing` do their slow part here, unless `Prepare` did it first.
   std::vector<protocol::Answer> HandleAll(std::span<const TimedRequest> requests);
+
+  /// True for a call whose slow part (a sign-in's password) is better done by `Prepare` than where calls
+  /// wait on each other.
+  bool NeedsPreparing(std::string_view call) const;
+  /// Does the call's slow part on this thread, holding the database only to read. Returns the answer when
+  /// that settles the call, such as a wrong password; otherwise the request, filled in, goes on to
+  /// `HandleAll`.
+  std::optional<protocol::Answer> Prepare(TimedRequest& request);
 
   /// Puts the JSON text `value` at the JSON pointer in the settings document ("null" removes the key), and
   /// keeps the change in the data folder's settings.json. Throws `std::runtime_error` for a bad argument.

@@ -5,6 +5,7 @@
 #include "platform/signin/sign_in_sheet.h"
 #include "shell/foundations/storage.h"
 #include "shell/launch/game_utilities.h"
+#include "support/files_holding.h"
 
 namespace Networking {
 namespace {
@@ -108,6 +109,34 @@ TEST_F(LiveLogin, APlatformLoginIsRestoredAndRenewedThroughTheSheet) {
   SubmitSheet("Cleo");
   Pass(1);
   EXPECT_EQ(notices, signedIn);
+}
+
+TEST_F(LiveLogin, APlatformSignInThatAnOlderVersionKeptMovesToTheKeychain) {
+  Awaited<platform::PlatformCredential> signIn;
+  engine::Services::Get<platform::PlatformSignIn>().Login(signIn);
+  SubmitSheet("Cleo");
+  Pass(1);
+  const platform::PlatformCredential user = signIn.answers.at(0);
+  Do(&NetworkManager::SignInWithAppleConnect, user.userId, "Cleo", user.identityToken, "", true);
+  const std::vector<Notice> signedIn = {{Backend().PlayerInfo().id, Apple}};
+
+  // The token in the login record, and the sign-in in a file of its own.
+  const std::string folder = engine::Files::Data();
+  engine::Prefs::SetString(kRecordKey, R"({"type":2,"id":")" + user.userId + R"(","token":")" +
+                                           user.identityToken + R"(","deviceID":""})");
+  Quorin::Utilities::Storage::DeleteValue("PlatformLoginToken");
+  Quit();
+  std::filesystem::rename(folder + "/keychain-platform-sign-in.dat", folder + "/platform-sign-in.json");
+
+  EXPECT_EQ(Restore(), signedIn);
+  EXPECT_EQ(Sent("LoginWithIdentity").back().GetString("Token"), user.identityToken);
+  EXPECT_EQ(engine::Prefs::GetString(kRecordKey),
+            R"({"type":2,"id":")" + user.userId + R"(","token":"","deviceID":""})");
+  Quit();
+  EXPECT_EQ(FilesHolding(folder, user.identityToken),
+            (std::vector<std::string>{"keychain-PlatformLoginToken.dat", "keychain-platform-sign-in.dat"}));
+  Launch();
+  EXPECT_EQ(Restore(), signedIn);
 }
 
 TEST_F(LiveLogin, AnExpiredTicketIsRenewedUnnoticedAndInOrder) {

@@ -1,7 +1,9 @@
 #include "backend/backend_rig.h"
 #include "engine/system/files.h"
+#include "engine/system/prefs.h"
 #include "engine/system/services.h"
 #include "platform/backend/older_backend.h"
+#include "support/files_holding.h"
 #include "support/game_test.h"
 
 namespace Networking {
@@ -81,6 +83,32 @@ TEST_F(OlderClient, ItSwitchesAccountsOnlyWhenToldTo) {
   EXPECT_EQ(Details().ScriptData->GetInt("level"), 1);
   EXPECT_EQ(Do(&M::LinkFacebookAccount, token, false).ID, other);
   EXPECT_EQ(Details().ScriptData->GetInt("level"), 12);
+}
+
+TEST_F(OlderClient, KeepsTheTokenOfItsSessionInTheKeychainAlone) {
+  const std::string token = SocialToken("Ada Plum");
+  const std::string id = Do(&M::FacebookAuthentication, token, true).ID;
+  const std::string folder = engine::Files::Data();
+  // The id of the account that the stored session opened.
+  const auto restore = [&] {
+    Launch();
+    Backend().Initialize();
+    Pass(1);
+    return notices.empty() ? "" : notices.front().first;
+  };
+  EXPECT_EQ(restore(), id);
+  Quit();
+  const std::vector<std::string> keychain = {"keychain-OlderSession.dat", "keychain-social-sign-in.dat"};
+  EXPECT_EQ(FilesHolding(folder, token), keychain);
+
+  // As an older version left it.
+  Launch();
+  engine::Prefs::SetString(platform::OlderBackend::kAuthTokenKey, token);
+  Quit();
+  std::filesystem::remove(folder + "/keychain-OlderSession.dat");
+  EXPECT_EQ(restore(), id);
+  Quit();
+  EXPECT_EQ(FilesHolding(folder, token), keychain);
 }
 
 TEST_F(OlderClient, PushedMessagesAreRelayedWhileTraced) {

@@ -1,5 +1,6 @@
 #include "engine/system/services.h"
 #include "platform/social/social_network.h"
+#include "server/server.h"
 #include "support/game_test.h"
 
 namespace platform {
@@ -36,6 +37,17 @@ TEST_F(SignInSheetTest, StaysOpenUntilTheServerAcceptsANameAndPassword) {
     absent #signInSheet)");
   EXPECT_EQ(outcomes, std::vector{true});
   EXPECT_TRUE(Social().IsLoggedIn());
+}
+
+TEST_F(SignInSheetTest, SaysSoWhenTheServerHoldsAGuesserBack) {
+  ASSERT_TRUE(engine::Services::Get<server::Server>()
+                  .Handle({"SignIn", "", R"({"Provider": "social", "Name": "Ada", "Password": "secret"})"})
+                  .Ok());
+  Social().LogInWithReadPermissions({}, Noted());
+  Play("type \"Ada\"\ntap #signInPassword\ntype \"guess\"");
+  for (int i = 0; i < 6; ++i) Play("tap #signInSubmit\nuntil #wrongPassword");
+  Play("tap #signInSubmit\nuntil #tooManyTries\nabsent #wrongPassword");
+  EXPECT_FALSE(Social().IsLoggedIn());
 }
 
 TEST_F(SignInSheetTest, GoingBackCancelsEvenWhileTheServerIsAsked) {

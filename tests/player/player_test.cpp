@@ -13,6 +13,7 @@
 #include "player/account/calculate_day_login_count.h"
 #include "player/player_manager.h"
 #include "player/wallet/currency_manager.h"
+#include "support/files_holding.h"
 #include "support/game_test.h"
 #include "support/watched_backend.h"
 
@@ -57,7 +58,7 @@ TEST_F(PlayerTest, ADoubleTapLogsInOnceUnderAGeneratedName) {
   EXPECT_EQ(SavedAccount().Child("accountInfo").GetString("displayName"), Player().PlayerName());
 }
 
-TEST_F(PlayerTest, AnIdentitySignsInAgainSilentlyAndItsTokenIsNeverLogged) {
+TEST_F(PlayerTest, AnIdentitySignsInAgainSilentlyWithItsTokenInTheKeychainAlone) {
   for (const std::string provider : {"platform", "social"}) {
     driver.reset();
     Play("include steps/agree.play\ntap #" + provider +
@@ -71,10 +72,14 @@ TEST_F(PlayerTest, AnIdentitySignsInAgainSilentlyAndItsTokenIsNeverLogged) {
     const auto read = [this](const std::string& name) {
       return engine::Files::Read(driver->DataFolder() + "/" + name).value();
     };
-    const std::string token = NetworkRequestData(read(provider + "-sign-in.json")).GetString("Token").value();
-    const std::string log = read("log.txt");
-    EXPECT_NE(log.find("STEP 2 FINISHED"), log.npos);
-    EXPECT_EQ(log.find(token), log.npos) << provider;
+    const std::string keychain = "keychain-" + provider + "-sign-in.dat";
+    const std::string token = NetworkRequestData(read(keychain)).GetString("Token").value();
+    EXPECT_NE(read("log.txt").find("STEP 2 FINISHED"), std::string::npos);
+    // The log, the preferences and the server's store included.
+    std::vector<std::string> holders = FilesHolding(driver->DataFolder(), token);
+    if (provider == "platform") std::erase(holders, "keychain-PlatformLoginToken.dat");
+    EXPECT_EQ(holders, std::vector{keychain}) << provider;
+    EXPECT_EQ(FilesHolding(driver->DataFolder(), "garden gate"), std::vector<std::string>{}) << provider;
   }
 }
 

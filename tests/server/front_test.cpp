@@ -119,6 +119,23 @@ TEST_F(Front, RefusesWhatIsNoCall) {
   EXPECT_EQ(WireClient(front->Url()).OpenRooms("guess").error, Error::InvalidTicket);
 }
 
+TEST_F(Front, HoldsBackAnAddressThatKeepsGuessing) {
+  Start();
+  WireClient client(front->Url());
+  const auto signIn = [&](int name, const char* password) {
+    const Json fields = {
+        {"Provider", "social"}, {"Name", "name" + std::to_string(name)}, {"Password", password}};
+    return client.Call({"SignIn", "", fields.dump()}).error;
+  };
+  for (int name = 0; name < 5; ++name) ASSERT_EQ(signIn(name, "right"), Error::None);
+  for (int i = 0; i < 21; ++i) ASSERT_EQ(signIn(i % 5, "guess"), Error::WrongPassword);
+  EXPECT_EQ(signIn(0, "right"), Error::TooManyAttempts);
+  // The game's own process has no address, and the same name is not held back there.
+  EXPECT_TRUE(
+      backend->Handle({"SignIn", "", R"({"Provider": "social", "Name": "name0", "Password": "right"})"})
+          .Ok());
+}
+
 TEST_F(Front, ReportsAnAddressThatItCannotUse) {
   Start();
   const std::string taken = front->Url().substr(std::string("http://").size());

@@ -1,6 +1,7 @@
 #include "bingo/round/bingo_manager.h"
 #include "engine/menus/menu_manager.h"
 #include "engine/system/prefs.h"
+#include "engine/ui/button.h"
 #include "platform/url/url_opener.h"
 #include "player/player_manager.h"
 #include "shell/audio/music_controller.h"
@@ -69,6 +70,22 @@ until "Thank you for your rating!"
 wait 2
 absent #RateUs_PUP)");
   EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(Settings, TheRatingStartsOverEachTimeItOpens) {
+  // Closed by hand right after a low rating, and closed by the thanks themselves.
+  for (const std::string_view leave : {"back\ninclude steps/open-settings.play",
+                                       "wait 2\nabsent #RateUs_PUP\ninclude steps/open-settings.play"}) {
+    Play("tap #rateUsBTN\ntap #star1\ntap #rateBTN\nuntil \"Thank you for your rating!\"");
+    Play(leave);
+    Play(
+        "tap #rateUsBTN\nuntil \"Are you enjoying Plumvale? Tap a star to tell us!\"\n"
+        "absent \"Thank you for your rating!\"\nuntil #star4");
+    EXPECT_FALSE(Get<ui::Button>("rateBTN").Interactable());
+    EXPECT_EQ(NodeWithId("star0").Parent()->Alpha(), 0.5F);
+    // The thanks from before must not close the popup that has opened since.
+    Play("wait 2\nuntil #RateUs_PUP\nback\nabsent #RateUs_PUP\ninclude steps/open-settings.play");
+  }
 }
 
 TEST_F(Settings, ARatingIsAskedForOnceAndNotAtLevelOne) {

@@ -7,11 +7,14 @@
 
 namespace Networking {
 
-/// The stored login record, from which the next launch signs in silently.
+/// The stored login record, from which the next launch signs in silently. The record is a preference; its
+/// token opens the account, so it is kept apart, in the keychain beside the device id.
 struct PlayerPrefsData {
   static constexpr const char* kKey = "PlayFab.Authentication";
+  static constexpr const char* kTokenKey = "PlatformLoginToken";
 
-  /// None when there is no record, it cannot be read, or its type is unknown.
+  /// None when there is no record, it cannot be read, or its type is unknown. A token that an older version
+  /// kept in the record moves to the keychain.
   static std::optional<PlayerPrefsData> Load();
   void Save() const;
 

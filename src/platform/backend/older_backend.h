@@ -13,7 +13,7 @@ class OlderBackend {
  public:
   using Done = engine::Callback<const std::string&>;
 
-  /// The preferences that hold the session from launch to launch.
+  /// The preferences that hold the session from launch to launch; an identity's token is kept apart.
   static constexpr const char* kAuthTokenKey = "gamesparks.authtoken";
   static constexpr const char* kUserIdKey = "gamesparks.userid";
 

@@ -1,7 +1,9 @@
 #include "platform/backend/server_older_backend.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/system/files.h"
 #include "engine/system/log.h"
 #include "engine/system/main_queue.h"
 #include "engine/system/prefs.h"
@@ -14,6 +16,19 @@ namespace {
 
 /// Stands in the stored session for a guest, whose credential the device keeps anyway.
 constexpr const char* kDeviceSession = "device";
+/// Stands in the stored session for an identity, whose token stays out of the preferences.
+constexpr const char* kIdentitySession = "identity";
+
+/// In the keychain, beside the device id.
+std::string TokenPath() { return engine::Files::Data("keychain-OlderSession.dat"); }
+
+void KeepToken(const std::string& token) {
+  try {
+    engine::Files::Write(TokenPath(), token);
+  } catch (const std::exception& failure) {
+    engine::Log::Warning(std::string("The sign-in will last for this launch only: ") + failure.what());
+  }
+}
 
 void AnswerUnknown(const std::string& name, OlderBackend::Done done) {
   engine::MainQueue::Post(
@@ -30,9 +45,15 @@ bool ErrorOnSwitch(const std::string& fields) {
 void ServerOlderBackend::Start() {
   const std::string stored = engine::Prefs::GetString(kAuthTokenKey);
   if (stored.empty()) return;
-  const Credential credential = stored == kDeviceSession
-                                    ? Credential{Credential::Kind::Device, surroundings.deviceId()}
-                                    : Credential{Credential::Kind::Identity, stored};
+  if (stored != kDeviceSession && stored != kIdentitySession) {
+    // An older version kept the token itself in the preferences.
+    KeepToken(stored);
+    engine::Prefs::SetString(kAuthTokenKey, kIdentitySession);
+  }
+  const Credential credential =
+      stored == kDeviceSession
+          ? Credential{Credential::Kind::Device, surroundings.deviceId()}
+          : Credential{Credential::Kind::Identity, engine::Files::Read(TokenPath()).value_or("")};
   connection.Login(session, credential, false, [this](const protocol::Answer& login) {
     SignedIn.Raise(TextField(login.body, "PlayerId"));
   });
@@ -43,6 +64,7 @@ void ServerOlderBackend::Reset() {
   // ticket.
   engine::Prefs::DeleteKey(kAuthTokenKey);
   engine::Prefs::DeleteKey(kUserIdKey);
+  std::remove(TokenPath().c_str());
 }
 
 void ServerOlderBackend::SendEvent(const std::string& key, const std::string& attributes, Done done) {
@@ -87,8 +109,13 @@ void ServerOlderBackend::Forward(const std::string& call, std::string body, Tran
 void ServerOlderBackend::Login(const Credential& credential, Done done) {
   connection.Login(session, credential, true, [=, this](const protocol::Answer& login) {
     if (!login.Ok()) return done(OlderAnswer(login));
-    engine::Prefs::SetString(
-        kAuthTokenKey, credential.kind == Credential::Kind::Device ? kDeviceSession : credential.secret);
+    const bool isGuest = credential.kind == Credential::Kind::Device;
+    if (isGuest) {
+      std::remove(TokenPath().c_str());
+    } else {
+      KeepToken(credential.secret);
+    }
+    engine::Prefs::SetString(kAuthTokenKey, isGuest ? kDeviceSession : kIdentitySession);
     engine::Prefs::SetString(kUserIdKey, TextField(login.body, "PlayerId"));
     connection.Call(session, "GetPlayerProfile", "",
                     [login, done](const protocol::Answer& profile) { done(OlderLogin(login, profile)); });

@@ -1,5 +1,7 @@
 #include "platform/signin/sandbox_identity.h"
 
+#include <cstdio>
+
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 #include "engine/system/main_queue.h"
@@ -13,6 +15,7 @@ using Verdict = SignInSheet::Verdict;
 Verdict VerdictOf(const protocol::Answer& answer) {
   if (answer.Ok()) return Verdict::Accepted;
   if (answer.error == protocol::Error::WrongPassword) return Verdict::WrongPassword;
+  if (answer.error == protocol::Error::TooManyAttempts) return Verdict::TooManyTries;
   return answer.error == protocol::Error::BadRequest ? Verdict::TooLong : Verdict::NoServer;
 }
 
@@ -20,7 +23,16 @@ Verdict VerdictOf(const protocol::Answer& answer) {
 
 SandboxIdentity::SandboxIdentity(ServerConnection& connection, std::string provider)
     : connection(connection), provider(std::move(provider)) {
-  Read(engine::Files::Read(FilePath()).value_or(""));
+  if (const std::optional<std::string> record = engine::Files::Read(FilePath())) {
+    Read(*record);
+    return;
+  }
+  // Older versions kept the sign-in in a file of its own.
+  const std::string older = engine::Files::Data(this->provider + "-sign-in.json");
+  if (const std::optional<std::string> record = engine::Files::Read(older)) {
+    Keep(*record);
+    std::remove(older.c_str());
+  }
 }
 
 void SandboxIdentity::SignIn(engine::Callback<bool> done) {
@@ -60,6 +72,9 @@ void SandboxIdentity::Keep(const std::string& record) {
   }
 }
 
-std::string SandboxIdentity::FilePath() const { return engine::Files::Data(provider + "-sign-in.json"); }
+std::string SandboxIdentity::FilePath() const {
+  // The keychain, where the device id is kept too.
+  return engine::Files::Data("keychain-" + provider + "-sign-in.dat");
+}
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 namespace platform {
 
 /// The player's sign-in with one of the two identity providers that our server stands in for. It lasts from
-/// launch to launch, in an owner-only file of the data folder; the password is never kept.
+/// launch to launch, in the keychain's owner-only files in the data folder; the password is never kept.
 class SandboxIdentity final : public engine::Object {
  public:
   struct User {

@@ -71,6 +71,8 @@ void SignInSheet::OnVerdict(Verdict verdict) {
       return Finish(true);
     case Verdict::WrongPassword:
       return ShowNote("wrongPassword");
+    case Verdict::TooManyTries:
+      return ShowNote("tooManyTries");
     case Verdict::TooLong:
       return ShowNote("tooLong");
     case Verdict::NoServer:

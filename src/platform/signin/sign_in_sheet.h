@@ -19,7 +19,7 @@ namespace platform {
 /// A new request cancels the open one, and so does the end of the sheet's scene.
 class SignInSheet final : public engine::Component {
  public:
-  enum class Verdict { Accepted, WrongPassword, TooLong, NoServer };
+  enum class Verdict { Accepted, WrongPassword, TooManyTries, TooLong, NoServer };
   /// Judges a name and a password. Its callback goes dead when the player closes the sheet.
   using Check = engine::Callback<const std::string&, const std::string&, engine::Callback<Verdict>>;
 

@@ -26,6 +26,8 @@ struct Call {
   const Settings& settings;
   Chance& chance;
   const FunctionTable& table;
+  /// What the function's `prepare` left for it; empty when nothing was prepared.
+  std::string prepared;
 
   /// The player's stored document of that name; an empty object until one is saved, and after a reset.
   Json Load(const std::string& name) const;

@@ -19,10 +19,26 @@ enum class Access {
   Anyone,
 };
 
+/// What the slow part of a call works with. It runs on the caller's thread, before the call is queued.
+struct Preparation {
+  const Fields& params;
+  /// Who made the call, such as an IP address; empty in the game's own process.
+  const std::string& address;
+  Time now;
+  /// Runs `read` with the database to itself. Keep it short: calls wait meanwhile.
+  std::function<void(const std::function<void(Database&)>& read)> withDatabase;
+  /// Handed on to the handler as `Call::prepared`.
+  std::string& prepared;
+};
+
 /// A call's handler. It returns the answer (null for an empty one) or throws a `Failure`.
 struct Function {
   std::function<Json(Call&)> handler;
   Access access = Access::Player;
+  /// The part that takes long, such as a password's hash, done where it holds up no other call. It returns
+  /// the answer when that settles the call (its changes are then none), or nothing to go on to the handler.
+  /// The handler must stand without it, since only calls that go through the queue are prepared.
+  std::function<std::optional<protocol::Answer>(Preparation&)> prepare;
 };
 
 /// Writes a feature's keys into the "data" of the account details.

@@ -33,12 +33,22 @@ void SettingsManager::SelectRatingStar(int index) {
   rateBTN->SetInteractable(true);
 }
 
+void SettingsManager::OnRateUsPopupShow() {
+  // Whatever the last rating left behind, including thanks that would close this popup.
+  thanks = {};
+  rateMessageTXT->SetLabel(rateQuestion);
+  buttonsHolder->SetActive(true);
+  for (int star = 0; star < rateButtons.Count(); ++star) rateButtons[star]->SetAlpha(kUnchosenStarAlpha);
+  rateBTN->SetInteractable(false);
+  currentSelectedRating = 0;
+}
+
 void SettingsManager::RateUs() {
   AnalyticsTracker::Instance->RateUs(currentSelectedRating);
   if (currentSelectedRating < kLowestHighRating) {
     buttonsHolder->SetActive(false);
-    rateMessageTXT->SetText(Translate("Thank you for your rating!"));
-    Invoke(kThanksSeconds, [this] { LowRateBehaviour(); });
+    rateMessageTXT->SetLabel("Thank you for your rating!");
+    thanks = Invoke(kThanksSeconds, [this] { LowRateBehaviour(); });
     return;
   }
   ui::MenuManager::Instance->ClosePopup(*rateUsPopup);

@@ -55,6 +55,8 @@ void SettingsManager::Start() {
   myPopup->OnShow.Subscribe(this, &SettingsManager::OnPopupShow);
   myPopup->OnHide.Subscribe(this, [this] { RecordAnalyticsSettings(); });
   contactUs_PUP->OnShow.Subscribe(this, &SettingsManager::OnContactUsPopupShow);
+  rateQuestion = rateMessageTXT->Label();
+  rateUsPopup->OnShow.Subscribe(this, &SettingsManager::OnRateUsPopupShow);
   LoadSettings();
   UpdateAllSettingsVisuals();
 }

@@ -69,6 +69,7 @@ class SettingsManager final : public engine::Component {
   void OnPopupShow();
   void RecordAnalyticsSettings() const;
 
+  void OnRateUsPopupShow();
   void LowRateBehaviour();
   void OnContactUsPopupShow() { contactUsErrorTXT->SetActive(false); }
   void FinishReset(const Networking::INetworkResponse& response);
@@ -100,6 +101,9 @@ class SettingsManager final : public engine::Component {
   Field<Node> buttonsHolder{this, "buttonsHolder"};
   Field<ui::Button> rateBTN{this, "rateBTN"};
   int currentSelectedRating = 0;
+  /// The scene's question, which a low rating replaces with thanks.
+  std::string rateQuestion;
+  engine::SequenceHandle thanks;
 
   Field<ui::Popup> contactUs_PUP{this, "contactUs_PUP"};
   Field<ui::InputField> contactUsMessage{this, "contactUsMessage"};
