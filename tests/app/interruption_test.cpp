@@ -3,9 +3,14 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
 
 #include "engine/system/random.h"
 #include "server_support/child_process.h"
+#include "server_support/server_process.h"
 #include "server_support/temp_folder.h"
 #include "support/game_test.h"
 #include "support/server_account.h"
@@ -13,6 +18,7 @@
 namespace {
 
 using server_support::ChildProcess;
+using server_support::ServerProcess;
 using server_support::TempFolder;
 
 /// Every round is won, so that each payout has coins, experience and soon a new level in it.
@@ -22,12 +28,23 @@ constexpr auto kNewPlayer =
     "include steps/no-daily-popup.play\n"
     "include steps/to-lobby.play\n";
 
+/// The same rounds as kNewPlayer's, for a server of the test's own.
+constexpr auto kSharedServerSettings = R"({
+  "newAccount": {"flowers": 500},
+  "todayRewards": {"flowers": 0},
+  "rooms": [{"correctCallsPercentageBasedOnCards": [{"min": 0.75, "max": 0.75}],
+             "minNumberOfBingos": 60, "maxNumberOfBingos": 60, "daubXP": 40}]})";
+
+/// A level-up popup holds its rewards back from the header until it is collected.
+constexpr auto kCollect = "\nif #collectBTN tap #collectBTN\nwait 2";
+
 class Interruption : public GameTest {
  protected:
   /// Starts the game on the folder, up to a lobby that agrees with the server, and closes it again.
-  ServerAccount Visit(const TempFolder& folder, std::string_view script = "until #Lobby_MENU 30\nwait 3") {
-    Launch({.dataFolder = folder.Path()});
-    Play(script);
+  ServerAccount Visit(const TempFolder& folder, std::string_view script = "until #Lobby_MENU 30\nwait 3",
+                      const std::string& serverUrl = {}) {
+    Launch({.dataFolder = folder.Path(), .serverUrl = serverUrl});
+    Play(std::string(script) + kCollect);
     ServerAccount account = ServerAccount::Fetch(*driver);
     account.ExpectInHeader();
     driver->Quit();
@@ -79,6 +96,79 @@ TEST_F(Interruption, ClosingAtTheSummaryKeepsAsMuchAsWaitingDoes) {
   EXPECT_EQ(keptAfter("", "wait 1\nback").Describe(), patient.Describe());
   // Slow answers leave saves waiting in the game's queues when it closes.
   EXPECT_EQ(keptAfter("delay SaveTrackedData 5", "").Describe(), patient.Describe());
+}
+
+/// How a killed game's account compares, after the relaunch, with the same play left alone.
+enum class Outcome { Whole, Unpaid, Other };
+
+const char* NameOf(Outcome outcome) {
+  return outcome == Outcome::Whole ? "paid whole once" : outcome == Outcome::Unpaid ? "not paid" : "other";
+}
+
+TEST_F(Interruption, AGameKilledAfterARoundOrAPurchaseIsPaidWholeOnceAtTheRelaunch) {
+  // PLUMVALE_KILLS sets a longer run.
+  const char* asked = std::getenv("PLUMVALE_KILLS");
+  const int kills = asked ? std::atoi(asked) : __has_feature(address_sanitizer) ? 4 : 12;
+  constexpr int kSeeds = 4;
+  constexpr float kSecondsAfterTheEnd = 3;
+  constexpr int kLongestDelayMicroseconds = 2000;
+  const TempFolder serverFolder;
+  std::ofstream(serverFolder.Path() + "/settings.json") << kSharedServerSettings;
+  const ServerProcess server(serverFolder.Path());
+  engine::Random random(7);
+
+  // Each play starts from a new account in the lobby.
+  const auto newPlayer = [&](const TempFolder& folder) {
+    return Visit(folder, "include steps/to-lobby.play\nwait 3", server.Url());
+  };
+  const auto play = [&](const TempFolder& folder, int seed, const std::string& moment) {
+    auto game = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"plumvale-play", "--server", server.Url(), "--data-dir", folder.Path(),
+                                 "--seed", std::to_string(seed)});
+    game->Write("until #Lobby_MENU 30\n" + moment + "\nsay now\nwait 60\n");
+    game->ReadUntil("now");
+    return game;
+  };
+  const auto round = [](float seconds) { return fmt::format("enter-round\ndaub\nwait {:.2f}", seconds); };
+  const std::string purchase = "tap #addCoinsBTN\ntap #coin_pack_1/buyBTN\ntap #storeBuy";
+  constexpr int kPackCoins = 5000;
+
+  // The same seed plays the same round, which the uninterrupted game is paid for.
+  std::map<int, ServerAccount> paidInFull;
+  for (int seed = 0; seed < kSeeds; ++seed) {
+    const TempFolder folder;
+    newPlayer(folder);
+    const auto game = play(folder, seed, round(kSecondsAfterTheEnd) + "\nwait 10");
+    ASSERT_EQ(game->Finish(), 0) << game->Output();
+    paidInFull[seed] = Visit(folder, "until #Lobby_MENU 30\nwait 3", server.Url());
+  }
+
+  std::map<std::string, int> counts;
+  for (int kill = 0; kill < kills; ++kill) {
+    const TempFolder folder;
+    const ServerAccount before = newPlayer(folder);
+    const int seed = kill % kSeeds;
+    const bool buying = kill % 5 == 4;
+    const float moment = random.Range(0.0F, kSecondsAfterTheEnd);
+    const auto game =
+        play(folder, seed, buying ? fmt::format("{}\nwait {:.2f}", purchase, moment) : round(moment));
+    usleep(random.Range(0, kLongestDelayMicroseconds));
+    ASSERT_EQ(game->End(SIGKILL), -1) << game->Output();
+
+    const ServerAccount after = Visit(folder, "until #Lobby_MENU 30\nwait 3", server.Url());
+    ServerAccount whole = buying ? before : paidInFull[seed];
+    if (buying) whole.coins += kPackCoins;
+    whole.userId = after.userId;
+    const Outcome outcome = after.Describe() == whole.Describe()    ? Outcome::Whole
+                            : after.Describe() == before.Describe() ? Outcome::Unpaid
+                                                                    : Outcome::Other;
+    ++counts[fmt::format("{} {}", buying ? "purchase" : "round", NameOf(outcome))];
+    // Either way, the round or the purchase had been made when the game was killed.
+    EXPECT_EQ(outcome, Outcome::Whole) << fmt::format(
+        "{} killed {:.2f} s after {}: {} became {}, not {}", buying ? "purchase" : "round", moment,
+        buying ? "the tap" : "the end", before.Describe(), after.Describe(), whole.Describe());
+  }
+  for (const auto& [outcome, count] : counts) std::printf("%s: %d\n", outcome.c_str(), count);
 }
 
 }  // namespace

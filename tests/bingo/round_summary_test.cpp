@@ -72,7 +72,7 @@ TEST_F(RoundSummary, TheBackKeySkipsAndLetsTheLevelUpPopupGo) {
 
 TEST_F(RoundSummary, TheRevealShowsOnlyThePowerupsOfItsOwnBoxes) {
   PowerupStorage::Instance->giftPowerupList.assign(3, PowerUpTypes::Wild);
-  const RoundReceipt receipt = PayRound({.Giftboxes = 40}, 0);
+  const RoundReceipt receipt = PayRound({.Giftboxes = 40}, 0, OpenGiftboxes(40, true));
   ASSERT_GT(receipt.paid.powerups, 0);
   EXPECT_EQ(std::ssize(receipt.giftPowerups), receipt.paid.powerups);
   EXPECT_EQ(std::ranges::count(receipt.giftPowerups, PowerUpTypes::Wild), 0);

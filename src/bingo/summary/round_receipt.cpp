@@ -20,13 +20,6 @@ using SourceItem = GA_ResourceEventSourceItemID;
 
 constexpr int kCommonCardPack = 0;
 
-std::vector<GiftboxContent> OpenGiftboxes(int count) {
-  LootManager::Instance->ResetCardPackReward();
-  std::vector<GiftboxContent> boxes;
-  for (int box = 0; box < count; ++box) boxes.push_back(LootManager::Instance->OpenChest());
-  return boxes;
-}
-
 void CreditWallet(const Payout& payout, Reason reason, ItemType itemType, const std::string& itemId) {
   CurrencyManager& wallet = *CurrencyManager::Instance;
   if (payout.coins > 0) wallet.AddCoins(payout.coins, reason, 0, false, itemType, itemId);
@@ -90,11 +83,18 @@ void LogTally(const SessionRewards& tally) {
 
 }  // namespace
 
-RoundReceipt PayRound(const SessionRewards& tally, int bingos) {
+std::vector<GiftboxContent> OpenGiftboxes(int count, bool firstOfRound) {
+  if (firstOfRound) LootManager::Instance->ResetCardPackReward();
+  std::vector<GiftboxContent> boxes;
+  for (int box = 0; box < count; ++box) boxes.push_back(LootManager::Instance->OpenChest());
+  return boxes;
+}
+
+RoundReceipt PayRound(const SessionRewards& tally, int bingos, std::vector<GiftboxContent> giftboxes) {
   RoundReceipt receipt;
   receipt.tally = tally;
   receipt.bingos = bingos;
-  receipt.curGiftboxContent = OpenGiftboxes(tally.Giftboxes);
+  receipt.curGiftboxContent = std::move(giftboxes);
   receipt.totalGiftboxReward = SumOf(receipt.curGiftboxContent);
   receipt.paid = RoundPayout(tally, receipt.totalGiftboxReward);
 
