@@ -98,7 +98,8 @@ TEST_F(Interruption, ClosingAtTheSummaryKeepsAsMuchAsWaitingDoes) {
   EXPECT_EQ(keptAfter("delay SaveTrackedData 5", "").Describe(), patient.Describe());
 }
 
-/// How a killed game's account compares, after the relaunch, with the same play left alone.
+/// How a killed game's account compares, after the relaunch, with the same play left alone. Other is a part
+/// paid, or more than the whole.
 enum class Outcome { Whole, Unpaid, Other };
 
 const char* NameOf(Outcome outcome) {
@@ -159,9 +160,12 @@ TEST_F(Interruption, AGameKilledAfterARoundOrAPurchaseIsPaidWholeOnceAtTheRelaun
     ServerAccount whole = buying ? before : paidInFull[seed];
     if (buying) whole.coins += kPackCoins;
     whole.userId = after.userId;
-    const Outcome outcome = after.Describe() == whole.Describe()    ? Outcome::Whole
-                            : after.Describe() == before.Describe() ? Outcome::Unpaid
-                                                                    : Outcome::Other;
+    // An unpaid round has still cost its cards.
+    ServerAccount unpaid = after;
+    unpaid.flowers = before.flowers;
+    const Outcome outcome = after.Describe() == whole.Describe()     ? Outcome::Whole
+                            : unpaid.Describe() == before.Describe() ? Outcome::Unpaid
+                                                                     : Outcome::Other;
     ++counts[fmt::format("{} {}", buying ? "purchase" : "round", NameOf(outcome))];
     // Either way, the round or the purchase had been made when the game was killed.
     EXPECT_EQ(outcome, Outcome::Whole) << fmt::format(

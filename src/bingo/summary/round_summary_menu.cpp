@@ -61,11 +61,6 @@ void RoundSummaryMenu::Start() {
 }
 
 void RoundSummaryMenu::KeepOwed() {
-  const GameManager& rooms = *GameManager::Instance;
-  const bool special = rooms.IsCurrRoomSpecial();
-  const auto index =
-      IndexIn(special ? rooms.specialRoomsProperties : rooms.allRoomsProperties, rooms.GetCurrentRoom());
-  if (!index) return engine::Log::Error("The finished round's room is in no table, so it is not kept.");
   const BingoManager& round = *BingoManager::Instance;
   const bool ending = !std::exchange(owedIsKept, true);
   if (ending) owed.giftboxes.clear();
@@ -76,9 +71,15 @@ void RoundSummaryMenu::KeepOwed() {
       owed.giftboxes.push_back(box);
   }
   owed.bingos = round.GetPlayerBingosCount();
-  owed.roomIndex = *index;
-  owed.specialRoom = special;
   owed.userId = PlayerManager::Instance->UserID();
+
+  const GameManager& rooms = *GameManager::Instance;
+  owed.specialRoom = rooms.IsCurrRoomSpecial();
+  const auto index = IndexIn(owed.specialRoom ? rooms.specialRoomsProperties : rooms.allRoomsProperties,
+                             rooms.GetCurrentRoom());
+  if (!index)
+    return engine::Log::Error("The finished round's room is in no table: only its summary can pay it.");
+  owed.roomIndex = *index;
   owed.Save();
 }
 
