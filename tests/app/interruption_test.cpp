@@ -2,10 +2,16 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
 
 #include "engine/system/random.h"
 #include "server_support/child_process.h"
+#include "server_support/server_process.h"
 #include "server_support/temp_folder.h"
 #include "support/game_test.h"
 #include "support/server_account.h"
@@ -13,6 +19,7 @@
 namespace {
 
 using server_support::ChildProcess;
+using server_support::ServerProcess;
 using server_support::TempFolder;
 
 /// Every round is won, so that each payout has coins, experience and soon a new level in it.
@@ -22,12 +29,23 @@ constexpr auto kNewPlayer =
     "include steps/no-daily-popup.play\n"
     "include steps/to-lobby.play\n";
 
+/// The same rounds as kNewPlayer's, for a server of the test's own.
+constexpr auto kSharedServerSettings = R"({
+  "newAccount": {"flowers": 500},
+  "todayRewards": {"flowers": 0},
+  "rooms": [{"correctCallsPercentageBasedOnCards": [{"min": 0.75, "max": 0.75}],
+             "minNumberOfBingos": 60, "maxNumberOfBingos": 60, "daubXP": 40}]})";
+
+/// A level-up popup holds its rewards back from the header until it is collected.
+constexpr auto kCollect = "\nif #collectBTN tap #collectBTN\nwait 2";
+
 class Interruption : public GameTest {
  protected:
   /// Starts the game on the folder, up to a lobby that agrees with the server, and closes it again.
-  ServerAccount Visit(const TempFolder& folder, std::string_view script = "until #Lobby_MENU 30\nwait 3") {
-    Launch({.dataFolder = folder.Path()});
-    Play(script);
+  ServerAccount Visit(const TempFolder& folder, std::string_view script = "until #Lobby_MENU 30\nwait 3",
+                      const std::string& serverUrl = {}) {
+    Launch({.dataFolder = folder.Path(), .serverUrl = serverUrl});
+    Play(std::string(script) + kCollect);
     ServerAccount account = ServerAccount::Fetch(*driver);
     account.ExpectInHeader();
     driver->Quit();
@@ -79,6 +97,112 @@ TEST_F(Interruption, ClosingAtTheSummaryKeepsAsMuchAsWaitingDoes) {
   EXPECT_EQ(keptAfter("", "wait 1\nback").Describe(), patient.Describe());
   // Slow answers leave saves waiting in the game's queues when it closes.
   EXPECT_EQ(keptAfter("delay SaveTrackedData 5", "").Describe(), patient.Describe());
+}
+
+/// How a killed game's account compares, after the relaunch, with the same play left alone.
+enum class Outcome { Whole, Unpaid, InPart, MoreThanWhole };
+
+const char* NameOf(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Whole:
+      return "paid whole once";
+    case Outcome::Unpaid:
+      return "not paid";
+    case Outcome::InPart:
+      return "paid in part";
+    case Outcome::MoreThanWhole:
+      return "paid more than once";
+  }
+  return "";
+}
+
+Outcome Compare(const ServerAccount& after, const ServerAccount& before, const ServerAccount& whole) {
+  if (after.Describe() == whole.Describe()) return Outcome::Whole;
+  // An unpaid round has still cost its cards.
+  ServerAccount unpaid = after;
+  unpaid.flowers = before.flowers;
+  if (unpaid.Describe() == before.Describe()) return Outcome::Unpaid;
+  const bool more = after.coins > whole.coins || after.flowers > whole.flowers ||
+                    after.powerups > whole.powerups ||
+                    std::pair(after.level, after.xp) > std::pair(whole.level, whole.xp);
+  return more ? Outcome::MoreThanWhole : Outcome::InPart;
+}
+
+// It holds only once each backend call is durable before it is sent; until then a kill can let a payout's
+// first calls through and lose the frame that marked the round paid. Run it with
+// --gtest_also_run_disabled_tests.
+TEST_F(Interruption, DISABLED_AGameKilledAfterARoundOrAPurchaseIsPaidWholeOnceAtTheRelaunch) {
+  // PLUMVALE_KILLS sets the number of rounds; every fifth is followed by a purchase.
+  const char* asked = std::getenv("PLUMVALE_KILLS");
+  const int kills = asked ? std::atoi(asked) : __has_feature(address_sanitizer) ? 4 : 12;
+  constexpr int kSeeds = 4;
+  constexpr float kSecondsAfterTheEnd = 3;
+  // A frame's preferences reach the disk a moment after the frame, so the kill comes at least that late.
+  constexpr int kShortestDelayMicroseconds = 1000;
+  constexpr int kLongestDelayMicroseconds = 3000;
+  const TempFolder serverFolder;
+  std::ofstream(serverFolder.Path() + "/settings.json") << kSharedServerSettings;
+  const ServerProcess server(serverFolder.Path());
+  // The moments differ from run to run; PLUMVALE_KILL_SEED set to the seed in a failure's trace repeats them.
+  const char* givenSeed = std::getenv("PLUMVALE_KILL_SEED");
+  const std::uint64_t momentSeed =
+      givenSeed ? std::strtoull(givenSeed, nullptr, 10)
+                : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  SCOPED_TRACE(fmt::format("moments drawn with seed {}", momentSeed));
+  engine::Random random(momentSeed);
+
+  // Each play starts from a new account in the lobby.
+  const auto newPlayer = [&](const TempFolder& folder) {
+    return Visit(folder, "include steps/to-lobby.play\nwait 3", server.Url());
+  };
+  const auto play = [&](const TempFolder& folder, int seed, const std::string& moment) {
+    auto game = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"plumvale-play", "--server", server.Url(), "--data-dir", folder.Path(),
+                                 "--seed", std::to_string(seed)});
+    game->Write("until #Lobby_MENU 30\n" + moment + "\nsay now\nwait 60\n");
+    game->ReadUntil("now");
+    return game;
+  };
+  const auto round = [](float seconds) { return fmt::format("enter-round\ndaub\nwait {:.2f}", seconds); };
+  const std::string purchase = "tap #addCoinsBTN\ntap #coin_pack_1/buyBTN\ntap #storeBuy";
+  constexpr int kPackCoins = 5000;
+
+  // The same seed plays the same round, which the uninterrupted game is paid for.
+  std::map<int, ServerAccount> paidInFull;
+  for (int seed = 0; seed < kSeeds; ++seed) {
+    const TempFolder folder;
+    newPlayer(folder);
+    const auto game = play(folder, seed, round(kSecondsAfterTheEnd) + "\nwait 10");
+    ASSERT_EQ(game->Finish(), 0) << game->Output();
+    paidInFull[seed] = Visit(folder, "until #Lobby_MENU 30\nwait 3", server.Url());
+  }
+
+  std::map<std::string, int> counts;
+  const auto killAndRelaunch = [&](int seed, bool buying) {
+    const TempFolder folder;
+    const ServerAccount before = newPlayer(folder);
+    const float moment = random.Range(0.0F, kSecondsAfterTheEnd);
+    const auto game =
+        play(folder, seed, buying ? fmt::format("{}\nwait {:.2f}", purchase, moment) : round(moment));
+    usleep(random.Range(kShortestDelayMicroseconds, kLongestDelayMicroseconds));
+    ASSERT_EQ(game->End(SIGKILL), -1) << game->Output();
+
+    const ServerAccount after = Visit(folder, "until #Lobby_MENU 30\nwait 3", server.Url());
+    ServerAccount whole = buying ? before : paidInFull[seed];
+    if (buying) whole.coins += kPackCoins;
+    whole.userId = after.userId;
+    const Outcome outcome = Compare(after, before, whole);
+    ++counts[fmt::format("{} {}", buying ? "purchase" : "round", NameOf(outcome))];
+    // Either way, the round or the purchase had been made when the game was killed.
+    EXPECT_EQ(outcome, Outcome::Whole) << fmt::format(
+        "{} killed {:.2f} s after {}: {} became {}, not {}", buying ? "purchase" : "round", moment,
+        buying ? "the tap" : "the end", before.Describe(), after.Describe(), whole.Describe());
+  };
+  for (int kill = 0; kill < kills; ++kill) {
+    killAndRelaunch(kill % kSeeds, false);
+    if (kill % 5 == 4) killAndRelaunch(kill % kSeeds, true);
+  }
+  for (const auto& [outcome, count] : counts) std::printf("%s: %d\n", outcome.c_str(), count);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <algorithm>
 
 #include "bingo/powerups/powerup_storage.h"
+#include "bingo/summary/owed_round.h"
 #include "bingo/summary/round_summary_menu.h"
 #include "engine/system/prefs.h"
 #include "player/player_manager.h"
 #include "player/wallet/currency_manager.h"
 #include "support/round_test.h"
+#include "support/watched_backend.h"
 
 namespace {
 
@@ -72,7 +74,7 @@ TEST_F(RoundSummary, TheBackKeySkipsAndLetsTheLevelUpPopupGo) {
 
 TEST_F(RoundSummary, TheRevealShowsOnlyThePowerupsOfItsOwnBoxes) {
   PowerupStorage::Instance->giftPowerupList.assign(3, PowerUpTypes::Wild);
-  const RoundReceipt receipt = PayRound({.Giftboxes = 40}, 0);
+  const RoundReceipt receipt = PayRound({.Giftboxes = 40}, 0, OpenGiftboxes(40, true));
   ASSERT_GT(receipt.paid.powerups, 0);
   EXPECT_EQ(std::ssize(receipt.giftPowerups), receipt.paid.powerups);
   EXPECT_EQ(std::ranges::count(receipt.giftPowerups, PowerUpTypes::Wild), 0);
@@ -83,6 +85,96 @@ TEST_F(RoundSummary, CountsEveryObjectButStoresOnlyThoseTheRoomLacks) {
   for (int object = 0; object < 5; ++object) Manager().RecordHOGObjectReward();
   Finish();
   Play("expect #totalHOGObjectTXT \"5\"\nexpect #hogObjectsProgressTXT \"16/16\"");
+}
+
+TEST_F(RoundSummary, AnEndedRoundIsOwedUntilTheSummaryOrElseTheNextLoginPaysItOnce) {
+  Manager().RecordBingoReward(0);
+  Manager().RecordGiftboxReward();
+  Manager().ForceEndCountdown();
+  // Loot that lands after the end still counts.
+  Manager().RecordCoinsReward(20);
+  const SessionRewards tally = Manager().GetSessionRewards();
+  const auto owed = OwedRound::Load();
+  ASSERT_TRUE(owed);
+  EXPECT_EQ(owed->tally, tally);
+  ASSERT_EQ(owed->giftboxes.size(), 1U);
+  EXPECT_EQ(owed->userId, PlayerManager::Instance->UserID());
+
+  // The game closes before the summary opens.
+  Play("relaunch\nuntil #Lobby_MENU\nwait 3");
+  EXPECT_FALSE(OwedRound::Load());
+  const Payout payout = RoundPayout(tally, SumOf(owed->giftboxes));
+  const auto paid = Wallet();
+  EXPECT_EQ(paid, std::pair(1500 + payout.coins, 30 + payout.flowers));
+  EXPECT_EQ(PlayerManager::Instance->XP(), payout.bingoXP);
+  Play("expect #coinsTXT \"" + std::to_string(paid.first) + "\"\nrelaunch\nuntil #Lobby_MENU\nwait 3");
+  EXPECT_EQ(Wallet(), paid);
+}
+
+TEST_F(RoundSummary, ARoundPaidByItsSummaryIsNoLongerOwed) {
+  Finish();
+  EXPECT_FALSE(OwedRound::Load());
+  const auto paid = Wallet();
+  Play("relaunch\nuntil #Lobby_MENU\nwait 3");
+  EXPECT_EQ(Wallet(), paid);
+}
+
+TEST_F(RoundSummary, ThePayoutMakesEverySaveInItsFrameAndSavesALevelBeforeItsRewards) {
+  Manager().RecordBingoReward(0);
+  for (int daub = 0; daub < 60; ++daub) Manager().RecordDaubReward();
+  WatchedBackend& backend = WatchedBackend::Install();
+  Play("delay all 30");
+  Finish();
+  ASSERT_EQ(PlayerManager::Instance->Level(), 2);
+
+  // Nothing has been answered yet, and the last save already holds the level and experience after both
+  // grants.
+  const auto saves = backend.Sent("SaveTrackedData");
+  const auto levelSave = std::ranges::find_if(saves, [](const Networking::NetworkData& save) {
+    const Networking::NetworkRequestData totals(save.GetString("Data").value_or(""));
+    return totals.GetInt("Level") == 2 && totals.GetInt("XP") == PlayerManager::Instance->XP();
+  });
+  ASSERT_NE(levelSave, saves.end());
+  const auto position = [&](const std::string& call, std::ptrdiff_t nth) {
+    std::ptrdiff_t seen = -1;
+    for (std::size_t index = 0; index < backend.order.size(); ++index) {
+      if (backend.order[index] == call && ++seen == nth) return static_cast<std::ptrdiff_t>(index);
+    }
+    return std::ptrdiff_t{-1};
+  };
+  const auto levelSaved = position("SaveTrackedData", levelSave - saves.begin());
+  // The level's coins and flowers are the last credits of the payout.
+  const auto levelPaid = position("AddCurrency", std::ssize(backend.Sent("AddCurrency")) - 2);
+  EXPECT_LT(levelSaved, levelPaid);
+}
+
+TEST(OwedRoundRecord, ReadsBackWhatItWroteAndNothingDamaged) {
+  const OwedRound owed{.tally = {.DaubXP = 9, .BingoCoins = 200, .Giftboxes = 2, .PayoutMultiplier = 2},
+                       .giftboxes = {{.outputItems = ChestOutputItems::Powerups, .powerups = 2},
+                                     {.outputItems = ChestOutputItems::Coins, .coins = 50}},
+                       .bingos = 1,
+                       .roomIndex = 3,
+                       .specialRoom = true,
+                       .userId = "A1"};
+  const std::string written = WriteOwedRound(owed);
+  const auto read = ReadOwedRound(written);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(WriteOwedRound(*read), written);
+  EXPECT_EQ(read->tally, owed.tally);
+  EXPECT_EQ(read->giftboxes.at(0).powerups, 2);
+  EXPECT_EQ(read->giftboxes.at(1).outputItems, ChestOutputItems::Coins);
+
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = written;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  for (const std::string& damaged :
+       {std::string(), written.substr(0, written.size() / 2), std::string("[]"),
+        replaced("\"daubXP\":9", "\"daubXP\":-9"), replaced("\"bingos\":1", "\"bingos\":\"1\""),
+        replaced("\"kind\":2", "\"kind\":9"), replaced(",\"userId\":\"A1\"", "")}) {
+    EXPECT_FALSE(ReadOwedRound(damaged)) << damaged;
+  }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ class WatchedBackend final : public platform::HostedBackend {
   }
 
   void Call(const std::string& call, std::string parameters, Done done) override {
+    order.push_back(call);
     sent[call].push_back(Networking::NetworkRequestData(parameters));
     if (!bodies.contains(call)) return real.Call(call, parameters, done);
     engine::MainQueue::Post([done, body = bodies[call]] { done({.body = body}); });
@@ -36,6 +37,8 @@ class WatchedBackend final : public platform::HostedBackend {
 
   /// What to answer in the server's place, by call.
   std::map<std::string, std::string> bodies;
+  /// The names of the calls, as they were made.
+  std::vector<std::string> order;
 
  private:
   HostedBackend& real = engine::Services::Get<platform::HostedBackend>();

@@ -16,13 +16,6 @@ namespace {
 
 constexpr int kCommonCardPack = 0;
 
-std::vector<GiftboxContent> OpenGiftboxes(int count) {
-  LootManager::Instance->ResetCardPackReward();
-  std::vector<GiftboxContent> boxes;
-  for (int box = 0; box < count; ++box) boxes.push_back(LootManager::Instance->OpenChest());
-  return boxes;
-}
-
 void CreditWallet(const Payout& payout, const Source& source) {
   CurrencyManager& wallet = *CurrencyManager::Instance;
   if (payout.coins > 0) wallet.AddCoins(payout.coins, source);
@@ -89,11 +82,18 @@ void LogTally(const SessionRewards& tally) {
 
 }  // namespace
 
-RoundReceipt PayRound(const SessionRewards& tally, int bingos) {
+std::vector<GiftboxContent> OpenGiftboxes(int count, bool firstOfRound) {
+  if (firstOfRound) LootManager::Instance->ResetCardPackReward();
+  std::vector<GiftboxContent> boxes;
+  for (int box = 0; box < count; ++box) boxes.push_back(LootManager::Instance->OpenChest());
+  return boxes;
+}
+
+RoundReceipt PayRound(const SessionRewards& tally, int bingos, std::vector<GiftboxContent> giftboxes) {
   RoundReceipt receipt;
   receipt.tally = tally;
   receipt.bingos = bingos;
-  receipt.curGiftboxContent = OpenGiftboxes(tally.Giftboxes);
+  receipt.curGiftboxContent = std::move(giftboxes);
   receipt.totalGiftboxReward = SumOf(receipt.curGiftboxContent);
   receipt.paid = RoundPayout(tally, receipt.totalGiftboxReward);
 

@@ -28,7 +28,9 @@ struct RoundReceipt {
   ExperienceGrant bingoGrant, daubGrant;
 };
 
-/// Opens the round's gift boxes and credits everything to the player.
-RoundReceipt PayRound(const SessionRewards& tally, int bingos);
+/// Opens that many gift boxes of the current room. `firstOfRound` lets them hold the round's one card pack.
+std::vector<GiftboxContent> OpenGiftboxes(int count, bool firstOfRound);
+/// Credits the round, with the gift boxes already opened for it, to the player.
+RoundReceipt PayRound(const SessionRewards& tally, int bingos, std::vector<GiftboxContent> giftboxes);
 /// Credits the double-payout video, and tells what it added.
 Payout PayRoundAgain(const RoundReceipt& receipt);

@@ -6,9 +6,11 @@
 #include "bingo/summary/summary_display.h"
 #include "engine/loading/registration.h"
 #include "engine/menus/menu_manager.h"
+#include "engine/system/log.h"
 #include "engine/ui/image.h"
 #include "events/events_manager.h"
 #include "meta/daily/daily_rewards.h"
+#include "player/player_manager.h"
 #include "shell/dialogs/stackable_popups_manager.h"
 
 namespace {
@@ -18,6 +20,16 @@ const engine::Registration<RoundSummaryMenu> kRegistration("RoundSummaryMenu",
 
 constexpr float kPauseAfterDisplay = 1.5F;
 constexpr float kPauseAfterVideo = 2.5F;
+/// How long an owed round waits at login for the level's cap, without which its experience finishes no level.
+constexpr float kOwedRoundCapPatience = 10;
+
+/// The room's place in its table, or nothing when it is in neither.
+std::optional<int> IndexIn(const std::vector<RoomProperties>& rooms, const RoomProperties& room) {
+  for (std::size_t index = 0; index < rooms.size(); ++index) {
+    if (&rooms[index] == &room) return static_cast<int>(index);
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -30,8 +42,73 @@ void RoundSummaryMenu::Start() {
     fastForwardUIE->Hide();
     StackablePopupsManager::Instance->Unfreeze();
   });
-  BingoManager::Instance->SessionCompleted.Subscribe(this,
-                                                     [this](auto... /*counts*/) { roundIsUnpaid = true; });
+  BingoManager::Instance->SessionCompleted.Subscribe(this, [this](auto... /*counts*/) {
+    // A round owed from before goes first, since the record holds one round.
+    if (payingOwedRound.IsRunning()) {
+      payingOwedRound.Stop();
+      PayOwedRound();
+    }
+    roundIsUnpaid = true;
+    KeepOwed();
+  });
+  // Loot still on its way when the round ends lands in the tally afterwards.
+  BingoManager::Instance->RewardRecorded.Subscribe(this, [this](SessionRewardTypes /*type*/) {
+    if (owedIsKept) KeepOwed();
+  });
+  PlayerManager::Instance->OnPlayerLogin.Subscribe(this, [this](auto&&... /*login*/) {
+    if (!payingOwedRound.IsRunning()) payingOwedRound = Run(PayingOwedRound());
+  });
+}
+
+void RoundSummaryMenu::KeepOwed() {
+  const BingoManager& round = *BingoManager::Instance;
+  const bool ending = !std::exchange(owedIsKept, true);
+  if (ending) owed.giftboxes.clear();
+  owed.tally = round.GetSessionRewards();
+  const auto opened = std::ssize(owed.giftboxes);
+  if (owed.tally.Giftboxes > opened) {
+    for (const GiftboxContent& box : OpenGiftboxes(static_cast<int>(owed.tally.Giftboxes - opened), ending))
+      owed.giftboxes.push_back(box);
+  }
+  owed.bingos = round.GetPlayerBingosCount();
+  owed.userId = PlayerManager::Instance->UserID();
+
+  const GameManager& rooms = *GameManager::Instance;
+  owed.specialRoom = rooms.IsCurrRoomSpecial();
+  const auto index = IndexIn(owed.specialRoom ? rooms.specialRoomsProperties : rooms.allRoomsProperties,
+                             rooms.GetCurrentRoom());
+  if (!index)
+    return engine::Log::Error("The finished round's room is in no table: only its summary can pay it.");
+  owed.roomIndex = *index;
+  owed.Save();
+}
+
+engine::Sequence RoundSummaryMenu::PayingOwedRound() {
+  if (owedIsKept || !OwedRound::Load()) co_return;
+  for (float waited = 0; PlayerManager::Instance->LevelMaxXP() == 0 && waited < kOwedRoundCapPatience;
+       waited += kOwedRoundCapPatience / 100)
+    co_await Wait(kOwedRoundCapPatience / 100);
+  PayOwedRound();
+}
+
+void RoundSummaryMenu::PayOwedRound() {
+  // This run's own round is paid by the screen.
+  if (owedIsKept) return;
+  const auto stored = OwedRound::Load();
+  if (!stored || stored->userId != PlayerManager::Instance->UserID()) return;
+  GameManager& rooms = *GameManager::Instance;
+  const auto& table = stored->specialRoom ? rooms.specialRoomsProperties : rooms.allRoomsProperties;
+  if (stored->roomIndex >= std::ssize(table)) {
+    engine::Log::Error("The owed round's room is gone, so the round is not paid.");
+    return OwedRound::Forget();
+  }
+  engine::Log::Info("Paying the round that ended before its summary.");
+  const RoomProperties& current = rooms.GetCurrentRoom();
+  const bool currentIsSpecial = rooms.IsCurrRoomSpecial();
+  rooms.SetCurrentRoom(table[stored->roomIndex], stored->specialRoom);
+  PayRound(stored->tally, stored->bingos, stored->giftboxes);
+  OwedRound::Forget();
+  rooms.SetCurrentRoom(current, currentIsSpecial);
 }
 
 void RoundSummaryMenu::OnMenuShow() {
@@ -61,7 +138,11 @@ void RoundSummaryMenu::RewardPlayer() {
   // A level-up queues its popup during the payment.
   StackablePopupsManager::Instance->Freeze();
   const BingoManager& round = *BingoManager::Instance;
-  receipt = PayRound(round.GetSessionRewards(), round.GetPlayerBingosCount());
+  KeepOwed();
+  owedIsKept = false;
+  receipt = PayRound(owed.tally, owed.bingos, owed.giftboxes);
+  // In the frame that made the payout's calls, so that a kill leaves the round either owed or paid.
+  OwedRound::Forget();
   videoIsUnpaid = true;
   summaryAnimationComplete = false;
   const bool doublePayout = round.GetSessionRewards().PayoutMultiplier > 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/summary/owed_round.h"
 #include "bingo/summary/round_receipt.h"
 #include "engine/scene/component.h"
 
@@ -13,7 +14,8 @@ class Menu;
 }  // namespace ui
 
 /// The screen after a round. It pays the whole round the moment it shows, once, and then holds the queued
-/// popups back while its display retells what was paid.
+/// popups back while its display retells what was paid. From its end until that moment the round is owed: a
+/// round whose summary never opened is paid at the next login, without the screen.
 class RoundSummaryMenu final : public engine::Component {
  public:
   /// The display has ended, and the screen waits for the double-payout video or the player's skip.
@@ -31,6 +33,12 @@ class RoundSummaryMenu final : public engine::Component {
 
  private:
   void Start() override;
+  /// Keeps what the finished round is owed, also in case the game ends before it is paid, and opens the
+  /// gift boxes that it has won since the last time.
+  void KeepOwed();
+  /// Pays a round that an earlier run, or the scene before a reset, owes, once the level's cap is known.
+  Sequence PayingOwedRound();
+  void PayOwedRound();
   void OnMenuShow();
   void ShowEventWidgets();
   Sequence ShowingRewardCards(bool doublePayout);
@@ -46,6 +54,9 @@ class RoundSummaryMenu final : public engine::Component {
   Field<Node> eventProgressBar{this, "eventProgressBar"};
 
   RoundReceipt receipt;
+  OwedRound owed;
   bool roundIsUnpaid = false, videoIsUnpaid = false;
-  SequenceHandle showingRewardsCardsEnum;
+  /// From the round's end until its payout: `owed` holds it, and its first gift boxes are open.
+  bool owedIsKept = false;
+  SequenceHandle showingRewardsCardsEnum, payingOwedRound;
 };

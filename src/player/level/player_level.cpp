@@ -46,13 +46,15 @@ bool PlayerLevel::AddXP(int xp, bool fake) {
     GetCurrentLevelMaxXPAndRewards();
     AnalyticsTracker::Instance->LevelUp(Level());
   }
+  // The new level goes to the backend before its rewards do, so that no reward can reach it for a level that
+  // it would let the player finish a second time.
+  Save();
   UpdateLevelSlot();
   PlayerManager::Instance->OnXPAdded.Raise(xp, true);
   if (gain.finishedLevel) {
     levelUpPopup->ShowLevelUpPopup(Level(), terms.rewards);
     PlayerManager::Instance->OnLevelUp.Raise(Level());
   }
-  Save();
   return gain.finishedLevel;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "shell/foundations/singleton_behaviour.h"
 
-/// Uploads lifetime totals one batch at a time, each once the one before has been answered.
+/// Uploads lifetime totals, one save a batch, in the order in which they were reached.
 class TrackedManager final : public Quorin::SingletonBehaviour<TrackedManager> {
  public:
   /// One batch: upload keys and their totals.
@@ -15,16 +14,9 @@ class TrackedManager final : public Quorin::SingletonBehaviour<TrackedManager> {
 
   void Add(const std::string& id, int value) { Add({{id, value}}); }
   void Add(TrackedItem pairs);
-  /// Forgets the batches that have not been sent yet.
-  void DropWaiting();
-  bool IsIdle() const { return queue.empty(); }
+  /// True when every batch has been answered.
+  bool IsIdle() const { return unanswered == 0; }
 
  private:
-  void Awake() override;
-  void Execute(const TrackedItem& item);
-  void OnExecuted();
-  void SendTheRest();
-
-  /// The first batch is the one being sent.
-  std::deque<TrackedItem> queue;
+  int unanswered = 0;
 };

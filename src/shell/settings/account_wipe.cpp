@@ -5,7 +5,6 @@
 #include "backend/network_manager.h"
 #include "engine/system/services.h"
 #include "platform/social/social_network.h"
-#include "player/totals/tracked_manager.h"
 #include "shell/foundations/reply.h"
 
 namespace {
@@ -64,7 +63,4 @@ engine::Sequence UnlinkAllLogins(engine::Callback<bool> callback) {
   callback(*unlinked);
 }
 
-void DropQueuedSaves() {
-  NetworkManager::Instance->DropPendingSaves();
-  TrackedManager::Instance->DropWaiting();
-}
+void DropQueuedSaves() { NetworkManager::Instance->DropPendingSaves(); }
