@@ -136,6 +136,15 @@ TEST_F(Accounts, RevokeOnlyTheirOwnItems) {
   EXPECT_EQ(owner.Call("GetInventoryItems")["Items"].size(), 0);
 }
 
+TEST_F(Accounts, ACosmeticIsBoughtOnce) {
+  const Session session = Guest();
+  const Json frame = {{"Catalog", "Profiles"}, {"ItemId", "frame_3"}, {"Currency", "CN"}, {"Price", 750}};
+  session.Call("PurchaseItem", frame);
+  EXPECT_EQ(session.Try("PurchaseItem", frame), Error::Refused);
+  EXPECT_EQ(session.Balance(), 750);
+  EXPECT_EQ(session.Call("GetInventoryItems")["Items"].size(), 1);
+}
+
 TEST_F(Accounts, CannotFillTheDisk) {
   const Session session = Guest();
   for (int i = 0; i < 205; ++i) session.Call("ExceptionHandler", {{"Data", "oops"}});
