@@ -5,6 +5,7 @@
 #include "backend/network_manager.h"
 #include "engine/system/services.h"
 #include "platform/social/social_network.h"
+#include "player/player_manager.h"
 #include "player/totals/tracked_manager.h"
 #include "shell/foundations/reply.h"
 
@@ -69,4 +70,5 @@ engine::Sequence UnlinkAllLogins(engine::Callback<bool> callback) {
 void DropQueuedSaves() {
   NetworkManager::Instance->DropPendingSaves();
   TrackedManager::Instance->DropWaiting();
+  PlayerManager::Instance->DropWaitingHOGSaves();
 }
