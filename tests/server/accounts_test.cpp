@@ -1,5 +1,6 @@
 #include <SQLiteCpp/Database.h>
 
+#include <fmt/core.h>
 #include <filesystem>
 
 #include "server/call_queue.h"
@@ -256,14 +257,29 @@ TEST_F(SettingsDocument, ASetValueReplacesAndSurvivesARestart) {
   EXPECT_FALSE(document.contains("userSettings"));
 }
 
-TEST_F(SettingsDocument, MistypedKeysFallBack) {
-  WriteOverrides(R"({"admins": "all", "newAccount": [1], "levelRewards": {"coins": "many", "packType": 3}})");
+TEST_F(SettingsDocument, KeysOfAnotherKindAreRefusedByName) {
+  const Json defaults = Fetch();
+  const auto rewardsOfLevel2 = [this] {
+    return Guest().Call("GetLevelMaxXPAndRewards", {{"Level", 2}})["levelupRewards"];
+  };
+  Json usualRewards = rewardsOfLevel2();
+  usualRewards["levelUpVideoMaxFlowers"] = 7;
+  WriteOverrides(
+      R"({"todayRewards": [], "dailyLoginRewards": {}, "rooms": [1], "priceInGame": 9, "admins": "all",
+                     "newAccount": [1], "levelRewards": {"coins": "many", "packType": 3, "videoMaxFlowers": 7}})");
+  const Json document = Fetch();
+  for (const char* key : {"todayRewards", "dailyLoginRewards", "rooms", "admins", "newAccount"}) {
+    EXPECT_EQ(document.value(key, Json()), defaults.value(key, Json())) << key;
+    EXPECT_NE(log.find(fmt::format("\"{}\" must", key)), std::string::npos) << key << log;
+  }
+  EXPECT_NE(log.find(R"("levelRewards/packType" must be a text, not a number)"), std::string::npos) << log;
+  EXPECT_EQ(document["priceInGame"], 9);
+  EXPECT_EQ(document["levelRewards"]["videoMaxFlowers"], 7);
+
   const Session session = Guest();
   EXPECT_EQ(session.Balance(), 1500);
   EXPECT_EQ(session.Data()["admin"], false);
-  const Json rewards = session.Call("GetLevelMaxXPAndRewards", {{"Level", 2}})["levelupRewards"];
-  EXPECT_EQ(rewards["coinsReward"], 0);
-  EXPECT_EQ(rewards["packRewardType"], "common");
+  EXPECT_EQ(rewardsOfLevel2(), usualRewards);
 }
 
 }  // namespace
