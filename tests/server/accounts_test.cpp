@@ -194,6 +194,37 @@ TEST_F(Accounts, ADatabaseFromANewerServerIsLeftAlone) {
   EXPECT_EQ(OpenStore().execAndGet("PRAGMA user_version").getInt(), 1000);
 }
 
+TEST_F(Accounts, ADamagedDatabaseIsKeptAsideAndAGamesServerStartsAnew) {
+  const std::string path = dataDir + "/server.db";
+  Guest();
+  const auto openInAGame = [this] {
+    return Server({.dataDir = dataDir,
+                   .defaultsDir = server_support::DefaultsDir(),
+                   .clock = [this] { return now; },
+                   .seed = 8,
+                   .durable = false,
+                   .log = [this](const std::string& line) { log += line + "\n"; },
+                   .setAsideDamaged = true});
+  };
+  EXPECT_FALSE(openInAGame().Notice());
+  for (const std::string& bytes : {std::string("SQLite format 3, or so it says"), std::string()}) {
+    backend.reset();
+    ReplacePrivateFile(path, bytes);
+    if (!bytes.empty()) EXPECT_THROW(Restart(), std::runtime_error);
+
+    now += kHour;
+    const Server server = openInAGame();
+    const std::string aside =
+        path + (bytes.empty() ? ".damaged-20270115-100000" : ".damaged-20270115-090000");
+    ASSERT_TRUE(server.Notice());
+    EXPECT_NE(server.Notice()->find("It was kept as " + aside), std::string::npos) << *server.Notice();
+    EXPECT_NE(log.find(*server.Notice()), std::string::npos);
+    EXPECT_EQ(ReadFile(aside), bytes);
+  }
+  Restart();
+  EXPECT_TRUE(Stranger().LogInAsGuest("device-1"));
+}
+
 TEST_F(Accounts, TheQueueKeepsOrderAndDrainsBeforeItEnds) {
   constexpr int kCalls = 200;
   const Session session = Guest();
