@@ -73,7 +73,7 @@ std::string ScriptFor(const Damage& damage) {
   // The login waits for these two. The server refuses them of another type, and then the defaults hold.
   if ((key == "/todayRewards" || key == "/dailyLoginRewards") && damage.value.is_null())
     return script + "wait 12\nabsent #Lobby_MENU\nabsent #Loading_MENU";
-  if (key == "/androidGameVersion") script += "until #updatesPUP\nback\n";
+  if (key == "/androidGameVersion" && damage.value.is_null()) script += "until #updatesPUP\nback\n";
   script += "tap #skipTutorialBTN\n";
   for (const char* button :
        {"DailyBonusBTN", "wheelBTN", "addCoinsBTN", "addFlowersBTN", "addPowerupsBTN", "bundlesBTN"}) {
