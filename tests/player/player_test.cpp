@@ -13,7 +13,9 @@
 #include "player/account/calculate_day_login_count.h"
 #include "player/player_manager.h"
 #include "player/wallet/currency_manager.h"
+#include "shell/foundations/reply.h"
 #include "support/game_test.h"
+#include "support/server_account.h"
 #include "support/watched_backend.h"
 
 namespace {
@@ -246,6 +248,18 @@ TEST_F(PlayerTest, TheImportFillsGapsAndChecksIndexes) {
   Wait(1);
   EXPECT_EQ(SavedAccount().Child("hogRoom_2").GetInt("collectedStars"), 5);
   EXPECT_FALSE(Prefs::HasKey("ROOM_2_HOG_UNSAVED"));
+}
+
+TEST_F(PlayerTest, ACosmeticOwnedUnseenIsNotPaidForTwice) {
+  SignIn("include steps/no-daily-popup.play");
+  // Bought elsewhere, so that this game still offers it.
+  Reply<Networking::IPurchasedResponse> bought;
+  NetworkManager::Instance->VirtualPurchase("dauber_3", "Profiles", 500, "CN", bought);
+  Play("wait 1\ntap #profileBTN\ntap #daubersTab\ntap #dauber_3/buyBTN\ntap #confirmPurchaseBTN");
+  Play("until #dauber_3/InUseObject\nwait 1");
+  const ServerAccount account = ServerAccount::Fetch(*driver);
+  EXPECT_EQ(account.coins, 1000);
+  account.ExpectInHeader();
 }
 
 TEST_F(PlayerTest, OnlyAnAdminSeesTheLog) {
