@@ -98,7 +98,7 @@ std::optional<std::string> Database::Damage(const std::string& path) {
   }
   try {
     SQLite::Database sqlite(path, SQLite::OPEN_READWRITE, kBusyTimeoutMs);
-    const std::string verdict = sqlite.execAndGet("PRAGMA quick_check(1)").getString();
+    std::string verdict = sqlite.execAndGet("PRAGMA quick_check(1)").getString();
     if (verdict != "ok") return verdict;
   } catch (const SQLite::Exception& error) {
     const int code = error.getErrorCode() & 0xff;
