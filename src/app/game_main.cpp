@@ -1,11 +1,14 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <optional>
 #include <random>
 
 #include "app/setup/game.h"
 #include "engine/system/files.h"
+#include "engine/system/services.h"
 #include "engine/system/window.h"
 #include "platform/rooms/relay_address.h"
+#include "server/server.h"
 
 int main(int argc, char** argv) try {
   app::GameOptions options;
@@ -38,8 +41,19 @@ int main(int argc, char** argv) try {
   settings.wallClock = [] {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   };
-  app::Game game(options);
-  window.Run(game.runtime);
+  std::optional<app::Game> game;
+  try {
+    game.emplace(options);
+  } catch (const std::exception& failure) {
+    // The game has written it to its log too; a player who started it from a menu sees no terminal.
+    std::fprintf(stderr, "plumvale: %s\n", failure.what());
+    window.ShowError("Plumvale cannot start", failure.what());
+    return 1;
+  }
+  if (const auto* server = engine::Services::TryGet<server::Server>(); server && server->Notice())
+    window.ShowError("Plumvale",
+                     "Your saved game could not be read, so a new one begins.\n\n" + *server->Notice());
+  window.Run(game->runtime);
   return 0;
 } catch (const std::exception& failure) {
   std::fprintf(stderr, "plumvale: %s\n", failure.what());

@@ -41,7 +41,8 @@ PlayerManager::PlayerManager()
       profile(std::make_unique<AccountProfile>()),
       cosmetics(std::make_unique<PlayerCosmetics>()),
       attribution(std::make_unique<AttributionSource>()),
-      totals(std::make_unique<PlayerTotals>()) {}
+      totals(std::make_unique<PlayerTotals>()),
+      hiddenObjects(std::make_unique<HiddenObjectSaves>()) {}
 
 PlayerManager::~PlayerManager() = default;
 
@@ -74,7 +75,8 @@ void PlayerManager::ExtractPlayerData(const IAccountDetailsData& accountDetails,
   profile->Import(document);
   if (document) {
     level->Import(*document);
-    ImportHiddenObjectRooms(*document, static_cast<int>(GameManager::Instance->allRoomsProperties.size()));
+    hiddenObjects->Import(*document, static_cast<int>(GameManager::Instance->allRoomsProperties.size()),
+                          NetworkManager::Instance->PlayerInfo().id);
     cosmetics->Import(*document);
     totals->Import(document->Child("trackedData"));
   }
@@ -104,12 +106,10 @@ void PlayerManager::SavePlayerSettings(const std::string& key, const std::string
 }
 
 void PlayerManager::SaveHOGProgressToGameSparks(int curRoomIndex) {
-  const NetworkRequestData save = HiddenObjectRoomSave(curRoomIndex);
-  NetworkManager::Instance->SaveHOGProgress(
-      curRoomIndex, save,
-      LogAnswer(this, "Failed to save player HOG progress.",
-                "Successfuly saved player HOG progress." + save.JSON()));
+  hiddenObjects->Save(curRoomIndex, NetworkManager::Instance->PlayerInfo().id);
 }
+
+void PlayerManager::DropWaitingHOGSaves() { hiddenObjects->DropWaiting(); }
 
 void PlayerManager::GetQuests() { QuestsManager::Instance->FetchQuests(); }
 

@@ -12,6 +12,7 @@
 
 class AccountProfile;
 class AttributionSource;
+class HiddenObjectSaves;
 class LoginSequence;
 class PlayerCosmetics;
 class PlayerLevel;
@@ -64,8 +65,11 @@ class PlayerManager final : public engine::Component {
                         engine::Callback<const Networking::INetworkResponse&> callback = {});
   /// Stores one text in the account's settings on the backend.
   void SavePlayerSettings(const std::string& key, const std::string& id);
-  /// Sends a room's hidden-object progress, as its local keys hold it, to the backend.
+  /// Sends a room's hidden-object progress, as its local keys hold it, to the backend: at once, or after the
+  /// save of a room that is on its way.
   void SaveHOGProgressToGameSparks(int curRoomIndex);
+  /// Forgets the hidden-object saves that wait for their turn.
+  void DropWaitingHOGSaves();
   /// Fills the quest lists from the backend.
   void GetQuests();
   /// Gives analytics today's date as the player's cohort.
@@ -153,4 +157,5 @@ class PlayerManager final : public engine::Component {
   std::unique_ptr<PlayerCosmetics> cosmetics;
   std::unique_ptr<AttributionSource> attribution;
   std::unique_ptr<PlayerTotals> totals;
+  std::unique_ptr<HiddenObjectSaves> hiddenObjects;
 };

@@ -52,6 +52,8 @@ inline constexpr const char* HOGCollectedStars = "_HOG_COLLECTED_STARS";
 inline constexpr const char* HOGCompletedPages = "_HOG_COMPLETED_PAGES";
 inline constexpr const char* HOGCurPageCollectedObjects = "_HOG_CURRENT_PAGE_COLLECTED_OBJECTS";
 inline constexpr const char* HOGRemainingHints = "_HOG_REMAINING_HINTS";
+/// The account whose progress in the room the backend has yet to confirm.
+inline constexpr const char* HOGUnsaved = "_HOG_UNSAVED";
 /// The index of a completed room, until its reward is claimed.
 inline constexpr const char* HOGUnclaimedRoom = "HOG_UNCLAIMED_ROOM";
 
@@ -132,5 +134,6 @@ inline std::string GetHOGCurPageCollectedObjectsInRoom(int roomIndex) {
   return InRoom(roomIndex, HOGCurPageCollectedObjects);
 }
 inline std::string GetHOGRemainingHintsInRoom(int roomIndex) { return InRoom(roomIndex, HOGRemainingHints); }
+inline std::string GetHOGUnsavedRoom(int roomIndex) { return InRoom(roomIndex, HOGUnsaved); }
 
 }  // namespace PlayerPrefsKeys

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <mutex>
 
 #include "server/core/files.h"
@@ -31,6 +33,29 @@ Options MakeReady(Options options) {
   return options;
 }
 
+/// Moves a damaged database, with its journal, out of the way; the message says where to.
+std::optional<std::string> SetAsideDamagedStore(const Options& options) {
+  const std::string path = options.dataDir + "/server.db";
+  if (!options.setAsideDamaged) return std::nullopt;
+  const std::optional<std::string> damage = Database::Damage(path);
+  if (!damage) return std::nullopt;
+  const auto seconds = static_cast<std::time_t>(options.clock() / 1000);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  std::string aside = fmt::format("{}.damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", path, utc.tm_year + 1900,
+                                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+  for (int another = 2; std::filesystem::exists(aside); ++another) aside += fmt::format("-{}", another);
+  std::filesystem::rename(path, aside);
+  for (const char* journal : {"-wal", "-shm"}) {
+    std::error_code missing;
+    std::filesystem::rename(path + journal, aside + journal, missing);
+  }
+  std::string notice = fmt::format("{} could not be read ({}). It was kept as {}, and a new one was started.",
+                                   path, *damage, aside);
+  options.log(notice);
+  return notice;
+}
+
 Answer InternalError() { return {Error::Internal, "The server could not complete the call."}; }
 
 }  // namespace
@@ -39,11 +64,13 @@ class Server::Core {
  public:
   explicit Core(Options given)
       : options(MakeReady(std::move(given))),
+        notice(SetAsideDamagedStore(options)),
         settings(options.defaultsDir, options.dataDir, options.log),
         db(options.dataDir + "/server.db", options.durable),
         chance(options.seed) {}
 
   Time Now() const { return options.clock(); }
+  const std::optional<std::string>& Notice() const { return notice; }
 
   std::vector<Answer> HandleAll(std::span<const TimedRequest> requests) {
     const std::scoped_lock lock(mutex);
@@ -138,6 +165,7 @@ class Server::Core {
   }
 
   const Options options;
+  const std::optional<std::string> notice;
   const FunctionTable table = AllFeatures();
   std::mutex mutex;
   Settings settings;
@@ -168,5 +196,7 @@ void Server::SetSetting(std::string_view pointer, std::string_view value) {
 }
 
 Time Server::Now() const { return core->Now(); }
+
+const std::optional<std::string>& Server::Notice() const { return core->Notice(); }
 
 }  // namespace server

@@ -32,6 +32,9 @@ struct Options {
   bool durable = true;
   /// Called on whichever thread applies calls; standard error when empty.
   Log log;
+  /// A server.db that is no database is renamed "server.db.damaged-TIME" and a new one begins, in place of
+  /// refusing to start. For the server inside a game, whose player has no other way out.
+  bool setAsideDamaged = false;
 };
 
 /// A request and the time at which it was made.
@@ -72,6 +75,9 @@ class Server {
   void SetSetting(std::string_view pointer, std::string_view value);
 
   Time Now() const;
+
+  /// What the player should hear of the start: that a damaged database was set aside, and where.
+  const std::optional<std::string>& Notice() const;
 
  private:
   class Core;

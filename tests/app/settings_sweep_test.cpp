@@ -70,9 +70,10 @@ Json Overrides(Json document, const Damage& damage) {
 std::string ScriptFor(const Damage& damage) {
   const std::string key = damage.key.to_string();
   std::string script = "include steps/agree.play\ntap #guestBTN\n";
-  if (key == "/todayRewards" || key == "/dailyLoginRewards")
-    return script + "wait 12\nabsent #Lobby_MENU\nabsent #Loading_MENU";  // The login waits for these two.
-  if (key == "/androidGameVersion") script += "until #updatesPUP\nback\n";
+  // The login waits for these two. The server refuses them of another type, and then the defaults hold.
+  if ((key == "/todayRewards" || key == "/dailyLoginRewards") && damage.value.is_null())
+    return script + "wait 12\nabsent #Lobby_MENU\nabsent #Loading_MENU";
+  if (key == "/androidGameVersion" && damage.value.is_null()) script += "until #updatesPUP\nback\n";
   script += "tap #skipTutorialBTN\n";
   for (const char* button :
        {"DailyBonusBTN", "wheelBTN", "addCoinsBTN", "addFlowersBTN", "addPowerupsBTN", "bundlesBTN"}) {

@@ -59,6 +59,7 @@ TEST_F(Startup, NamesTheMistakeInTheConfiguration) {
   for (const auto& [text, reason] : cases) {
     engine::Files::Write(dataFolder + "/config.json", text);
     ExpectRefusal(Start({}), reason);
+    EXPECT_THAT(engine::Files::Read(dataFolder + "/log.txt").value_or(""), testing::HasSubstr(reason));
   }
   std::filesystem::remove(dataFolder + "/config.json");
   std::filesystem::create_directory(dataFolder + "/config.json");
@@ -74,9 +75,19 @@ TEST_F(Startup, NamesADataFolderThatItCannotWrite) {
   }
 }
 
-TEST_F(Startup, NamesADamagedDatabase) {
-  engine::Files::Write(dataFolder + "/server.db", std::string(4096, 'x'));
-  ExpectRefusal(Start({}), "server.db");
+TEST_F(Startup, SetsADamagedDatabaseAsideAndBeginsANewGame) {
+  const std::string damaged(4096, 'x');
+  engine::Files::Write(dataFolder + "/server.db", damaged);
+  ChildProcess game = Start({});
+  game.ReadUntil("The window is open.");
+  EXPECT_EQ(game.End(SIGTERM), 0) << game.Output();
+  EXPECT_THAT(engine::Files::Read(dataFolder + "/log.txt").value_or(""),
+              testing::HasSubstr("server.db could not be read (file is not a database). It was kept as"));
+  const auto names = engine::Files::List(dataFolder);
+  const auto aside = std::ranges::find_if(
+      names, [](const std::string& name) { return name.starts_with("server.db.damaged-"); });
+  ASSERT_NE(aside, names.end());
+  EXPECT_EQ(engine::Files::Read(dataFolder + "/" + *aside), damaged);
 }
 
 TEST_F(Startup, RefusesASecondGameAndLeavesTheFirstRunning) {

@@ -143,23 +143,14 @@ TEST_F(LiveClient, AStorePurchaseSendsTheSignedTextUntouched) {
   EXPECT_EQ(Sent("RealPurchase").size(), 1u);
 }
 
-TEST_F(LiveClient, AResetRevokesInBatchesAndGoesOnWhenOneFails) {
+TEST_F(LiveClient, AResetTouchesTheInventoryNeverItself) {
   script["GetInventoryItems"] = {
-      .body = Json().AddObjectList("Items", std::vector(45, Json(R"({"ItemInstanceId":"i"})"))).JSON()};
-  script["RevokeInventoryItems"] = {.body = "{}"};
-  Do(&M::ResetPlayerData);
-  std::vector<std::size_t> batches;
-  for (const NetworkData& request : Sent("RevokeInventoryItems"))
-    batches.push_back(request.Children("Items").size());
-  EXPECT_EQ(batches, (std::vector<std::size_t>{20, 20, 5}));
-
-  script["RevokeInventoryItems"] = {protocol::Error::Internal, "busy"};
-  EXPECT_FALSE(Do(&M::ResetPlayerData).HasErrors);
-  EXPECT_EQ(Sent("RevokeInventoryItems").size(), 4u);
-
-  faults.Fail("GetInventoryItems");
+      .body = Json().AddObjectList("Items", std::vector{Json(R"({"ItemInstanceId":"i"})")}).JSON()};
+  script["ResetPlayerData"] = {protocol::Error::Internal, "busy"};
   EXPECT_TRUE(Do(&M::ResetPlayerData).HasErrors);
-  EXPECT_EQ(Sent("ResetPlayerData").size(), 2u);
+  EXPECT_EQ(Sent("ResetPlayerData").size(), 1u);
+  EXPECT_TRUE(Sent("GetInventoryItems").empty());
+  EXPECT_TRUE(Sent("RevokeInventoryItems").empty());
 }
 
 TEST_F(LiveClient, SparseRowsReadAsZeroAndAddressesAreCached) {

@@ -6,6 +6,7 @@
 #include "player/player_prefs_keys.h"
 #include "player/wallet/currency_manager.h"
 #include "support/round_test.h"
+#include "support/server_account.h"
 
 namespace {
 
@@ -131,24 +132,49 @@ TEST_F(HiddenObjects, ARewardLeftUnclaimedIsOfferedAgainAndPaysOnce) {
   Prefs::SetInt(PlayerPrefsKeys::ShopBoosterWelcomePUP, 1);
   const int coins = CurrencyManager::Instance->Coins();
   const int reward = GameManager::Instance->GetRoomByIndex(1)->HOGCoinsReward;
-  const auto completeRoomAndCloseGame = [&] {
-    HiddenProgress{.collectedStars = 15, .completedPages = 3, .curPageCollectedObjs = {1, 1, 1, 0}}.Save(1);
-    Enter(1, 16);
-    Touch(15);
-    Play("until #roomCompletedPUP\nwait 1\nrelaunch\nuntil #Lobby_MENU\nwait 3");
-  };
 
-  // The server does not hear of the first completion, so the room is still to be completed.
+  // The server does not hear of the completion; the room stays complete here, and is sent again.
   Play("include steps/no-daily-popup.play\nfail SaveHOGProgress");
-  completeRoomAndCloseGame();
-  Play("absent #roomCompletedPUP\nfail none");
-
-  completeRoomAndCloseGame();
+  HiddenProgress{.collectedStars = 15, .completedPages = 3, .curPageCollectedObjs = {1, 1, 1, 0}}.Save(1);
+  Enter(1, 16);
+  Touch(15);
+  Play("until #roomCompletedPUP\nwait 1\nrelaunch\nuntil #Lobby_MENU\nwait 3");
+  Play("until #roomCompletedPUP\nfail none\nrelaunch\nuntil #Lobby_MENU\nwait 3\nuntil #roomCompletedPUP");
+  EXPECT_NE(ServerAccount::Fetch(*driver).hiddenObjects.find(R"("completedPages":4)"), std::string::npos);
   EXPECT_EQ(CurrencyManager::Instance->Coins(), coins);
   Play(
       "tap #claimRoomBTN\nwait 3\nuntil #Lobby_MENU\nrelaunch\nuntil #Lobby_MENU\nwait 3\nabsent "
       "#roomCompletedPUP");
   EXPECT_EQ(CurrencyManager::Instance->Coins(), coins + reward);
+}
+
+TEST_F(HiddenObjects, ARoomIsSavedAsItIsPlayedAndALoginKeepsWhatTheServerHasNotHeard) {
+  SignIn();
+  Enter(0, 3);
+  Play("until \"[Missing]\"\ntap #hintBTN\nwait 0.3");
+  Touch(0);
+  Touch(1);
+  Wait(1);
+  const auto saved = [this] { return ServerAccount::Fetch(*driver).hiddenObjects; };
+  EXPECT_NE(saved().find(R"("collectedStars":2,"completedPages":0,"remainingHints":3)"), std::string::npos)
+      << saved();
+
+  // Quitting inside the room while the server hears nothing keeps the find and the used hint.
+  Play("fail SaveHOGProgress\ntap #hintBTN\nwait 0.3");
+  Touch(2);
+  Play("relaunch\nuntil #Lobby_MENU\nwait 1");
+  const HiddenProgress kept = HiddenProgress::Load(0, 16);
+  EXPECT_EQ(kept.collectedStars, 3);
+  EXPECT_EQ(kept.curPageCollectedObjs, (HiddenProgress::PageFlags{1, 1, 1, 0}));
+  EXPECT_EQ(kept.remainingHints, 2);
+
+  // The next login that reaches the server hands it over, and then the server's record counts again.
+  Play("fail none\nrelaunch\nuntil #Lobby_MENU\nwait 1");
+  EXPECT_NE(saved().find(R"("collectedStars":3,"completedPages":0,"remainingHints":2)"), std::string::npos)
+      << saved();
+  HiddenProgress{}.Save(0);
+  Play("relaunch\nuntil #Lobby_MENU\nwait 1");
+  EXPECT_EQ(HiddenProgress::Load(0, 16).collectedStars, 3);
 }
 
 TEST_F(HiddenObjects, ACompleteRoomShowsItsLastSceneAndPaysNothing) {

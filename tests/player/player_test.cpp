@@ -13,8 +13,10 @@
 #include "player/account/calculate_day_login_count.h"
 #include "player/player_manager.h"
 #include "player/wallet/currency_manager.h"
+#include "shell/foundations/reply.h"
 #include "support/files_holding.h"
 #include "support/game_test.h"
+#include "support/server_account.h"
 #include "support/watched_backend.h"
 
 namespace {
@@ -228,7 +230,13 @@ TEST_F(PlayerTest, TheImportFillsGapsAndChecksIndexes) {
   SignIn();
   Networking::IAccountDetailsData details;
   details.ScriptData = NetworkRequestData(R"({"selectedAvatar":99,"daubersData":{"selectedDauber":-1},
-      "framesData":{"selectedFrame":3,"unlockedFrames":"0,3"},"hogRoom_1":{"collectedStars":2}})");
+      "framesData":{"selectedFrame":3,"unlockedFrames":"0,3"},"hogRoom_1":{"collectedStars":2},
+      "hogRoom_2":{"collectedStars":1}})");
+  // Room 2 holds finds that the server has not confirmed; room 1 those of an account signed in before.
+  Prefs::SetInt("ROOM_1_HOG_COLLECTED_STARS", 5);
+  Prefs::SetInt("ROOM_2_HOG_COLLECTED_STARS", 5);
+  Prefs::SetString("ROOM_1_HOG_UNSAVED", "somebody else");
+  Prefs::SetString("ROOM_2_HOG_UNSAVED", Player().UserID());
   Player().ExtractPlayerData(details, false);
 
   EXPECT_EQ(Player().GetCurSelectedAvatarIndex(), 0);
@@ -238,6 +246,23 @@ TEST_F(PlayerTest, TheImportFillsGapsAndChecksIndexes) {
   EXPECT_EQ(Prefs::GetInt("ROOM_0_HOG_REMAINING_HINTS"), 4);
   EXPECT_EQ(Prefs::GetInt("ROOM_1_HOG_REMAINING_HINTS", -1), 0);
   EXPECT_EQ(Prefs::GetInt("ROOM_1_HOG_COLLECTED_STARS"), 2);
+  EXPECT_EQ(Prefs::GetInt("ROOM_2_HOG_COLLECTED_STARS"), 5);
+  EXPECT_FALSE(Prefs::HasKey("ROOM_1_HOG_UNSAVED"));
+  Wait(1);
+  EXPECT_EQ(SavedAccount().Child("hogRoom_2").GetInt("collectedStars"), 5);
+  EXPECT_FALSE(Prefs::HasKey("ROOM_2_HOG_UNSAVED"));
+}
+
+TEST_F(PlayerTest, ACosmeticOwnedUnseenIsNotPaidForTwice) {
+  SignIn("include steps/no-daily-popup.play");
+  // Bought elsewhere, so that this game still offers it.
+  Reply<Networking::IPurchasedResponse> bought;
+  NetworkManager::Instance->VirtualPurchase("dauber_3", "Profiles", 500, "CN", bought);
+  Play("wait 1\ntap #profileBTN\ntap #daubersTab\ntap #dauber_3/buyBTN\ntap #confirmPurchaseBTN");
+  Play("until #dauber_3/InUseObject\nwait 1");
+  const ServerAccount account = ServerAccount::Fetch(*driver);
+  EXPECT_EQ(account.coins, 1000);
+  account.ExpectInHeader();
 }
 
 TEST_F(PlayerTest, OnlyAnAdminSeesTheLog) {

@@ -1,5 +1,6 @@
 #include <SQLiteCpp/Database.h>
 
+#include <fmt/core.h>
 #include <filesystem>
 
 #include "server/call_queue.h"
@@ -136,6 +137,15 @@ TEST_F(Accounts, RevokeOnlyTheirOwnItems) {
   EXPECT_EQ(owner.Call("GetInventoryItems")["Items"].size(), 0);
 }
 
+TEST_F(Accounts, ACosmeticIsBoughtOnce) {
+  const Session session = Guest();
+  const Json frame = {{"Catalog", "Profiles"}, {"ItemId", "frame_3"}, {"Currency", "CN"}, {"Price", 750}};
+  session.Call("PurchaseItem", frame);
+  EXPECT_EQ(session.Try("PurchaseItem", frame), Error::Refused);
+  EXPECT_EQ(session.Balance(), 750);
+  EXPECT_EQ(session.Call("GetInventoryItems")["Items"].size(), 1);
+}
+
 TEST_F(Accounts, CannotFillTheDisk) {
   const Session session = Guest();
   for (int i = 0; i < 205; ++i) session.Call("ExceptionHandler", {{"Data", "oops"}});
@@ -182,6 +192,37 @@ TEST_F(Accounts, ADatabaseFromANewerServerIsLeftAlone) {
   OpenStore().exec("PRAGMA user_version = 1000");
   EXPECT_THROW(Restart(), std::runtime_error);
   EXPECT_EQ(OpenStore().execAndGet("PRAGMA user_version").getInt(), 1000);
+}
+
+TEST_F(Accounts, ADamagedDatabaseIsKeptAsideAndAGamesServerStartsAnew) {
+  const std::string path = dataDir + "/server.db";
+  Guest();
+  const auto openInAGame = [this] {
+    return Server({.dataDir = dataDir,
+                   .defaultsDir = server_support::DefaultsDir(),
+                   .clock = [this] { return now; },
+                   .seed = 8,
+                   .durable = false,
+                   .log = [this](const std::string& line) { log += line + "\n"; },
+                   .setAsideDamaged = true});
+  };
+  EXPECT_FALSE(openInAGame().Notice());
+  for (const std::string& bytes : {std::string("SQLite format 3, or so it says"), std::string()}) {
+    backend.reset();
+    ReplacePrivateFile(path, bytes);
+    if (!bytes.empty()) EXPECT_THROW(Restart(), std::runtime_error);
+
+    now += kHour;
+    const Server server = openInAGame();
+    const std::string aside =
+        path + (bytes.empty() ? ".damaged-20270115-100000" : ".damaged-20270115-090000");
+    ASSERT_TRUE(server.Notice());
+    EXPECT_NE(server.Notice()->find("It was kept as " + aside), std::string::npos) << *server.Notice();
+    EXPECT_NE(log.find(*server.Notice()), std::string::npos);
+    EXPECT_EQ(ReadFile(aside), bytes);
+  }
+  Restart();
+  EXPECT_TRUE(Stranger().LogInAsGuest("device-1"));
 }
 
 TEST_F(Accounts, TheQueueKeepsOrderAndDrainsBeforeItEnds) {
@@ -247,14 +288,29 @@ TEST_F(SettingsDocument, ASetValueReplacesAndSurvivesARestart) {
   EXPECT_FALSE(document.contains("userSettings"));
 }
 
-TEST_F(SettingsDocument, MistypedKeysFallBack) {
-  WriteOverrides(R"({"admins": "all", "newAccount": [1], "levelRewards": {"coins": "many", "packType": 3}})");
+TEST_F(SettingsDocument, KeysOfAnotherKindAreRefusedByName) {
+  const Json defaults = Fetch();
+  const auto rewardsOfLevel2 = [this] {
+    return Guest().Call("GetLevelMaxXPAndRewards", {{"Level", 2}})["levelupRewards"];
+  };
+  Json usualRewards = rewardsOfLevel2();
+  usualRewards["levelUpVideoMaxFlowers"] = 7;
+  WriteOverrides(
+      R"({"todayRewards": [], "dailyLoginRewards": {}, "rooms": [1], "priceInGame": 9, "admins": "all",
+                     "newAccount": [1], "levelRewards": {"coins": "many", "packType": 3, "videoMaxFlowers": 7}})");
+  const Json document = Fetch();
+  for (const char* key : {"todayRewards", "dailyLoginRewards", "rooms", "admins", "newAccount"}) {
+    EXPECT_EQ(document.value(key, Json()), defaults.value(key, Json())) << key;
+    EXPECT_NE(log.find(fmt::format("\"{}\" must", key)), std::string::npos) << key << log;
+  }
+  EXPECT_NE(log.find(R"("levelRewards/packType" must be a text, not a number)"), std::string::npos) << log;
+  EXPECT_EQ(document["priceInGame"], 9);
+  EXPECT_EQ(document["levelRewards"]["videoMaxFlowers"], 7);
+
   const Session session = Guest();
   EXPECT_EQ(session.Balance(), 1500);
   EXPECT_EQ(session.Data()["admin"], false);
-  const Json rewards = session.Call("GetLevelMaxXPAndRewards", {{"Level", 2}})["levelupRewards"];
-  EXPECT_EQ(rewards["coinsReward"], 0);
-  EXPECT_EQ(rewards["packRewardType"], "common");
+  EXPECT_EQ(rewardsOfLevel2(), usualRewards);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "events/events_manager.h"
+#include "player/cosmetics/player_cosmetics.h"
 #include "player/player_manager.h"
 #include "player/totals/tracked_manager.h"
+#include "player/wallet/currency_manager.h"
+#include "shell/foundations/reply.h"
 #include "shell/settings/settings_manager.h"
 #include "support/game_test.h"
 #include "support/watched_backend.h"
@@ -8,6 +11,7 @@
 namespace {
 
 using AccountWipe = GameTest;
+using Networking::CosmeticKind;
 
 TEST_F(AccountWipe, SavesStillQueuedDoNotOutliveAReset) {
   Play(
@@ -17,6 +21,36 @@ TEST_F(AccountWipe, SavesStillQueuedDoNotOutliveAReset) {
   Play(
       "tap \"YES\"\nuntil #agreeButton 30\ninclude steps/sign-in.play\nwait 20\nrelaunch\nuntil #Lobby_MENU");
   EXPECT_EQ(PlayerManager::Instance->Level(), 1);
+}
+
+TEST_F(AccountWipe, AResetThatFailsTakesNothingAndALostAnswerIsNoFailure) {
+  const auto frameOwned = [] {
+    return PlayerManager::Instance->Cosmetics().Of(CosmeticKind::Frame).IsUnlocked(2);
+  };
+  Play("include steps/to-lobby.play");
+  Reply<Networking::IPurchasedResponse> bought;
+  Networking::NetworkManager::Instance->VirtualPurchase("frame_3", "Profiles", 750, "CN", bought);
+  Play("relaunch\nuntil #Lobby_MENU");
+  ASSERT_TRUE(frameOwned());
+
+  // The reset never reaches the server, which still owns the frame; the game finds that out at its next
+  // login.
+  const int coins = CurrencyManager::Instance->Coins();
+  WatchedBackend& backend = WatchedBackend::Install();
+  Play(
+      "fail ResetPlayerData\ninclude steps/open-settings.play\ntap #resetGameBTN\ntap \"YES\"\nuntil "
+      "#agreeButton 30");
+  EXPECT_TRUE(backend.Sent("RevokeInventoryItems").empty());
+  Play("fail none\ninclude steps/sign-in.play\nrelaunch\nuntil #Lobby_MENU");
+  EXPECT_TRUE(frameOwned());
+  EXPECT_EQ(CurrencyManager::Instance->Coins(), coins);
+
+  // Here the server resets, and only its answer is lost.
+  Play(
+      "lose ResetPlayerData\ninclude steps/open-settings.play\ntap #resetGameBTN\ntap \"YES\"\nuntil "
+      "#agreeButton 30");
+  Play("lose none\ninclude steps/sign-in.play\nrelaunch\nuntil #Lobby_MENU");
+  EXPECT_FALSE(frameOwned());
 }
 
 TEST_F(AccountWipe, AResetRemovesEventProgressByIdAndRevokesInBatches) {
@@ -33,7 +67,6 @@ TEST_F(AccountWipe, AResetRemovesEventProgressByIdAndRevokesInBatches) {
   std::vector<size_t> batches;
   for (const auto& batch : backend.Sent("RevokeInventoryItems"))
     batches.push_back(batch.Children("Items").size());
-  batches.resize(3);  // The client then revokes what is still listed.
   EXPECT_EQ(batches, (std::vector<size_t>{20, 20, 5}));
 }
 

@@ -78,7 +78,20 @@ TEST_F(ShopTest, APurchaseStaysPendingUntilTheBackendHasDecidedOrWhileItsProduct
   Play("include steps/come-back.play\nexpect #coinsTXT \"1500\"");
   EXPECT_EQ(Read(kFile), pending);
 
-  engine::Files::Write(engine::Files::Data(kFile), "[{");
+  // A damaged file is set aside, what can be read of it stays pending, and the player hears of the rest.
+  const auto restoreFrom = [this](const std::string& text) {
+    engine::Files::Write(engine::Files::Data(kFile), text);
+    Play(
+        "relaunch\nuntil #purchaseNotRestoredPUP 20\ntap #purchaseNotRestoredPUP/okBTN\ninclude "
+        "steps/back-to-lobby.play");
+    const auto names = engine::Files::List(engine::Files::Data());
+    return std::ranges::count_if(names, [&](const std::string& name) {
+      return name.starts_with("pending_purchases.json.damaged-") && Read(name.c_str()) == text;
+    });
+  };
+  EXPECT_EQ(restoreFrom(pending.substr(0, pending.rfind(']')) + R"(,{"productId": 5}])"), 1);
+  EXPECT_EQ(Read(kFile), pending);
+  EXPECT_EQ(restoreFrom("[{"), 1);
   Play("set /receipts/packageName \"game.plumvale\"\ninclude steps/come-back.play");
   Play("tap #addCoinsBTN\ntap #coin_pack_1/buyBTN\ntap #storeBuy\nexpect #coinsTXT \"6500\"");
   EXPECT_EQ(Read(kFile), "[]");

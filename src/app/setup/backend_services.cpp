@@ -40,7 +40,8 @@ server::Options EmbeddedServerOptions() {
           .clock = [] { return std::llround(engine::Time::UnixSeconds() * kMillisecondsPerSecond); },
           .seed = game.lockstep ? std::optional(game.seed) : std::nullopt,
           .durable = !game.lockstep,
-          .log = [](const std::string& line) { engine::Log::Warning("Server: " + line); }};
+          .log = [](const std::string& line) { engine::Log::Warning("Server: " + line); },
+          .setAsideDamaged = true};
 }
 
 std::string DeviceId() {

@@ -33,7 +33,12 @@ engine::Vec2 ParseWindowSize(const std::string& text) {
 }
 
 Game::Game(const GameOptions& options, const std::string& firstScene) : runtime(Complete(options.runtime)) {
-  ProvideServices(options);
+  try {
+    ProvideServices(options);
+  } catch (const std::exception& failure) {
+    engine::Runtime::RecordStartFailure(failure.what());
+    throw;
+  }
   if (!firstScene.empty()) engine::Scenes::Load(firstScene);
 }
 

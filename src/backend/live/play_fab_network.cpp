@@ -18,7 +18,6 @@
 namespace Networking {
 namespace {
 
-constexpr std::ptrdiff_t kRevokeBatchSize = 20;
 constexpr std::int64_t kMicrosPerCent = platform::StorePurchase::kMicrosPerUnit / 100;
 
 /// A call of the table that the live backend knows by another name, or as one of its own calls rather than
@@ -102,31 +101,9 @@ void PlayFabNetwork::GetAccountDetails(AccountDetailsCallback callback) {
   Run("GetAccountDetails", {{"ID", _playerInfo.id}}, {this, onAnswer});
 }
 
-void PlayFabNetwork::ResetPlayerData(ResponseCallback callback) {
-  const auto onInventory = [=, this](const INetworkResponse& inventory) {
-    if (inventory.HasErrors) return callback(inventory);
-    std::vector<NetworkData> items;
-    for (const NetworkData& item : inventory.ScriptData->Children("Items")) {
-      items.push_back(NetworkRequestData()
-                          .AddString("PlayFabId", _playerInfo.id)
-                          .AddString("ItemInstanceId", item.GetString("ItemInstanceId").value_or("")));
-    }
-    RevokeThenReset(std::move(items), callback);
-  };
-  Run("GetInventoryItems", {}, {this, onInventory});
-}
-
-void PlayFabNetwork::RevokeThenReset(std::vector<NetworkData> items, ResponseCallback callback) {
-  if (items.empty()) return Run("ResetPlayerData", {}, callback);
-  const auto batchEnd = items.begin() + std::min(kRevokeBatchSize, std::ssize(items));
-  const NetworkValue batch =
-      NetworkList::Of(NetworkList::Kind::Document, std::vector(items.begin(), batchEnd));
-  items.erase(items.begin(), batchEnd);
-  const auto onAnswer = [=, this](const INetworkResponse& response) {
-    RevokeThenReset(response.HasErrors ? std::vector<NetworkData>() : items, callback);
-  };
-  Run("RevokeInventoryItems", {{"Items", batch}}, {this, onAnswer});
-}
+// The server's reset empties the inventory too; revoking first would lose the items when the reset then
+// fails.
+void PlayFabNetwork::ResetPlayerData(ResponseCallback callback) { Run("ResetPlayerData", {}, callback); }
 
 void PlayFabNetwork::SavePlayerLevel(int xp, int level, ResponseCallback) {
   TrackedManager::Instance->Add({{"XP", xp}, {"Level", level}});

@@ -127,8 +127,6 @@ class PlayFabNetwork final : public Network {
   void SaveSelection(const std::string& functionName, CosmeticKind kind, std::optional<int> index,
                      ResponseCallback callback);
   void RecordPurchase(const PurchasedResponse& purchase, const std::string& order, PurchaseCallback callback);
-  /// Revokes the items a batch at a time, for as long as that works, and then resets the account.
-  void RevokeThenReset(std::vector<NetworkData> items, ResponseCallback callback);
   static std::string ListText(const std::vector<NetworkRequestData>& documents) {
     return NetworkJson::To(NetworkList::Of(NetworkList::Kind::Document, documents));
   }

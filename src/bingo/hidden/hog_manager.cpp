@@ -107,6 +107,7 @@ void HOGManager::HOGObjectClicked(int objIndex) {
   if (result == Find::AlreadyFound) return engine::Log::Info("Object was already collected.");
 
   progress.Save(curRoom->RoomIndex);
+  PlayerManager::Instance->SaveHOGProgressToGameSparks(curRoom->RoomIndex);
   UpdateStars();
   picture->ObjectAt(objIndex).PlayCollectedEffect(objectFoundAnimCurve);
   celebPS->GetNode().SetPosition(ObjectNode(objIndex).Position());
@@ -128,6 +129,7 @@ void HOGManager::UseHint() {
   picture->ObjectAt(*object).PlayCollectedEffect(objectFoundAnimCurve);
   --progress.remainingHints;
   progress.Save(curRoom->RoomIndex);
+  PlayerManager::Instance->SaveHOGProgressToGameSparks(curRoom->RoomIndex);
   UpdateHintVisuals();
   SFXStorage::Instance->PlayDaubMade();
 }
@@ -139,7 +141,6 @@ void HOGManager::ShowOutOfObjectsPopup() {
 
 void HOGManager::RoomCompleted() {
   Prefs::SetInt(PlayerPrefsKeys::HOGUnclaimedRoom, curRoom->RoomIndex);
-  PlayerManager::Instance->SaveHOGProgressToGameSparks(curRoom->RoomIndex);
   OnRoomComplete.Raise();
   MenuManager::Instance->SetBackEnabled(false);
   PrepareReward(*curRoom);

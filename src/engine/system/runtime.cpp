@@ -66,7 +66,12 @@ Runtime::FolderLock::~FolderLock() { close(descriptor); }
 
 Runtime::Runtime(RuntimeSettings given) : settings(std::move(given)), lock(settings.dataFolder) {
   Files::dataFolder = settings.dataFolder;
-  Config::Load();
+  try {
+    Config::Load();
+  } catch (const std::exception& mistake) {
+    RecordStartFailure(mistake.what());
+    throw;
+  }
   Log::Open(Files::Data("log.txt"), settings.logToTerminal);
   Prefs::Open(Files::Data("prefs.db"));
   Time::now = 0;
@@ -91,6 +96,12 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Current() { return *current; }
+
+void Runtime::RecordStartFailure(std::string_view text) {
+  Log::Open(Files::Data("log.txt"), /*toTerminal=*/false);
+  Log::Error(text);
+  Log::Close();
+}
 
 void Runtime::Step(double seconds) {
   const double scaled = std::min(seconds, kLongestFrameSeconds) * Time::scale;

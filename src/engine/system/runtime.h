@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/system/application.h"
@@ -34,6 +35,8 @@ class Runtime {
   ~Runtime();
 
   static Runtime& Current();
+  /// Writes why the game cannot start to log.txt alone, and closes the log: the caller tells the player.
+  static void RecordStartFailure(std::string_view text);
   const RuntimeSettings& Settings() const { return settings; }
 
   /// Runs one frame: posted work, input, updates, sequences, destruction, scene loads, preferences.

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "engine/graphics/renderer.h"
@@ -19,6 +21,34 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr glm::ivec2 kSmallestWindow{480, 270};
+
+/// SDL's own dialogs break no lines.
+constexpr std::size_t kDialogColumns = 72;
+
+/// Breaks the text's lines at spaces, so that none is longer than `columns` but a single long word.
+std::string WrapLines(std::string_view text, std::size_t columns) {
+  std::string wrapped;
+  std::size_t lineLength = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    if (lineLength > 0 && lineLength + 1 + word.size() > columns) {
+      wrapped += '\n';
+      lineLength = 0;
+    } else if (lineLength > 0) {
+      wrapped += ' ';
+      ++lineLength;
+    }
+    wrapped += word;
+    lineLength += word.size();
+    if (end < text.size() && text[end] == '\n') {
+      wrapped += '\n';
+      lineLength = 0;
+    }
+    start = end + 1;
+  }
+  return wrapped;
+}
 
 [[noreturn]] void FailToOpen() {
   throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -135,6 +165,15 @@ struct Window::Parts {
   std::optional<Renderer> renderer;
   bool shownOnce = false;
 };
+
+bool Window::ShowError(const std::string& title, const std::string& message) const {
+  // Without a display SDL would try a helper program, which may open on another screen and wait there.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver.empty() || driver == "dummy" || driver == "offscreen") return false;
+  const std::string wrapped = WrapLines(message, kDialogColumns);
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(),
+                                  parts->window.get()) == 0;
+}
 
 Window::Window(const std::string& title, Vec2 size, bool fullscreen) : parts(std::make_unique<Parts>()) {
   StartVideo();

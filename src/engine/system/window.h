@@ -20,6 +20,9 @@ class Window {
   void Run(Runtime& runtime);
   /// Draws the scenes as they stand, for a caller that steps the runtime itself.
   void Show();
+  /// Tells the player of a fault in a dialog over the window, and waits until it is closed. Tells whether
+  /// there was a display to show it on.
+  bool ShowError(const std::string& title, const std::string& message) const;
 
  private:
   struct Parts;

@@ -1,10 +1,16 @@
 #include "platform/store/sandbox_store.h"
 
+#include <fmt/core.h>
+
+#include <array>
+#include <ctime>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 #include "engine/system/main_queue.h"
+#include "engine/system/time.h"
 #include "platform/store/store_sheet.h"
 
 namespace platform {
@@ -22,13 +28,53 @@ constexpr std::int64_t kMicrosPerCent = StorePurchase::kMicrosPerUnit / 100;
 
 std::string PendingPath() { return Files::Data("pending_purchases.json"); }
 
-/// Nothing when the file is damaged.
-std::optional<std::vector<StorePurchase>> ReadPending() {
+/// What the file of pending purchases held.
+struct Stored {
+  std::vector<StorePurchase> purchases;
+  /// Whether anything in it could not be read.
+  bool damaged = false;
+};
+
+/// Keeps a damaged file under its name and the time, "NAME.damaged-20261229-071500", for whoever can mend it.
+void SetAside(const std::string& path, const std::string& why) {
+  const auto seconds = static_cast<std::time_t>(engine::Time::UnixSeconds());
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  std::array<char, sizeof "20261229-071500"> stamp{};
+  std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &utc);
+  std::string aside = path + ".damaged-" + stamp.data();
+  for (int another = 2; Files::Exists(aside); ++another)
+    aside = fmt::format("{}.damaged-{}-{}", path, stamp.data(), another);
+  std::error_code failure;
+  std::filesystem::rename(path, aside, failure);
+  if (failure)
+    return engine::Log::Error(path + " is damaged (" + why +
+                              "), and could not be set aside: " + failure.message());
+  engine::Log::Error(path + " is damaged (" + why + "); it was set aside as " + aside);
+}
+
+/// The purchases that can be read. A damaged file is set aside, and what could be read of it is kept.
+Stored ReadPending() {
+  const std::optional<std::string> text = Files::Read(PendingPath());
+  if (!text) return {};
+  Stored stored;
+  std::string why;
   try {
-    return Json::parse(Files::Read(PendingPath()).value_or("[]")).get<std::vector<StorePurchase>>();
-  } catch (const Json::exception&) {
-    return std::nullopt;
+    const Json list = Json::parse(*text);
+    if (!list.is_array()) why = "it holds no list";
+    for (const Json& entry : list.is_array() ? list : Json::array()) {
+      try {
+        stored.purchases.push_back(entry.get<StorePurchase>());
+      } catch (const Json::exception& error) {
+        why = error.what();
+      }
+    }
+  } catch (const Json::exception& error) {
+    why = error.what();
   }
+  stored.damaged = !why.empty();
+  if (stored.damaged) SetAside(PendingPath(), why);
+  return stored;
 }
 
 bool WritePending(const std::vector<StorePurchase>& pending) {
@@ -99,9 +145,10 @@ void SandboxStore::Fail(const std::string& productId, const std::string& reason)
 
 void SandboxStore::RestoreTransactions(engine::Callback<bool> done) {
   worker.Post([this, done] {
-    const auto stored = ReadPending();
-    if (stored) pending = *stored;
-    MainQueue::Post([done, restored = stored.has_value()] { done(restored); });
+    Stored stored = ReadPending();
+    pending = std::move(stored.purchases);
+    if (stored.damaged) WritePending(pending);
+    MainQueue::Post([done, restored = !stored.damaged] { done(restored); });
   });
 }
 

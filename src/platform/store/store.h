@@ -48,7 +48,7 @@ class Store {
   /// Nothing for a product that was not registered.
   virtual std::optional<StoreProduct> FindProduct(const std::string& id) const = 0;
   virtual void InitiatePurchase(const std::string& productId) = 0;
-  /// Finds the purchases that earlier runs left pending, and tells whether it could.
+  /// Finds the purchases that earlier runs left pending, and tells whether it could read them all.
   virtual void RestoreTransactions(engine::Callback<bool> done) = 0;
   /// Hands every pending purchase to the listener again.
   virtual void DeliverPendingPurchases() = 0;

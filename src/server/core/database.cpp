@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -86,6 +87,25 @@ Database::Database(const std::string& path, bool durable) {
 }
 
 Database::~Database() = default;
+
+std::optional<std::string> Database::Damage(const std::string& path) {
+  std::error_code missing;
+  const auto size = std::filesystem::file_size(path, missing);
+  if (missing) return std::nullopt;
+  if (size == 0) {
+    const auto journal = std::filesystem::file_size(path + "-wal", missing);
+    if (missing || journal == 0) return "it is empty";
+  }
+  try {
+    SQLite::Database sqlite(path, SQLite::OPEN_READWRITE, kBusyTimeoutMs);
+    std::string verdict = sqlite.execAndGet("PRAGMA quick_check(1)").getString();
+    if (verdict != "ok") return verdict;
+  } catch (const SQLite::Exception& error) {
+    const int code = error.getErrorCode() & 0xff;
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) return error.what();
+  }
+  return std::nullopt;
+}
 
 int Database::Run(Sql sql, Bindings bindings) { return connection->Prepare(sql, bindings).exec(); }
 

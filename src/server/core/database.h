@@ -43,6 +43,10 @@ class Database {
   Database(const std::string& path, bool durable);
   ~Database();
 
+  /// Why the file at `path` is no database, or nothing when it is one or is missing. An empty file counts as
+  /// damaged, unless its journal holds what was written.
+  static std::optional<std::string> Damage(const std::string& path);
+
   /// Returns how many rows the statement changed.
   int Run(Sql sql, Bindings bindings = {});
   std::vector<Row> Query(Sql sql, Bindings bindings = {});

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "server/core/fields.h"
 #include "server/core/files.h"
@@ -39,6 +40,47 @@ Json MergePatchBetween(const Json& from, const Json& to) {
   return patch;
 }
 
+const char* KindOf(const Json& value) {
+  if (value.is_object()) return "an object";
+  if (value.is_array()) return "a list";
+  if (value.is_string()) return "a text";
+  if (value.is_boolean()) return "true or false";
+  return value.is_number() ? "a number" : "null";
+}
+
+/// Puts the default back where the operator's document holds another kind of value than the defaults, and
+/// names each such key in `refused`: a reader that finds a list in place of an object has nothing to fall
+/// back on. The items of a list are held to the kind of the defaults' items, when those share one.
+void RefuseOtherKinds(const Json& defaults, Json& given, const std::string& path,
+                      std::vector<std::string>& refused) {
+  if (defaults.is_null()) return;
+  const std::string_view kind = KindOf(defaults);
+  if (kind != KindOf(given)) {
+    refused.push_back(fmt::format("\"{}\" must be {}, not {}", path, kind, KindOf(given)));
+    given = defaults;
+    return;
+  }
+  if (defaults.is_object()) {
+    for (auto& [key, value] : given.items()) {
+      if (defaults.contains(key))
+        RefuseOtherKinds(defaults[key], value, path.empty() ? key : path + "/" + key, refused);
+    }
+    return;
+  }
+  if (!defaults.is_array() || defaults.empty()) return;
+  const std::string_view itemKind = KindOf(defaults.front());
+  for (const Json& item : defaults) {
+    if (KindOf(item) != itemKind) return;
+  }
+  for (const Json& item : given) {
+    if (KindOf(item) == itemKind) continue;
+    refused.push_back(
+        fmt::format("the items of \"{}\" must each be {}, not {}", path, itemKind, KindOf(item)));
+    given = defaults;
+    return;
+  }
+}
+
 }  // namespace
 
 Settings::Settings(const std::string& defaultsDir, const std::string& dataDir, Log log)
@@ -61,6 +103,9 @@ void Settings::Refresh() {
   try {
     Json merged = defaults;
     if (!overridesStamp.empty()) merged.merge_patch(ReadObject(overridesPath));
+    std::vector<std::string> refused;
+    RefuseOtherKinds(defaults, merged, "", refused);
+    for (const std::string& key : refused) log(fmt::format("{}: {}; the default holds.", overridesPath, key));
     document = std::move(merged);
   } catch (const std::runtime_error& error) {
     log(fmt::format("Keeping the last good settings. {}", error.what()));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "server/features/currencies.h"
@@ -40,9 +41,15 @@ bool IsOfKind(const Call& call, const std::string& itemId, const Kind& kind) {
 std::optional<Offer> FindOffer(Call& call, const std::string& itemId) {
   const Json* entry = FindEntry(call, itemId);
   if (!entry) return std::nullopt;
-  return Offer{.currency = std::string(kCoins),
-               .price = entry->at("VirtualCurrencyPrices").at(kCoins).get<int>(),
-               .grant = [itemId](Call& paid) { return Json::array({GrantItem(paid, kCatalog, itemId)}); }};
+  const int price = entry->at("VirtualCurrencyPrices").at(kCoins).get<int>();
+  // The inventory holds an item once, so a second purchase would take the price for nothing.
+  if (const auto owned = OwnedItems(call, kCatalog);
+      price > 0 && std::ranges::find(owned, itemId) != owned.end()) {
+    throw Failure(protocol::Error::Refused, "The player owns the item already.");
+  }
+  return Offer{.currency = std::string(kCoins), .price = price, .grant = [itemId](Call& paid) {
+                 return Json::array({GrantItem(paid, kCatalog, itemId)});
+               }};
 }
 
 /// Ownership is not asked for: free and video items are never bought.

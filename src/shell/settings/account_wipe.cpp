@@ -5,6 +5,7 @@
 #include "backend/network_manager.h"
 #include "engine/system/services.h"
 #include "platform/social/social_network.h"
+#include "player/player_manager.h"
 #include "shell/foundations/reply.h"
 
 namespace {
@@ -28,24 +29,26 @@ std::vector<NetworkRequestData> RevokeList(const INetworkResponse& inventory) {
 }  // namespace
 
 engine::Sequence ResetPlayerData(Networking::ResponseCallback callback) {
+  DropQueuedSaves();
   Reply<INetworkResponse> answer;
+  NetworkManager::Instance->ResetPlayerData(answer);
+  co_await answer.Arrival();
+  const INetworkResponse reset = *answer;
+  if (reset.HasErrors) co_return callback(reset);
+
+  // The reset has emptied the inventory; what a revocation finds is only what it left behind.
   NetworkManager::Instance->ExecuteScript("GetInventoryItems", {}, answer);
   co_await answer.Arrival();
-  if (answer->HasErrors) co_return callback(*answer);
-
-  const auto records = RevokeList(*answer);
-  for (size_t first = 0; first < records.size() && !answer->HasErrors; first += kRevokeBatch) {
+  const auto records = answer->HasErrors ? std::vector<NetworkRequestData>() : RevokeList(*answer);
+  for (size_t first = 0; first < records.size(); first += kRevokeBatch) {
     const std::vector batch(records.begin() + first,
                             records.begin() + std::min(first + kRevokeBatch, records.size()));
     NetworkManager::Instance->ExecuteScript("RevokeInventoryItems",
                                             NetworkRequestData().AddObjectList("Items", batch), answer);
     co_await answer.Arrival();
+    if (answer->HasErrors) break;
   }
-
-  DropQueuedSaves();
-  NetworkManager::Instance->ResetPlayerData(answer);
-  co_await answer.Arrival();
-  callback(*answer);
+  callback(reset);
 }
 
 engine::Sequence UnlinkAllLogins(engine::Callback<bool> callback) {
@@ -63,4 +66,7 @@ engine::Sequence UnlinkAllLogins(engine::Callback<bool> callback) {
   callback(*unlinked);
 }
 
-void DropQueuedSaves() { NetworkManager::Instance->DropPendingSaves(); }
+void DropQueuedSaves() {
+  NetworkManager::Instance->DropPendingSaves();
+  PlayerManager::Instance->DropWaitingHOGSaves();
+}

@@ -3,8 +3,8 @@
 #include "backend/network.h"
 #include "engine/sequence/sequence.h"
 
-/// Revokes the player's inventory and has the server reset their progress; calls back with the answer that
-/// ended it. A failed revocation does not stop it, since the reset revokes whatever is left.
+/// Has the server reset the player's progress and then revokes whatever the inventory still lists; calls back
+/// with the reset's answer. Nothing is revoked unless the reset has succeeded.
 engine::Sequence ResetPlayerData(Networking::ResponseCallback callback);
 
 /// Unbinds every login from the account, which erases it. Stops at the first failure, and tells whether all

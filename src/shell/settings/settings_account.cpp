@@ -50,11 +50,13 @@ void SettingsManager::ResetGame() {
 
 void SettingsManager::FinishReset(const Networking::INetworkResponse& response) {
   GlobalPopup::Instance->LoadingHide();
-  if (response.HasErrors) {
+  if (response.HasErrors && response.Errors->Refused) {
     Quorin::Debugger::Error(response.ErrorMessage());
     DialoguePopups::Instance->OpenOKPopup("Failed", "Failed to reset player data, please try again.");
     return;
   }
+  // An answer that never came may hide a reset that happened: the next login shows which.
+  if (response.HasErrors) engine::Log::Warning("No answer to the reset: " + response.ErrorMessage());
   DropQueuedSaves();
   engine::Prefs::DeleteAll();
   GameAnalyticsManager::Instance->RecordGA_DesignEvent(GA_DesignEventType::guiClick, "ClearData",

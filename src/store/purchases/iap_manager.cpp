@@ -88,8 +88,11 @@ std::vector<engine::Ref<ProductCard>> IAPManager::Cards() const {
 }
 
 void IAPManager::OnInitialized() {
-  TheStore().RestoreTransactions({this, [](bool restored) {
-                                    if (!restored) Log::Info("Resotration Failed: False");
+  TheStore().RestoreTransactions({this, [this](bool restored) {
+                                    if (restored) return;
+                                    Log::Info("Resotration Failed: False");
+                                    unrestored = true;
+                                    TellOfUnrestoredPurchase();
                                   }});
   initialized = true;
   for (const Ref<ProductCard>& card : Cards()) ShowPrice(*card->PriceTXT, card->ProductID);
@@ -106,6 +109,13 @@ void IAPManager::OnPlayerLogin(const Networking::IAccountDetailsData& /*response
   packs->ApplySettings(OnlineGameSettings::Document().Child("shopData"));
   loggedIn = true;
   if (initialized) TheStore().DeliverPendingPurchases();
+  TellOfUnrestoredPurchase();
+}
+
+void IAPManager::TellOfUnrestoredPurchase() {
+  if (!unrestored || !loggedIn) return;
+  unrestored = false;
+  StackablePopupsManager::Instance->AddPopup(purchaseNotRestoredPUP);
 }
 
 std::string IAPManager::GetPackPrice(const std::string& productID) const {

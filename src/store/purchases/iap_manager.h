@@ -68,6 +68,8 @@ class IAPManager final : public engine::Component {
   void Awake() override { Instance = this; }
   void Start() override;
   void OnPlayerLogin(const Networking::IAccountDetailsData& response, bool explicitLinking);
+  /// Once the player is in, says that the store could not read back every pending purchase.
+  void TellOfUnrestoredPurchase();
   std::vector<Ref<ProductCard>> Cards() const;
 
   // What the store reports.
@@ -91,7 +93,8 @@ class IAPManager final : public engine::Component {
   Field<Node> boosterPage{this, "boosterPage"};
   Fields<PowerupsIAPProduct> powerupsProducts{this, "powerupsProducts"};
   Field<ui::Popup> purchaseFailedPUP{this, "purchaseFailedPUP"};
-  bool initialized = false, loggedIn = false;
+  Field<ui::Popup> purchaseNotRestoredPUP{this, "purchaseNotRestoredPUP"};
+  bool initialized = false, loggedIn = false, unrestored = false;
   /// From the tap on a price until that purchase has ended.
   bool playerIsWaiting = false;
   /// The transactions that are being validated or are done with, which a second delivery must not grant
