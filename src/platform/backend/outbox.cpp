@@ -80,15 +80,28 @@ void Outbox::Add(const Parcel& parcel) {
 }
 
 void Outbox::MarkAnswered(const std::string& id) {
-  const std::scoped_lock lock(answeredMutex);
+  const std::scoped_lock lock(marksMutex);
   answered.push_back(id);
+}
+
+void Outbox::MarkPlayer(const std::string& id, const std::string& player) {
+  const std::scoped_lock lock(marksMutex);
+  players.emplace_back(id, player);
 }
 
 void Outbox::Clear() {
   std::vector<std::string> done;
+  std::vector<std::pair<std::string, std::string>> owners;
   {
-    const std::scoped_lock lock(answeredMutex);
+    const std::scoped_lock lock(marksMutex);
     done.swap(answered);
+    owners.swap(players);
+  }
+  for (const auto& [id, player] : owners) {
+    protocol::Json stored = protocol::ParseJson(engine::Prefs::GetString(KeyOf(id)));
+    if (!stored.is_object()) continue;
+    stored["player"] = player;
+    engine::Prefs::SetString(KeyOf(id), protocol::WriteJson(stored));
   }
   if (done.empty()) return;
   for (const std::string& id : done) {

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -39,7 +40,9 @@ class Outbox {
   void Add(const Parcel& parcel);
   /// Any thread: the server has answered this call, so it need never be sent again.
   void MarkAnswered(const std::string& id);
-  /// Forgets the calls marked answered.
+  /// Any thread: a call made before any login is this player's, who was logged in when it was sent.
+  void MarkPlayer(const std::string& id, const std::string& player);
+  /// Forgets the calls marked answered, and keeps the players marked.
   void Clear();
 
  private:
@@ -52,8 +55,9 @@ class Outbox {
 
   std::vector<Parcel> left;
   std::vector<Entry> unanswered;
-  std::mutex answeredMutex;
+  std::mutex marksMutex;
   std::vector<std::string> answered;
+  std::vector<std::pair<std::string, std::string>> players;
 };
 
 }  // namespace platform

@@ -60,8 +60,12 @@ class ServerConnection::Line final : public Transport {
                                   : WithFault(faults.own, [&] { return session.Call(*this, request); });
     if (!owed) return answer;
     if (answer.error == protocol::Error::Unreachable) {
-      waiting.push_back(
-          {request.id, request.call, request.body, player.empty() ? session.PlayerId() : player});
+      Parcel parcel{request.id, request.call, request.body, player};
+      if (parcel.player.empty()) {
+        parcel.player = session.PlayerId();
+        if (!parcel.player.empty()) outbox.MarkPlayer(parcel.id, parcel.player);
+      }
+      waiting.push_back(std::move(parcel));
       answer.message = "The server did not answer. The call waits, and will be sent again.";
     } else {
       outbox.MarkAnswered(request.id);
