@@ -32,7 +32,7 @@ protocol::Answer Session::Call(Transport& transport, protocol::Request request) 
   protocol::Answer answer = transport.Exchange(request);
   if (answer.error != protocol::Error::InvalidTicket || !credential) return answer;
 
-  const protocol::Answer renewal = transport.Exchange(LoginRequest(*credential, false));
+  protocol::Answer renewal = transport.Exchange(LoginRequest(*credential, false));
   // A call that could not be sent for want of a ticket may still be sent once the server is back.
   if (renewal.error == protocol::Error::Unreachable) return renewal;
   // The credential may have moved to another account since, and this player's saves must not follow it.
