@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <csignal>
+#include <nlohmann/json.hpp>
 
 #include "backend/backend_rig.h"
 #include "engine/system/services.h"
 #include "platform/backend/http_transport.h"
+#include "platform/backend/json_fields.h"
 #include "platform/http/http.h"
+#include "protocol/json.h"
 #include "server_support/server_process.h"
 #include "server_support/tls_proxy.h"
 
@@ -190,6 +193,21 @@ TEST(HttpTransport, DoesNotSendACallAgainWhenTheConnectionBreaksBeforeItsAnswer)
   EXPECT_TRUE(transport.Exchange({.call = "GetFriends"}).Ok());
   for (const std::string call : {"CheckTicket", "AddCurrency", "GetFriends"})
     EXPECT_EQ(server.ReadUntil("took "), "took /api/" + call);
+}
+
+TEST(HttpTransport, CarriesTheCallIdSoThatARepeatAppliesOnce) {
+  const server_support::TempFolder serverFolder;
+  const server_support::ServerProcess process(serverFolder.Path());
+  HttpTransport transport(process.Url());
+  const protocol::Answer login =
+      transport.Exchange({"LoginWithDevice", "", R"({"DeviceId": "d", "CreateAccount": true})"});
+  const std::string ticket = TextField(login.body, "Ticket");
+  const protocol::Request credit{"AddCurrency", ticket, R"({"Currency": "CN", "Amount": 5})", "credit1"};
+  const protocol::Answer first = transport.Exchange(credit);
+  ASSERT_TRUE(first.Ok()) << first.message;
+  EXPECT_EQ(transport.Exchange(credit).body, first.body);
+  const protocol::Answer details = transport.Exchange({"GetAccountDetails", ticket, ""});
+  EXPECT_EQ(protocol::ParseJson(details.body)["currencies"]["COINS"], 1505) << details.body;
 }
 
 TEST(HttpTransport, GivesUpOnASilentServer) {

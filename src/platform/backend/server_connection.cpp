@@ -30,8 +30,6 @@ struct ServerConnection::Faults {
   }
 };
 
-namespace {}  // namespace
-
 /// The worker's side: the transport, what it has learnt of the server, and the owed calls that wait to be
 /// sent again.
 class ServerConnection::Line final : public Transport {
