@@ -10,6 +10,12 @@ namespace protocol {
 /// The longest request body that a server accepts.
 inline constexpr std::size_t kMaxBodyBytes = 64 * 1024;
 
+/// The longest call id that a server accepts.
+inline constexpr std::size_t kMaxCallIdBytes = 64;
+
+/// Over HTTP a call carries its id in this header.
+inline constexpr std::string_view kCallIdHeader = "Call-Id";
+
 /// Over HTTP a call is a POST to this path followed by the call's name.
 inline constexpr std::string_view kCallPath = "/api/";
 
@@ -50,6 +56,9 @@ struct Request {
   std::string ticket;
   /// The text of a JSON object; empty means no parameters.
   std::string body;
+  /// Names the call for good. A server applies a call with an id once, and answers it again with the first
+  /// answer, so a call whose answer was lost may be sent again. Empty for a call that is not to be repeated.
+  std::string id;
 };
 
 /// The outcome of one call.

@@ -158,7 +158,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
       Post({.call = "CheckTicket", .ticket = TicketOf(request)}, &HttpConnection::Upgrade);
     } else if (path.starts_with(protocol::kCallPath) && request.method() == http::verb::post) {
       Post({std::string(path.substr(protocol::kCallPath.size())), TicketOf(request),
-            std::move(request.body())},
+            std::move(request.body()), std::string(request[protocol::kCallIdHeader])},
            &HttpConnection::Reply);
     } else {
       Reply({Error::UnknownCall, "A call is a POST to /api/NAME."});

@@ -58,6 +58,19 @@ std::optional<std::string> SetAsideDamagedStore(const Options& options) {
 
 Answer InternalError() { return {Error::Internal, "The server could not complete the call."}; }
 
+/// How long, and for how many of a player's latest calls, the server can still tell a call sent again.
+constexpr Time kKeepCallAnswers = kDay * 60;
+constexpr int kCallAnswersPerPlayer = 500;
+
+/// What became of one call.
+struct Outcome {
+  Answer answer;
+  /// The ticket's player, once known.
+  std::string player;
+  /// True when the call had come before, and this is its first answer again.
+  bool repeated = false;
+};
+
 }  // namespace
 
 class Server::Core {
@@ -123,10 +136,13 @@ class Server::Core {
       answers.reserve(requests.size());
       for (const TimedRequest& timed : requests) {
         db.Run("SAVEPOINT call");
-        answers.push_back(Apply(timed));
+        Outcome outcome = Apply(timed);
         // Should SQLite have given up the whole transaction, this throws, and every call in it fails.
-        if (!answers.back().Ok()) db.Run("ROLLBACK TO call");
+        if (!outcome.answer.Ok()) db.Run("ROLLBACK TO call");
+        // In the same transaction as the call's effect: a kill keeps both or neither.
+        if (!outcome.repeated) KeepAnswer(timed, outcome);
         db.Run("RELEASE call");
+        answers.push_back(std::move(outcome.answer));
       }
       db.Run("COMMIT");
       return answers;
@@ -136,25 +152,37 @@ class Server::Core {
     }
   }
 
-  Answer Apply(const TimedRequest& timed) {
-    const auto found = table.functions.find(timed.request.call);
-    if (found == table.functions.end()) return {Error::UnknownCall, "The server has no call of that name."};
+  Outcome Apply(const TimedRequest& timed) {
+    const protocol::Request& request = timed.request;
+    const auto found = table.functions.find(request.call);
+    if (found == table.functions.end()) return {{Error::UnknownCall, "The server has no call of that name."}};
+    Outcome outcome;
     try {
-      const Json result = Run(found->second, timed.request, timed.time, timed.prepared);
-      return {.body = result.is_null() ? "{}" : protocol::WriteJson(result)};
+      if (request.body.size() > protocol::kMaxBodyBytes)
+        throw Failure(Error::TooLarge, "The request is too large.");
+      if (request.id.size() > protocol::kMaxCallIdBytes)
+        throw Failure(Error::BadRequest, "The call id is too long.");
+      const Function& function = found->second;
+      outcome.player =
+          function.access == Access::Anyone ? "" : PlayerOfTicket(db, request.ticket, timed.time);
+      if (std::optional<Answer> first = AnswerGiven(request, outcome.player)) {
+        outcome.answer = std::move(*first);
+        outcome.repeated = true;
+        return outcome;
+      }
+      const Json result = Run(function, request, outcome.player, timed.time, timed.prepared);
+      outcome.answer = {.body = result.is_null() ? "{}" : protocol::WriteJson(result)};
     } catch (const Failure& failure) {
-      return {failure.error, failure.what()};
+      outcome.answer = {failure.error, failure.what()};
     } catch (const std::exception& error) {
       options.log(fmt::format("{} failed: {}", found->first, error.what()));
-      return InternalError();
+      outcome.answer = InternalError();
     }
+    return outcome;
   }
 
-  Json Run(const Function& function, const protocol::Request& request, Time now,
+  Json Run(const Function& function, const protocol::Request& request, std::string player, Time now,
            const std::string& prepared) {
-    if (request.body.size() > protocol::kMaxBodyBytes)
-      throw Failure(Error::TooLarge, "The request is too large.");
-    std::string player = function.access == Access::Anyone ? "" : PlayerOfTicket(db, request.ticket, now);
     if (player.empty() && function.access == Access::Player) {
       throw Failure(Error::AccountNotFound, "The account has been deleted.");
     }
@@ -162,6 +190,35 @@ class Server::Core {
     Call call{Fields(body), std::move(player), now, db, settings, chance, table, prepared};
     call.RequireSelf(call.params, "PlayFabId");
     return function.handler(call);
+  }
+
+  /// The first answer to this player's call of that id, if it has come before.
+  std::optional<Answer> AnswerGiven(const protocol::Request& request, const std::string& player) {
+    if (request.id.empty() || player.empty()) return std::nullopt;
+    const auto row = db.QueryOne("SELECT call, status, answer FROM call_answers WHERE player = ? AND id = ?",
+                                 {player, request.id});
+    if (!row) return std::nullopt;
+    if (row->Text(0) != request.call)
+      throw Failure(Error::BadRequest, "The call id belongs to another call.");
+    return protocol::FromHttp({row->Int(1), row->Text(2)});
+  }
+
+  /// Remembers the answer of a call with an id, unless the store failed: then the call may be sent again.
+  void KeepAnswer(const TimedRequest& timed, const Outcome& outcome) {
+    const protocol::Request& request = timed.request;
+    if (request.id.empty() || outcome.player.empty() || outcome.answer.error == Error::Internal) return;
+    const protocol::HttpAnswer http = protocol::ToHttp(outcome.answer);
+    // A call that erased its own account leaves nothing to remember it by.
+    db.Run(
+        "INSERT OR IGNORE INTO call_answers SELECT ?1, ?2, ?3, ?4, ?5, ?6 WHERE EXISTS (SELECT 1 FROM "
+        "players WHERE id = ?1)",
+        {outcome.player, request.id, request.call, timed.time, std::int64_t{http.status}, http.body});
+    db.Run("DELETE FROM call_answers WHERE time < ?", {timed.time - kKeepCallAnswers});
+    db.Run(
+        "DELETE FROM call_answers WHERE player = ?1 AND time < (SELECT time FROM call_answers WHERE player = "
+        "?1 "
+        "ORDER BY time DESC LIMIT 1 OFFSET ?2)",
+        {outcome.player, std::int64_t{kCallAnswersPerPlayer}});
   }
 
   const Options options;

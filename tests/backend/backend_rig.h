@@ -65,6 +65,8 @@ class BackendRig : public testing::Test {
   void SubmitSheet(const std::string& name, const std::string& password = "secret");
   /// The requests of that name which have reached the server or a `script`.
   std::vector<NetworkData> Sent(const std::string& call) const;
+  /// Every request on its way to the server since the rig began, in order.
+  const std::vector<protocol::Request>& Requests() const { return requests; }
   std::string LogText() const;
 
   /// Empty for the embedded server.

@@ -1,12 +1,16 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <nlohmann/json.hpp>
 
 #include "backend/backend_rig.h"
 #include "engine/system/services.h"
 #include "platform/backend/http_transport.h"
+#include "platform/backend/json_fields.h"
 #include "platform/http/http.h"
+#include "protocol/json.h"
 #include "server_support/server_process.h"
 #include "server_support/tls_proxy.h"
 
@@ -60,6 +64,74 @@ TEST_F(Connection, ALostAnswerHasStillBeenAppliedAndALostCallHasNot) {
   faults.Fail("AddCurrency");
   EXPECT_TRUE(Do(&NetworkManager::AddCurrency, 10, "COINS").HasErrors);
   EXPECT_EQ(Coins(), 1501);
+}
+
+/// The calls of those names that have gone to the server since the request at `from`, as "name id".
+std::vector<std::string> CallsSince(const std::vector<protocol::Request>& requests, std::size_t from,
+                                    std::initializer_list<std::string_view> names) {
+  std::vector<std::string> calls;
+  for (std::size_t at = from; at < requests.size(); ++at) {
+    if (std::ranges::find(names, requests[at].call) != names.end())
+      calls.push_back(requests[at].call + " " + requests[at].id);
+  }
+  return calls;
+}
+
+TEST_F(Connection, ACallWhoseAnswerWasLostGoesAgainAheadOfTheNextAndAppliesOnce) {
+  Launch();
+  LogInAsGuest();
+  faults.LoseAnswers("AddCurrency");
+  EXPECT_TRUE(Do(&NetworkManager::AddCurrency, 5, "COINS").HasErrors);
+  faults.LoseAnswers("none");
+  EXPECT_EQ(Coins(), 1505);
+  const std::vector<std::string> calls = CallsSince(Requests(), 0, {"AddCurrency", "GetAccountDetails"});
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0], calls[1]);
+  EXPECT_EQ(calls[2], "GetAccountDetails ");
+  EXPECT_GT(calls[0].size(), std::string("AddCurrency ").size());
+  // Answered at last, the call is out of the outbox for good.
+  Launch();
+  LogInAsGuest();
+  EXPECT_EQ(Coins(), 1505);
+  EXPECT_EQ(Sent("AddCurrency").size(), 2u);
+}
+
+TEST_F(Connection, CallsMadeWhileTheServerIsDownWaitThroughRelaunchesAndGoRightAfterTheLogin) {
+  Launch();
+  LogInAsGuest();
+  faults.Fail("all");
+  EXPECT_TRUE(Do(&NetworkManager::AddCurrency, 10, "COINS").HasErrors);
+  EXPECT_TRUE(Do(&NetworkManager::DeductCurrency, 3, "COINS").HasErrors);
+  Launch();
+  EXPECT_TRUE(LogInAsGuest().HasErrors);
+  Launch();
+  faults.Fail("none");
+  const std::size_t relaunched = Requests().size();
+  EXPECT_FALSE(LogInAsGuest().HasErrors);
+  EXPECT_EQ(Coins(), 1507);
+  const std::vector<std::string> calls = CallsSince(
+      Requests(), relaunched, {"LoginWithDevice", "AddCurrency", "SubtractCurrency", "GetAccountDetails"});
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_EQ(calls[0], "LoginWithDevice ");
+  EXPECT_TRUE(calls[1].starts_with("AddCurrency "));
+  EXPECT_TRUE(calls[2].starts_with("SubtractCurrency "));
+  EXPECT_EQ(calls[3], "GetAccountDetails ");
+}
+
+TEST_F(Connection, ACallThatTheServerAppliedBeforeTheGameEndedIsNotAppliedAgain) {
+  Launch();
+  LogInAsGuest();
+  faults.LoseAnswers("AddCurrency");
+  Awaited<Networking::NetworkResponse> caller;
+  Backend().AddCurrency(7, "COINS", caller);
+  Quit();
+  faults.LoseAnswers("none");
+  Launch();
+  LogInAsGuest();
+  EXPECT_EQ(Coins(), 1507);
+  const std::vector<std::string> sent = CallsSince(Requests(), 0, {"AddCurrency"});
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], sent[1]);
 }
 
 TEST_F(Connection, ADelayedAnswerIsNotOvertaken) {
@@ -121,6 +193,21 @@ TEST(HttpTransport, DoesNotSendACallAgainWhenTheConnectionBreaksBeforeItsAnswer)
   EXPECT_TRUE(transport.Exchange({.call = "GetFriends"}).Ok());
   for (const std::string call : {"CheckTicket", "AddCurrency", "GetFriends"})
     EXPECT_EQ(server.ReadUntil("took "), "took /api/" + call);
+}
+
+TEST(HttpTransport, CarriesTheCallIdSoThatARepeatAppliesOnce) {
+  const server_support::TempFolder serverFolder;
+  const server_support::ServerProcess process(serverFolder.Path());
+  HttpTransport transport(process.Url());
+  const protocol::Answer login =
+      transport.Exchange({"LoginWithDevice", "", R"({"DeviceId": "d", "CreateAccount": true})"});
+  const std::string ticket = TextField(login.body, "Ticket");
+  const protocol::Request credit{"AddCurrency", ticket, R"({"Currency": "CN", "Amount": 5})", "credit1"};
+  const protocol::Answer first = transport.Exchange(credit);
+  ASSERT_TRUE(first.Ok()) << first.message;
+  EXPECT_EQ(transport.Exchange(credit).body, first.body);
+  const protocol::Answer details = transport.Exchange({"GetAccountDetails", ticket, ""});
+  EXPECT_EQ(protocol::ParseJson(details.body)["currencies"]["COINS"], 1505) << details.body;
 }
 
 TEST(HttpTransport, GivesUpOnASilentServer) {

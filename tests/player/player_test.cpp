@@ -298,6 +298,22 @@ class PictureHost final : public platform::Http {
   }
 };
 
+TEST_F(PlayerTest, CosmeticsChosenWhileTheBackendIsDownAreStillChosenAfterARelaunch) {
+  SignIn();
+  Player().AddUnlockedDauber(2);
+  Player().AddUnlockedFrame(3);
+  Play("fail all");
+  Player().SetCurSelectedAvatar(4);
+  Player().SetCurSelectedDauberIndex(2);
+  Player().SetCurSelectedFrameIndex(3);
+  Play("wait 1\nrelaunch\nwait 2\nfail none");
+  Relaunch();
+
+  EXPECT_EQ(Player().GetCurSelectedAvatarIndex(), 4);
+  EXPECT_EQ(Player().GetCurSelectedDauberIndex(), 2);
+  EXPECT_EQ(Player().GetCurSelectedFrameIndex(), 3);
+}
+
 TEST_F(PlayerTest, AStoredPhotoFillsTheFirstSlotButLeavesTheChosenAvatar) {
   SignIn();
   Player().SetCurSelectedAvatarURL("https://photos.example/ann.png");

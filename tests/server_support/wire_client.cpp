@@ -56,9 +56,11 @@ protocol::Answer WireClient::Call(const protocol::Request& request) {
 }
 
 void WireClient::SendCall(const protocol::Request& request) {
+  const std::string callId =
+      request.id.empty() ? "" : fmt::format("{}: {}\r\n", protocol::kCallIdHeader, request.id);
   SendBytes(fmt::format(
-      "POST {}{} HTTP/1.1\r\nHost: test\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
-      protocol::kCallPath, request.call, request.ticket, request.body.size(), request.body));
+      "POST {}{} HTTP/1.1\r\nHost: test\r\nAuthorization: Bearer {}\r\n{}Content-Length: {}\r\n\r\n{}",
+      protocol::kCallPath, request.call, request.ticket, callId, request.body.size(), request.body));
 }
 
 protocol::Answer WireClient::ReceiveAnswer() { return protocol::FromHttp(ReceiveHttp()); }

@@ -14,6 +14,11 @@ bool IsCallName(const std::string& name) {
   return std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
+std::vector<std::string> CallIdHeader(const std::string& id) {
+  if (id.empty()) return {};
+  return {std::string(protocol::kCallIdHeader) + ": " + id};
+}
+
 }  // namespace
 
 HttpTransport::HttpTransport(std::string url, int timeoutSeconds)
@@ -31,6 +36,7 @@ protocol::Answer HttpTransport::Exchange(const protocol::Request& request) {
   HttpResponse response = client.Perform({.url = serverUrl + std::string(protocol::kCallPath) + request.call,
                                           .body = request.body,
                                           .bearerToken = request.ticket,
+                                          .headers = CallIdHeader(request.id),
                                           .timeoutSeconds = timeoutSeconds,
                                           .maxAnswerBytes = kMaxAnswerBytes});
   if (!response.error.empty()) return {protocol::Error::Unreachable, std::move(response.error)};

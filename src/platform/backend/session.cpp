@@ -22,21 +22,24 @@ protocol::Answer Session::Login(Transport& transport, const Credential& loginCre
   protocol::Answer answer = transport.Exchange(LoginRequest(loginCredential, createAccount));
   if (answer.Ok()) {
     credential = loginCredential;
-    playerId = TextField(answer.body, "PlayerId");
     KeepTicket(answer);
   }
   return answer;
 }
 
-protocol::Answer Session::Call(Transport& transport, const std::string& call, const std::string& body) {
-  protocol::Answer answer = transport.Exchange({call, Ticket(), body});
+protocol::Answer Session::Call(Transport& transport, protocol::Request request) {
+  request.ticket = Ticket();
+  protocol::Answer answer = transport.Exchange(request);
   if (answer.error != protocol::Error::InvalidTicket || !credential) return answer;
 
-  const protocol::Answer renewal = transport.Exchange(LoginRequest(*credential, false));
+  protocol::Answer renewal = transport.Exchange(LoginRequest(*credential, false));
+  // A call that could not be sent for want of a ticket may still be sent once the server is back.
+  if (renewal.error == protocol::Error::Unreachable) return renewal;
   // The credential may have moved to another account since, and this player's saves must not follow it.
-  if (!renewal.Ok() || TextField(renewal.body, "PlayerId") != playerId) return answer;
+  if (!renewal.Ok() || TextField(renewal.body, "PlayerId") != PlayerId()) return answer;
   KeepTicket(renewal);
-  return transport.Exchange({call, Ticket(), body});
+  request.ticket = Ticket();
+  return transport.Exchange(request);
 }
 
 std::string Session::Ticket() const {
@@ -44,9 +47,15 @@ std::string Session::Ticket() const {
   return ticket;
 }
 
+std::string Session::PlayerId() const {
+  const std::scoped_lock lock(ticketMutex);
+  return playerId;
+}
+
 void Session::KeepTicket(const protocol::Answer& login) {
   const std::scoped_lock lock(ticketMutex);
   ticket = TextField(login.body, "Ticket");
+  playerId = TextField(login.body, "PlayerId");
 }
 
 }  // namespace platform

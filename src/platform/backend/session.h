@@ -24,18 +24,20 @@ struct Credential {
 class Session {
  public:
   protocol::Answer Login(Transport& transport, const Credential& credential, bool createAccount);
-  /// Makes the call; when the ticket has expired, logs in again and repeats it.
-  protocol::Answer Call(Transport& transport, const std::string& call, const std::string& body);
+  /// Makes the call with this session's ticket; when the ticket has expired, logs in again and repeats it.
+  protocol::Answer Call(Transport& transport, protocol::Request request);
 
   /// Any thread may ask.
   std::string Ticket() const;
+  /// The account of the last login that worked; empty before one. Any thread may ask.
+  std::string PlayerId() const;
 
  private:
   void KeepTicket(const protocol::Answer& login);
 
   std::optional<Credential> credential;
-  std::string playerId;
   mutable std::mutex ticketMutex;
+  std::string playerId;
   std::string ticket;
 };
 

@@ -47,6 +47,9 @@ Headers PostHeaders(const HttpRequest& request) {
   if (!request.bearerToken.empty() && fitsOneLine) {
     list = curl_slist_append(list, ("Authorization: Bearer " + request.bearerToken).c_str());
   }
+  for (const std::string& line : request.headers) {
+    if (line.find_first_of("\r\n") == std::string::npos) list = curl_slist_append(list, line.c_str());
+  }
   return {list, curl_slist_free_all};
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,6 +14,8 @@ struct HttpRequest {
   /// With a body the request is a POST of JSON, which is never redirected; without, a GET.
   std::optional<std::string> body;
   std::string bearerToken;
+  /// Further header lines of a POST, such as "Call-Id: 7f3a"; a line that would break in two is left out.
+  std::vector<std::string> headers;
   int timeoutSeconds = 0;
   std::size_t maxAnswerBytes = 0;
   /// Another thread may set this to give the request up.

@@ -100,6 +100,21 @@ inline constexpr std::array kSchemaSteps = {
       -- True until a game has fetched the account's details.
       ALTER TABLE players ADD COLUMN unread INTEGER NOT NULL DEFAULT 0;
     )sql",
+    R"sql(
+      -- The first answer to each call that a game named, as HTTP carries it, so that the call applies once
+      -- however often it is sent.
+      CREATE TABLE call_answers (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        id TEXT NOT NULL,
+        call TEXT NOT NULL,
+        time INTEGER NOT NULL,
+        status INTEGER NOT NULL,
+        answer TEXT NOT NULL,
+        PRIMARY KEY (player, id)
+      ) WITHOUT ROWID;
+      CREATE INDEX call_answers_by_player ON call_answers (player, time);
+      CREATE INDEX call_answers_by_time ON call_answers (time);
+    )sql",
 };
 
 }  // namespace server
