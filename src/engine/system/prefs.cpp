@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <map>
@@ -63,6 +64,8 @@ std::atomic<std::uint64_t> batchesCommitted = 0;
 std::mutex savedMutex;
 std::condition_variable savedChanged;
 std::uint64_t batchesSaved = 0;
+/// While no store is open, nothing waits.
+bool storeClosed = true;
 
 void MarkSaved(std::uint64_t batch) {
   {
@@ -114,13 +117,20 @@ void Prefs::Open(const std::string& path) {
     for (const char* suffix : {"-wal", "-shm"}) std::remove((path + suffix).c_str());
     store = std::make_unique<Store>(path);
   }
+  const std::lock_guard lock(savedMutex);
+  storeClosed = false;
 }
 
 std::uint64_t Prefs::Batch() { return batchesCommitted + 1; }
 
 void Prefs::AwaitSaved(std::uint64_t batch) {
   std::unique_lock lock(savedMutex);
-  savedChanged.wait(lock, [batch] { return batchesSaved >= batch; });
+  // A batch that is never committed, because the main thread itself waits, must not hold a service for ever.
+  constexpr auto kLongestWait = std::chrono::seconds(10);
+  if (!savedChanged.wait_for(lock, kLongestWait, [batch] { return storeClosed || batchesSaved >= batch; })) {
+    lock.unlock();
+    Log::Warning("Went on without waiting longer for the preferences to reach the disk.");
+  }
 }
 
 void Prefs::Commit() {
@@ -147,7 +157,12 @@ void Prefs::Commit() {
 void Prefs::Close() {
   Commit();
   store.reset();
-  MarkSaved(batchesCommitted);
+  {
+    const std::lock_guard lock(savedMutex);
+    storeClosed = true;
+    batchesSaved = batchesCommitted;
+  }
+  savedChanged.notify_all();
 }
 
 }  // namespace engine

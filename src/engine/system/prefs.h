@@ -22,15 +22,18 @@ class Prefs {
   /// The number of the batch that will hold the changes made so far in this frame.
   static std::uint64_t Batch();
   /// Any thread: returns once that batch and every one before it have reached the disk, or the store has
-  /// closed. A service that must not act before the game's record of it is saved waits here.
+  /// closed. A service that must not act before the game's record of it is saved waits here; after ten
+  /// seconds it goes on regardless, with a warning.
   static void AwaitSaved(std::uint64_t batch);
+  /// Hands the changes so far to the disk as one batch. Every frame ends with this; between frames, headless
+  /// play calls it before a service acts.
+  static void Commit();
 
  private:
   friend class Runtime;
 
   /// A damaged store is set aside as NAME.damaged, and the game starts with an empty one.
   static void Open(const std::string& path);
-  static void Commit();
   static void Close();
 };
 

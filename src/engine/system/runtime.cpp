@@ -87,6 +87,8 @@ Runtime::Runtime(RuntimeSettings given) : settings(std::move(given)), lock(setti
 Runtime::~Runtime() {
   Application::OnQuit.Raise();
   Scenes::Close();
+  // Services may wait for the preferences of the calls made while the scenes closed.
+  Prefs::Commit();
   Services::Clear();
   Scheduler::DropOrphans();
   Prefs::Close();
@@ -108,6 +110,7 @@ void Runtime::Step(double seconds) {
   Time::delta = static_cast<float>(scaled);
   Time::now += scaled;
   ++Time::frame;
+  inFrame = true;
   Application::OnFrameStart.Raise();
   MainQueue::RunPosted();
   ui::Input::Dispatch();
@@ -116,6 +119,7 @@ void Runtime::Step(double seconds) {
   Lifecycle::FinishDestroying();
   Scenes::FinishLoads();
   Prefs::Commit();
+  inFrame = false;
   Application::OnFrameEnd.Raise();
 }
 

@@ -45,6 +45,8 @@ class Runtime {
   /// Pauses or resumes; asking for the state it is in does nothing.
   void SetMinimised(bool value);
   bool Minimised() const { return minimised; }
+  /// True while a frame runs; its end commits what it changed.
+  bool InFrame() const { return inFrame; }
 
   bool quitRequested = false;
 
@@ -64,6 +66,7 @@ class Runtime {
   RuntimeSettings settings;
   FolderLock lock;
   bool minimised = false;
+  bool inFrame = false;
 };
 
 }  // namespace engine

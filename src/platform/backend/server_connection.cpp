@@ -201,8 +201,8 @@ void ServerConnection::Send(const std::string& call,
     for (const std::string& waiting : outbox->CallsUnanswered()) chosen.again[waiting] = faults(waiting);
   }
   inbox->Expect(std::move(done), chosen.own.delay);
-  worker->Post([this, exchange = std::move(exchange), chosen = std::move(chosen), weak = std::weak_ptr(inbox),
-                outboxWeak = std::weak_ptr(outbox)] {
+  worker->PostAfterSave([this, exchange = std::move(exchange), chosen = std::move(chosen),
+                         weak = std::weak_ptr(inbox), outboxWeak = std::weak_ptr(outbox)] {
     engine::MainQueue::Post([weak, outboxWeak, answer = exchange(*line, chosen)] {
       if (const auto kept = outboxWeak.lock()) kept->Clear();
       if (const auto receiver = weak.lock()) receiver->Receive(answer);
