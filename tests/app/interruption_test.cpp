@@ -128,10 +128,9 @@ Outcome Compare(const ServerAccount& after, const ServerAccount& before, const S
   return more ? Outcome::MoreThanWhole : Outcome::InPart;
 }
 
-// It holds only once each backend call is durable before it is sent; until then a kill can let a payout's
-// first calls through and lose the frame that marked the round paid. Run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(Interruption, DISABLED_AGameKilledAfterARoundOrAPurchaseIsPaidWholeOnceAtTheRelaunch) {
+// It holds because each backend call waits until the frame that made it is on disk: otherwise a kill can let
+// a payout's first calls through and lose the frame that marked the round paid.
+TEST_F(Interruption, AGameKilledAfterARoundOrAPurchaseIsPaidWholeOnceAtTheRelaunch) {
   // PLUMVALE_KILLS sets the number of rounds; every fifth is followed by a purchase.
   const char* asked = std::getenv("PLUMVALE_KILLS");
   const int kills = asked ? std::atoi(asked) : __has_feature(address_sanitizer) ? 4 : 12;
