@@ -158,7 +158,11 @@ void PowerupStorage::AddPowerups(const PowerupCounts& powerupsToAdd, Reason reas
   SavePowerupsToGameSparks();
   AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), reason, room,
                                                   GA_ItemType, SeparatePowerupsID(itemID));
-  if (!hidden) UpdatePowerupsVisuals();
+  if (hidden) {
+    counter->Hold(GetPowerupsCount(granted));
+  } else {
+    UpdatePowerupsVisuals();
+  }
   OnPowerupsUpdated.Raise();
 }
 
@@ -176,6 +180,7 @@ void PowerupStorage::AddPowerupsWithAnimationBought(const PowerupCounts& powerup
   const PowerupCounts granted = Credit(powerupsToAdd, "AddPowerupsWithAnimationBought!!");
   AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), reason, room,
                                                   GA_ItemType, ItemID);
+  counter->Hold(GetPowerupsCount(granted));
   OnPowerupsUpdated.Raise();
   PlayGrant(GetPowerupsCount(powerupsToAdd), startScreenPoint, startAfter);
 }

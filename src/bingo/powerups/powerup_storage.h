@@ -61,7 +61,8 @@ class PowerupStorage final : public engine::Component {
   PowerupCounts GetRandomPowerups(int common, int super, int epic, int ultimate) const;
   PowerupCounts GetRandomCategorizedPowerups(int amount) const;
 
-  /// Ids that the catalogue lacks are skipped. `hidden` leaves the counter as it is.
+  /// Ids that the catalogue lacks are skipped. `hidden` keeps them off the counter until a fly-in brings
+  /// them.
   void AddPowerups(const PowerupCounts& powerupsToAdd, Reason reason, bool hidden = false, int room = 0,
                    ItemType GA_ItemType = ItemType::none, std::string_view itemID = {});
   /// `fake` plays the animation and grants nothing.

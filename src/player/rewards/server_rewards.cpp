@@ -33,8 +33,6 @@ class ServerRewards final : public engine::Component {
     totalMessageCoins = SaturatedSum(totalMessageCoins, coins);
     totalMessageFlowers = SaturatedSum(totalMessageFlowers, flowers);
     totalMessageCause += (totalMessageCause.empty() ? "" : " and ") + reward.GetString("cause").value_or("");
-    gsRewardCoins = coins;
-    gsRewardFlowers = flowers;
 
     constexpr auto kReward = GA_ResourceEventItemType::reward;
     CurrencyManager& wallet = *CurrencyManager::Instance;
@@ -50,10 +48,11 @@ class ServerRewards final : public engine::Component {
 
   void ClosedGSRewardPopup() {
     CurrencyManager& wallet = *CurrencyManager::Instance;
+    // Every message that the popup sums up has been credited, held back from the header until now.
     if (totalMessageCoins > 0)
-      wallet.AddCoinsWithAnimation(gsRewardCoins, nullptr, kFlyAfter, Reason::none, 0, true);
+      wallet.AddCoinsWithAnimation(totalMessageCoins, nullptr, kFlyAfter, Reason::none, 0, true);
     if (totalMessageFlowers > 0)
-      wallet.AddFlowersWithAnimation(gsRewardFlowers, nullptr, kFlyAfter, Reason::none, 0, true);
+      wallet.AddFlowersWithAnimation(totalMessageFlowers, nullptr, kFlyAfter, Reason::none, 0, true);
     totalMessageCoins = totalMessageFlowers = 0;
     totalMessageCause.clear();
   }
@@ -62,8 +61,6 @@ class ServerRewards final : public engine::Component {
   Field<ui::Text> gsRewardCauseTXT{this, "gsRewardCauseTXT"};
   Field<ui::Text> gsRewardCoinsTXT{this, "gsRewardCoinsTXT"};
   Field<ui::Text> gsRewardFlowersTXT{this, "gsRewardFlowersTXT"};
-  /// The last message's amounts.
-  int gsRewardCoins = 0, gsRewardFlowers = 0;
   int totalMessageCoins = 0, totalMessageFlowers = 0;
   std::string totalMessageCause;
 };

@@ -33,14 +33,22 @@ int CurrencyManager::Flowers() const { return flowers->Balance(); }
 void CurrencyManager::AddCoins(int value, Reason reason, int room, bool hidden, ItemType itemType,
                                const std::string& itemID) {
   coins->Add(value, {reason, room, itemType, itemID});
-  if (!hidden) coins->UpdateVisual();
+  if (hidden) {
+    coins->Hold(value);
+  } else {
+    coins->UpdateVisual();
+  }
 }
 
 void CurrencyManager::AddFlowers(int value, Reason reason, int room, bool hidden, ItemType itemType,
                                  const std::string& itemID) {
   engine::Log::Info("FLOWERS : " + std::to_string(value));
   flowers->Add(value, {reason, room, itemType, itemID});
-  if (!hidden) flowers->UpdateVisual();
+  if (hidden) {
+    flowers->Hold(value);
+  } else {
+    flowers->UpdateVisual();
+  }
 }
 
 void CurrencyManager::AddCoinsWithAnimation(int value, Ref<Node> startScreenPoint, float startAfter,
@@ -61,6 +69,7 @@ void CurrencyManager::AddCoinsWithAnimationBought(int value, Ref<Node> startScre
                                                   Reason reason, int room, ItemType itemType,
                                                   const std::string& itemID) {
   coins->AddGranted(value, {reason, room, itemType, itemID});
+  coins->Hold(value);
   coins->FlyIn(value, startScreenPoint, startAfter);
 }
 
@@ -68,6 +77,7 @@ void CurrencyManager::AddFlowersWithAnimationBought(int value, Ref<Node> startSc
                                                     Reason reason, int room, ItemType itemType,
                                                     const std::string& itemID) {
   flowers->AddGranted(value, {reason, room, itemType, itemID});
+  flowers->Hold(value);
   FlyFlowersIn(value, startScreenPoint, startAfter);
 }
 

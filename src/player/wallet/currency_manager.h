@@ -31,7 +31,7 @@ class CurrencyManager final : public engine::Component {
   int Coins() const;
   int Flowers() const;
 
-  /// Credits. With `hidden` the header keeps its old number, for a later fly-in to count up.
+  /// Credits. With `hidden` the header leaves the credit out until a later fly-in brings it.
   void AddCoins(int value, Reason reason, int room, bool hidden, ItemType itemType,
                 const std::string& itemID);
   void AddFlowers(int value, Reason reason, int room, bool hidden, ItemType itemType,
