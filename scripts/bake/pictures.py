@@ -28,6 +28,8 @@ ART = ASSETS / "art"
 LIB = ART / "lib"
 BLEED_PIXELS = 3
 CANVAS_WIDTH = 1280
+# In square canvas units: the game paints pictures larger than this off its main thread.
+LARGE_AREA = 80_000
 
 
 def emoji_address(match):
@@ -67,12 +69,16 @@ def render(source, scale, path):
         bleed(image).save(path, compress_level=3)
 
 
-def shrink(source, path):
+def shrink(source, width, path):
     from PIL import Image
 
     image = Image.open(source)
-    size = (CANVAS_WIDTH, round(image.height * CANVAS_WIDTH / image.width))
-    image.resize(size, Image.LANCZOS).save(path, quality=92, subsampling=0)
+    size = (width, round(image.height * width / image.width))
+    shrunk = image.resize(size, Image.LANCZOS)
+    if path.suffix == ".jpg":
+        shrunk.save(path, quality=92, subsampling=0)
+    else:
+        shrunk.save(path, compress_level=3)
 
 
 def bake(name, source):
@@ -87,10 +93,18 @@ def bake(name, source):
     except subprocess.CalledProcessError:
         raise SystemExit(f"The picture {name} could not be drawn from {source}") from None
     files = {name + suffix: baked}
-    # A window of the usual size reads this copy, in less than half the time and memory.
-    has_small_copy = suffix == ".jpg" and float(root["width"]) * float(scale) > CANVAS_WIDTH
+    # A window of the usual size reads this copy, in less than half the time and memory: a backdrop as wide
+    # as that window, another large picture at a pixel for each unit.
+    width, height = float(root["width"]), float(root["height"])
+    if suffix == ".jpg":
+        small_width = CANVAS_WIDTH
+    else:
+        unsliced = "data-slice" not in root
+        small_width = round(width) if unsliced and width * height > LARGE_AREA else 0
+    has_small_copy = 0 < small_width < width * float(scale)
     if has_small_copy:
-        files[name + ".small.jpg"] = cached(key + ".small.jpg", lambda path: shrink(baked, path))
+        small = name + ".small" + suffix
+        files[small] = cached(key + ".small" + suffix, lambda path: shrink(baked, small_width, path))
     borders = (root.get(key, "0 0 0 0") for key in ("data-slice", "data-outset"))
     return files, " ".join([name + suffix, root["width"], root["height"], *borders, str(int(has_small_copy))])
 

@@ -97,4 +97,21 @@ TEST_F(ScreenAudit, FindsEachFaultOfABrokenScreen) {
   EXPECT_TRUE(faults[2].starts_with("off the screen"));
 }
 
+TEST_F(ScreenAudit, FindsAButtonOverAnotherTextButNotOneOnAPanelThatHidesIt) {
+  LoadScene(R"(<LocalizationManager/>
+    <Text id="timer" value="00:00" anchor="top-right" pos="-20 20" size="120 40"/>
+    <Text value="Behind the panel" anchor="left" pos="40 0" size="300 40"/>
+    <Popup id="popup" motion="none">
+      <Button style="green" text="OK" anchor="top-right" pos="-100 10"/>
+      <Solid color="white" anchor="left" size="500 200"/>
+      <Button style="green" text="OK" anchor="left" pos="60 0"/>
+      <Text value="Its own" anchor="left" pos="60 0" size="300 40"/>
+    </Popup>)");
+  Get<ui::Popup>("popup").Show();
+  Wait(0.1);
+  const std::vector<std::string> faults = AuditScreen(NodeWithId("popup"));
+  ASSERT_EQ(faults.size(), 1U);
+  EXPECT_TRUE(faults[0].starts_with("covers the text \"00:00\"")) << faults[0];
+}
+
 }  // namespace

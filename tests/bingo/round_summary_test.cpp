@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "bingo/powerups/powerup_storage.h"
@@ -70,6 +72,21 @@ TEST_F(RoundSummary, TheBackKeySkipsAndLetsTheLevelUpPopupGo) {
   for (int daub = 0; daub < 60; ++daub) Manager().RecordDaubReward();
   Finish();
   Play("wait 1\nabsent #levelUpPUP\nback\nuntil #levelUpPUP 1");
+}
+
+TEST_F(RoundSummary, TheHeaderShowsTheLevelUpPrizeOnlyWhenItsCollectLands) {
+  // The first level pays these as soon as it is finished, while its popup waits for the summary to close.
+  constexpr int kPrizeCoins = 200, kPrizeFlowers = 10;
+  for (int daub = 0; daub < 60; ++daub) Manager().RecordDaubReward();
+  Finish();
+  Summary().DoublePaymentAdWatched();
+  const auto [coins, flowers] = Wallet();
+  const auto header = [](int shownCoins, int shownFlowers) {
+    return fmt::format("expect #header/coinsTXT \"{}\" 3\nexpect #header/flowersTXT \"{}\" 3\n", shownCoins,
+                       shownFlowers);
+  };
+  Play(header(coins - kPrizeCoins, flowers - kPrizeFlowers) + "until #levelUpPUP 20\nwait 1\n" +
+       header(coins - kPrizeCoins, flowers - kPrizeFlowers) + "tap \"Collect\"\n" + header(coins, flowers));
 }
 
 TEST_F(RoundSummary, TheRevealShowsOnlyThePowerupsOfItsOwnBoxes) {

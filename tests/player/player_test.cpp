@@ -11,6 +11,7 @@
 #include "platform/http/http.h"
 #include "platform/social/social_network.h"
 #include "player/account/calculate_day_login_count.h"
+#include "player/login/account_conflict_popup.h"
 #include "player/player_manager.h"
 #include "player/wallet/currency_manager.h"
 #include "shell/foundations/reply.h"
@@ -195,6 +196,20 @@ TEST_F(PlayerTest, ServerRewardsAddUpInOnePopup) {
   Play("expect #gsRewardCauseTXT \"Winning and trying\"\nexpect #gsRewardCoinsTXT \"120\"\nwait 1");
   SaveShot("server_reward");
   Play("tap #collectBTN\nexpect #coinsTXT \"1620\"\nexpect #flowersTXT \"35\"");
+}
+
+TEST_F(PlayerTest, AConflictAskedAgainAnswersTheEarlierQuestionSoNoLinkWaitsForEver) {
+  SignIn();
+  std::vector<std::pair<int, AccountChoice>> answers;
+  const engine::Object scope;
+  auto& conflict = Get<AccountConflictPopup>("conflict");
+  for (int asker : {1, 2})
+    conflict.Ask(1, 5, {&scope, [&answers, asker](const AccountChoice& choice) {
+                          answers.emplace_back(asker, choice);
+                        }});
+  Play("tap #switchAccountBTN\nwait 1\nabsent #accConflictPUP");
+  EXPECT_EQ(answers, (std::vector<std::pair<int, AccountChoice>>{{1, AccountChoice::KeepCurrent},
+                                                                 {2, AccountChoice::SwitchToOther}}));
 }
 
 TEST_F(PlayerTest, ASecondSettingDoesNotUndoTheFirst) {

@@ -1,10 +1,14 @@
 #include "support/screen_audit.h"
 
+#include <algorithm>
 #include <set>
+#include <span>
 
+#include "engine/menus/menu.h"
 #include "engine/system/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -23,6 +27,62 @@ bool MayLeaveTheScreen(const engine::Node* node) {
 bool AwaitsItsCell(const engine::Node* node) {
   return node->Parent() &&
          ((!node->ActiveSelf() && node->Parent()->Get<ui::Grid>()) || AwaitsItsCell(node->Parent()));
+}
+
+/// Less than this is all but invisible.
+constexpr float kFaint = 0.05F;
+constexpr float kOpaque = 0.99F;
+
+float Opacity(const ui::VisibleNode& item) {
+  const auto* graphic = item.node->Get<ui::Graphic>();
+  return item.alpha * (graphic ? graphic->GetColor().a : 1);
+}
+
+engine::Rect Seen(const ui::VisibleNode& item) { return item.Bounds().Intersection(item.clip); }
+
+bool InsideAButton(const engine::Node* node) {
+  return node && (node->Get<ui::Button>() || InsideAButton(node->Parent()));
+}
+
+bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Rect both = a.Intersection(b);
+  return both.size.x > kTolerance && both.size.y > kTolerance;
+}
+
+/// A panel drawn later over some of these letters, as a popup covers the screen behind it: what lies
+/// there is no longer meant to be read.
+bool BehindAPanel(std::span<const ui::VisibleNode> later, const ui::VisibleNode& text,
+                  const engine::Rect& ink) {
+  return std::ranges::any_of(later, [&](const ui::VisibleNode& item) {
+    if (!item.node->Get<ui::Image>() && !item.node->Get<ui::Solid>()) return false;
+    return Opacity(item) >= kOpaque && !InsideAButton(item.node) && !text.node->IsInside(*item.node) &&
+           Overlaps(Seen(item), ink);
+  });
+}
+
+/// Buttons of a menu or popup drawn over the letters of a text around it, such as the header's. What a
+/// panel of the screen covers in part lies behind it, and what scrolls may pass under anything.
+void FindCoveredTexts(const engine::Node& screen, std::vector<std::string>& faults) {
+  if (!screen.Get<ui::Menu>() && !screen.Get<ui::Popup>()) return;
+  const std::vector<ui::VisibleNode>& visible = ui::Canvas::Visible();
+  for (auto text = visible.begin(); text != visible.end(); ++text) {
+    const auto* label = text->node->Get<ui::Text>();
+    if (!label || text->node->IsInside(screen) || MayLeaveTheScreen(text->node) || Opacity(*text) < kFaint)
+      continue;
+    const engine::Rect ink = text->transform.Bounds(label->Ink()).Intersection(text->clip);
+    if (ink.Empty()) continue;
+    const std::span later(std::next(text), visible.end());
+    if (BehindAPanel(later, *text, ink)) continue;
+    for (const ui::VisibleNode& item : later) {
+      const auto* button = item.node->Get<ui::Button>();
+      if (!button || !button->GetPicture() || !item.node->IsInside(screen) || Opacity(item) < kFaint)
+        continue;
+      if (Overlaps(Seen(item), ink)) {
+        faults.push_back("covers the text \"" + label->GetText() + "\" in " + text->node->Path() + ": " +
+                         item.node->Path());
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -47,5 +107,6 @@ std::vector<std::string> AuditScreen(const engine::Node& screen) {
       faults.push_back("off the screen " + item.node->Path());
     }
   }
+  FindCoveredTexts(screen, faults);
   return faults;
 }

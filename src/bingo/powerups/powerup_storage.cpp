@@ -159,7 +159,11 @@ void PowerupStorage::AddPowerups(const PowerupCounts& powerupsToAdd, const Sourc
   reported.item = Item::none;
   reported.itemId = SeparatePowerupsID(source.itemId);
   AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), reported);
-  if (!hidden) UpdatePowerupsVisuals();
+  if (hidden) {
+    counter->Hold(GetPowerupsCount(granted));
+  } else {
+    UpdatePowerupsVisuals();
+  }
   OnPowerupsUpdated.Raise();
 }
 
@@ -173,6 +177,7 @@ void PowerupStorage::AddPowerupsWithAnimationBought(const PowerupCounts& powerup
                                                     const Source& source) {
   const PowerupCounts granted = Enter(powerupsToAdd, "AddPowerupsWithAnimationBought!!");
   AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), source);
+  counter->Hold(GetPowerupsCount(granted));
   OnPowerupsUpdated.Raise();
   PlayGrant(GetPowerupsCount(powerupsToAdd), flight);
 }

@@ -63,8 +63,8 @@ class PowerupStorage final : public engine::Component {
   PowerupCounts GetRandomPowerups(int common, int super, int epic, int ultimate) const;
   PowerupCounts GetRandomCategorizedPowerups(int amount) const;
 
-  /// Ids that the catalogue lacks are skipped. `hidden` leaves the counter as it is. Analytics learns the
-  /// source's item only for a shop pack.
+  /// Ids that the catalogue lacks are skipped. `hidden` keeps them off the counter until a fly-in brings
+  /// them. Analytics learns the source's item only for a shop pack.
   void AddPowerups(const PowerupCounts& powerupsToAdd, const Source& source, bool hidden = false);
   /// `fake` plays the animation and grants nothing.
   void AddPowerupsWithAnimation(const PowerupCounts& powerupsToAdd, const Flight& flight,

@@ -1,6 +1,7 @@
 #include "engine/graphics/picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 #include <map>
 #include <mutex>
@@ -35,10 +36,14 @@ Index ReadIndex() {
     source->size = {n.at(0), n.at(1)};
     source->slice = {n.at(2), n.at(3), n.at(4), n.at(5)};
     source->outset = {n.at(6), n.at(7), n.at(8), n.at(9)};
-    if (n.at(10) != 0) source->smallPath = folder + source->name + ".small.jpg";
     source->key = Hash().Add(std::uint64_t{index.size()}).value;
     source->threadSafe = true;
     source->opaque = file.ends_with(".jpg");
+    if (n.at(10) != 0) {
+      source->smallPath = folder + source->name + (source->opaque ? ".small.jpg" : ".small.png");
+      const float width = source->opaque ? Application::kCanvasSize.x : source->size.x;
+      source->smallSize = Vec2(width, width * source->size.y / source->size.x);
+    }
     source->large = source->size.x * source->size.y > kLargeArea && source->slice.Total() == Vec2();
     index.emplace(source->name, source);
   }
@@ -93,7 +98,7 @@ Bitmap PictureSource::Paint(int width, int height, const PaintStyle& style) cons
   };
   Bitmap result;
   if (large) {
-    const bool smallWillDo = wanted.x <= Application::kCanvasSize.x && wanted.y <= Application::kCanvasSize.y;
+    const bool smallWillDo = wanted.x <= std::round(smallSize.x) && wanted.y <= std::round(smallSize.y);
     result = Decode(smallWillDo && !smallPath.empty() ? smallPath : path);
     if (result.Size() != wanted) result = fitted(result);
   } else {

@@ -12,8 +12,11 @@ struct PictureSource final : Drawable {
   Bitmap Paint(int width, int height, const PaintStyle& style) const override;
 
   std::string name, path;
-  /// A copy that is just as wide as the canvas, for a backdrop that was baked wider; else empty.
+  /// A smaller copy for a large picture that was baked wider, else empty: as wide as the canvas for a
+  /// backdrop, at a pixel for each unit for another picture.
   std::string smallPath;
+  /// The small copy's size in pixels.
+  Vec2 smallSize{};
   /// In canvas units, the outset included.
   Vec2 size{};
   Edges slice, outset;

@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <glm/common.hpp>
 
@@ -61,13 +62,15 @@ std::vector<SDL_Rect> Renderer::Draw(bool patient) {
   drawnRevision = Node::Revision();
   const SDL_Rect screen{0, 0, Round(Application::ScreenPixels().x), Round(Application::ScreenPixels().y)};
   ui::Canvas::Paint(painter);
-  // Asking once without waiting lets the large pictures be painted beside the small ones.
-  if (patient) Prepare(screen, false);
+  // Asking once without waiting lets the pictures be painted side by side.
+  if (patient) Prepare(screen, false, true);
   Prepare(screen, patient);
   std::vector<SDL_Rect> changes = Changes(screen);
   if (!software && !changes.empty()) changes = {screen};
+  const auto start = std::chrono::steady_clock::now();
   for (const SDL_Rect& area : changes) DrawArea(area);
   SDL_RenderFlush(target);
+  textures.NoteDrawingTime(std::chrono::steady_clock::now() - start);
   textures.EndFrame(static_cast<size_t>(kSpareScreens * float(screen.w * screen.h)));
   return changes;
 }
@@ -100,8 +103,8 @@ bool Renderer::FindTexture(Blit& blit, const SDL_Rect& screen) {
   return blit.texture != nullptr;
 }
 
-void Renderer::Prepare(const SDL_Rect& screen, bool patient) {
-  textures.BeginFrame(patient);
+void Renderer::Prepare(const SDL_Rect& screen, bool patient, bool ahead) {
+  textures.BeginFrame(patient, ahead);
   blits.clear();
   // From the top down, so that nothing beneath a picture that fills the screen is even loaded.
   bool screenIsFilled = false;

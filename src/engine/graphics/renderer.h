@@ -35,7 +35,7 @@ class Renderer {
   static std::optional<Blit> Place(const Quad& quad, const SDL_Rect& screen);
   /// False while the blit's texture is still on its way.
   bool FindTexture(Blit& blit, const SDL_Rect& screen);
-  void Prepare(const SDL_Rect& screen, bool patient);
+  void Prepare(const SDL_Rect& screen, bool patient, bool ahead = false);
   std::vector<SDL_Rect> Changes(const SDL_Rect& screen);
   void DrawArea(const SDL_Rect& area);
   void Fill(const SDL_Rect& area, SDL_Color color);

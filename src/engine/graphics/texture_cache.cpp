@@ -11,7 +11,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 /// A screen that needs longer gets its pictures over the first frames of its entrance.
-constexpr std::chrono::milliseconds kPaintingTimePerFrame(6);
+constexpr std::chrono::milliseconds kPaintingTimePerFrame(4);
+/// Painting and drawing together should fit in this, so a frame that was slow to draw paints less, down to
+/// the least time. Drawing takes longest while a screen comes in, which is when its pictures are painted.
+constexpr std::chrono::milliseconds kFrameGoal(18), kLeastPaintingTime(1);
 /// A texture of this many pixels may take that long alone, so it is begun only early in the frame.
 constexpr size_t kSlowTexturePixels = 100'000;
 constexpr size_t kLargestTexturePixels = 9'000'000;
@@ -30,12 +33,15 @@ std::uint64_t KeyOf(const Quad& quad, TextureCache::Pixels size) {
 
 }  // namespace
 
-void TextureCache::BeginFrame(bool waitForTextures) {
+void TextureCache::BeginFrame(bool waitForTextures, bool handOut) {
   ++frame;
   patient = waitForTextures;
+  ahead = handOut && !waitForTextures;
   unsettled = false;
   pixelsInUse = 0;
   paintingTime = {};
+  paintingBudget =
+      std::clamp<Clock::duration>(kFrameGoal - drawingTime, kLeastPaintingTime, kPaintingTimePerFrame);
   wantedBefore = std::exchange(wanted, {});
 }
 
@@ -83,15 +89,17 @@ TextureCache::Texture* TextureCache::Make(const Quad& quad, Pixels size, std::ui
     return drawable->Paint(size.width, size.height, style);
   };
   const bool slow = Area(size) >= kSlowTexturePixels;
-  const bool outOfTime = !patient && paintingTime > kPaintingTimePerFrame / (slow ? 3 : 1);
+  const bool outOfTime = !patient && paintingTime > paintingBudget / (slow ? 3 : 1);
   const bool inBackground =
-      quad.drawable->large || painting.contains(key) || (outOfTime && quad.drawable->threadSafe);
+      quad.drawable->large || painting.contains(key) || ((outOfTime || ahead) && quad.drawable->threadSafe);
   if (inBackground) {
     const auto [job, added] = painting.try_emplace(key);
     if (added) {
       const auto task = std::make_shared<std::packaged_task<Bitmap()>>(paint);
       job->second = task->get_future();
-      (quad.drawable->opaque ? backdropPainter : otherPainter).Add([task] { (*task)(); });
+      Worker& painter =
+          quad.drawable->opaque ? backdropPainter : otherPainters[nextPainter++ % otherPainters.size()];
+      painter.Add([task] { (*task)(); });
     }
     if (!patient && job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
       return nullptr;

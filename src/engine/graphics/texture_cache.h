@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -30,12 +31,16 @@ class TextureCache {
 
   explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
 
-  /// With `patient`, every texture is exact and ready when asked for: for screenshots.
-  void BeginFrame(bool patient);
+  /// With `patient`, every texture is exact and ready when asked for: for screenshots. With `ahead`, a pass
+  /// that comes before a patient one, every picture that can be painted off this thread is handed out, so
+  /// that they are all painted side by side.
+  void BeginFrame(bool patient, bool ahead = false);
   /// The best texture there is for the quad; null while it is still on its way, because it is large or the
   /// frame has used up its time for painting. An exact one is made once the quad has kept its size for two
   /// frames.
   const Texture* Get(const Quad& quad, Pixels shown, Pixels atRest);
+  /// What drawing the last frame took: a frame that is slow to draw leaves less time for painting.
+  void NoteDrawingTime(std::chrono::steady_clock::duration spent) { drawingTime = spent; }
   /// Counts the drawable's latest texture, if it has one, as in use.
   void Keep(const Drawable& drawable) { Use(AnySizeOf(drawable)); }
   /// Frees the textures that have been out of sight the longest, until about `sparePixels` of them are left.
@@ -56,10 +61,12 @@ class TextureCache {
   std::unordered_map<std::uint64_t, std::future<Bitmap>> painting;
   size_t heldPixels = 0, pixelsInUse = 0;
   long long frame = 0;
-  std::chrono::steady_clock::duration paintingTime{};
-  bool patient = false, unsettled = false;
-  /// Two, so that a backdrop holds up nothing else.
-  Worker backdropPainter, otherPainter;
+  std::chrono::steady_clock::duration paintingTime{}, paintingBudget{}, drawingTime{};
+  bool patient = false, ahead = false, unsettled = false;
+  /// Backdrops have their own, so that they hold up nothing else.
+  Worker backdropPainter;
+  std::array<Worker, 3> otherPainters;
+  size_t nextPainter = 0;
 };
 
 }  // namespace engine

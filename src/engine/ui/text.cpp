@@ -83,6 +83,10 @@ const std::shared_ptr<const engine::TextBlock>& Text::Block(Vec2 box) const {
 
 bool Text::Overflows() const { return Block(GetNode().Size())->Overflows(); }
 
+engine::Rect Text::Ink() const {
+  return GetText().empty() ? engine::Rect{} : Block(GetNode().Size())->Bounds();
+}
+
 std::string Text::LinkAt(Vec2 point) const {
   return Block(GetNode().Size())->LinkAt(GetNode().WorldTransform().Invert(point));
 }

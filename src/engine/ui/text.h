@@ -37,6 +37,8 @@ class Text : public Graphic {
   std::string ShownText() const;
   /// True when even the smallest size leaves the box.
   bool Overflows() const;
+  /// What the letters cover, in the node's space; empty for no text.
+  engine::Rect Ink() const;
   /// The target of the link at that point of the canvas, or "".
   std::string LinkAt(engine::Vec2 point) const;
   /// A point of the canvas that lies on the first link.

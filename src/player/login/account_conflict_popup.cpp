@@ -27,6 +27,9 @@ void AccountConflictPopup::Start() {
 
 void AccountConflictPopup::Ask(int currentLevel, int otherLevel,
                                engine::Callback<const AccountChoice&> onChosen) {
+  // A second link that meets a conflict while the first waits: the first keeps its account, as it would if
+  // another popup took this one's place, so that it ends and lets go of its waiting indicator.
+  if (waiting) std::exchange(waiting, {})(AccountChoice::KeepCurrent);
   waiting = onChosen;
   accConflictCurLevel->SetText(LevelText(currentLevel));
   accConflictOtherLevel->SetText(LevelText(otherLevel));

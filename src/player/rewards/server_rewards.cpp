@@ -31,8 +31,6 @@ class ServerRewards final : public engine::Component {
     totalMessageCoins = SaturatedSum(totalMessageCoins, coins);
     totalMessageFlowers = SaturatedSum(totalMessageFlowers, flowers);
     totalMessageCause += (totalMessageCause.empty() ? "" : " and ") + reward.GetString("cause").value_or("");
-    gsRewardCoins = coins;
-    gsRewardFlowers = flowers;
 
     const Source source{
         .reason = Reason::GamesparksReward, .place = Place::reward, .item = Item::GamesparksReward};
@@ -48,10 +46,11 @@ class ServerRewards final : public engine::Component {
 
   void ClosedGSRewardPopup() {
     CurrencyManager& wallet = *CurrencyManager::Instance;
+    // Every message that the popup sums up has been credited, held back from the header until now.
     if (totalMessageCoins > 0)
-      wallet.AddCoinsWithAnimation(gsRewardCoins, {nullptr, kFlyAfter}, {}, /*fake=*/true);
+      wallet.AddCoinsWithAnimation(totalMessageCoins, {nullptr, kFlyAfter}, {}, /*fake=*/true);
     if (totalMessageFlowers > 0)
-      wallet.AddFlowersWithAnimation(gsRewardFlowers, {nullptr, kFlyAfter}, {}, /*fake=*/true);
+      wallet.AddFlowersWithAnimation(totalMessageFlowers, {nullptr, kFlyAfter}, {}, /*fake=*/true);
     totalMessageCoins = totalMessageFlowers = 0;
     totalMessageCause.clear();
   }
@@ -60,8 +59,6 @@ class ServerRewards final : public engine::Component {
   Field<ui::Text> gsRewardCauseTXT{this, "gsRewardCauseTXT"};
   Field<ui::Text> gsRewardCoinsTXT{this, "gsRewardCoinsTXT"};
   Field<ui::Text> gsRewardFlowersTXT{this, "gsRewardFlowersTXT"};
-  /// The last message's amounts.
-  int gsRewardCoins = 0, gsRewardFlowers = 0;
   int totalMessageCoins = 0, totalMessageFlowers = 0;
   std::string totalMessageCause;
 };

@@ -1,5 +1,6 @@
 #include "player/wallet/currency_counter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/effects/part_animator.h"
@@ -22,17 +23,37 @@ constexpr float kCountSeconds = 0.7F;
 
 CurrencyCounter::CurrencyCounter() : label(this, "label"), icon(this, "icon"), pool(this, "pool") {}
 
-void CurrencyCounter::Show(int amount) {
-  shown = amount;
-  label->SetNumber(amount);
+void CurrencyCounter::Show(int balance) { Display(std::max(balance - held, 0)); }
+
+void CurrencyCounter::Display(int number) {
+  shown = number;
+  label->SetNumber(number);
 }
+
+void CurrencyCounter::Hold(int value) { held += std::max(value, 0); }
 
 void CurrencyCounter::FlyIn(int value, Ref<Node> start, float startAfter, std::function<int()> balance) {
-  flying = Run(Fly(value, start, startAfter, std::move(balance)));
+  carried += std::max(value, 0);
+  this->balance = std::move(balance);
+  if (!GetNode().ActiveInHierarchy()) {
+    Land();
+    return;
+  }
+  flying = Run(Fly(value, start, startAfter));
 }
 
-engine::Sequence CurrencyCounter::Fly(int value, Ref<Node> start, float startAfter,
-                                      std::function<int()> balance) {
+void CurrencyCounter::Land() { held -= std::min(std::exchange(carried, 0), held); }
+
+void CurrencyCounter::OnEnable() {
+  if (balance) Show(balance());
+}
+
+void CurrencyCounter::OnDisable() {
+  flying.Stop();
+  Land();
+}
+
+engine::Sequence CurrencyCounter::Fly(int value, Ref<Node> start, float startAfter) {
   co_await Wait(startAfter);
   const int icons = value > 0 ? kIcons : 1;
   for (int i = 0; i < icons; ++i) {
@@ -43,9 +64,10 @@ engine::Sequence CurrencyCounter::Fly(int value, Ref<Node> start, float startAft
 
   EffectsManager::Instance->PlayMagicalStarsEffect(&icon->GetNode());
   icon->Play("bump");
+  Land();
   const double from = shown;
-  const double to = balance();
+  const double to = std::max(balance() - held, 0);
   co_await engine::Animate(kCountSeconds,
-                           [&](float t) { Show(static_cast<int>(std::lerp(from, to, double(t)))); });
+                           [&](float t) { Display(static_cast<int>(std::lerp(from, to, double(t)))); });
   Show(balance());
 }

@@ -44,15 +44,19 @@ void CurrencyManager::Add(const Credit& credit) {
   CurrencyPurse& purse = Purse(credit.currency);
   if (credit.currency == kFlowers) engine::Log::Info("FLOWERS : " + std::to_string(credit.amount));
   purse.Add(credit.amount, credit.source);
-  if (credit.flight) {
-    FlyIn(credit.currency, credit.amount, *credit.flight);
-  } else if (!credit.hidden) {
+  // A credit that icons bring, now or later, stays off the header until they land.
+  if (credit.flight || credit.hidden) {
+    purse.Hold(credit.amount);
+  } else {
     purse.UpdateVisual();
   }
+  if (credit.flight) FlyIn(credit.currency, credit.amount, *credit.flight);
 }
 
 void CurrencyManager::AddBought(const Credit& credit) {
-  Purse(credit.currency).AddGranted(credit.amount, credit.source);
+  CurrencyPurse& purse = Purse(credit.currency);
+  purse.AddGranted(credit.amount, credit.source);
+  purse.Hold(credit.amount);
   if (credit.flight) FlyIn(credit.currency, credit.amount, *credit.flight);
 }
 

@@ -44,7 +44,7 @@ class CurrencyManager final : public engine::Component {
   /// item is the catalogue item unless the source names one.
   bool VirtualPurchase(const Debit& debit, const CatalogItem& item, PurchaseCallback response);
 
-  /// Credits. With `hidden` the header keeps its old number, for a later fly-in to count up.
+  /// Credits. With `hidden` the header leaves the credit out until a later fly-in brings it.
   void AddCoins(int value, const Source& source, bool hidden = false);
   void AddFlowers(int value, const Source& source, bool hidden = false);
   /// Credits, unless `fake`, and flies icons to the header.

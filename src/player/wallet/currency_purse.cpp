@@ -63,6 +63,8 @@ void CurrencyPurse::Import(const NetworkData& currencies) {
 
 void CurrencyPurse::UpdateVisual() { counter->Show(Balance()); }
 
+void CurrencyPurse::Hold(int value) { counter->Hold(value); }
+
 void CurrencyPurse::FlyIn(int value, Ref<Node> start, float startAfter) {
   counter->FlyIn(value, start, startAfter, [purse = Ref(this)] { return purse->Balance(); });
 }

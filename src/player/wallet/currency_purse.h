@@ -44,6 +44,8 @@ class CurrencyPurse final : public engine::Component {
   /// Takes the backend's balance, if it is among these.
   void Import(const Networking::NetworkData& currencies);
   void UpdateVisual();
+  /// Keeps a credit off the label until a fly-in brings it.
+  void Hold(int value);
   void FlyIn(int value, Ref<Node> start, float startAfter);
 
   /// Credits here and on the backend, behind the loading overlay, and leaves the label alone.
