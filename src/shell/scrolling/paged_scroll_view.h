@@ -68,12 +68,3 @@ class PagedScrollView : public engine::Component, public ui::TouchHandler {
   float swipeStartPos = 0;
   SequenceHandle movingEnum;
 };
-
-/// A paged view that snaps as soon as the finger lets go.
-class SteppedScrollView final : public PagedScrollView {
- public:
-  SteppedScrollView() : PagedScrollView(0.25F, engine::Ease::OutQuad) {}
-
- private:
-  void OnEndDrag(const ui::Touch& /*touch*/) override { MoveTo(TargetPage(), false); }
-};
