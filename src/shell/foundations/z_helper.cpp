@@ -4,13 +4,13 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "bingo/cards/card_rules.h"
 #include "engine/loading/values.h"
 #include "engine/system/application.h"
 
 namespace {
 
 constexpr float kLargestPhoneInches = 6.5F;
-constexpr std::string_view kLetters = "BINGO";
 
 }  // namespace
 
@@ -75,9 +75,7 @@ std::string ZHelper::NumberToPosition(int number) {
   }
 }
 
-std::string ZHelper::GetLetterName(int letterIndex) {
-  return letterIndex >= 0 && letterIndex < std::ssize(kLetters) ? std::string(1, kLetters[letterIndex]) : "-";
-}
+std::string ZHelper::GetLetterName(int letterIndex) { return card_rules::LetterName(letterIndex); }
 
 bool ZHelper::IsTablet() {
   return engine::Length(engine::Application::ScreenPixels()) / engine::Application::Dpi() >
