@@ -3,6 +3,7 @@
 #include "backend/network_manager.h"
 #include "engine/loading/scenes.h"
 #include "engine/system/config.h"
+#include "engine/system/log.h"
 #include "engine/system/prefs.h"
 #include "engine/system/services.h"
 #include "platform/signin/platform_sign_in.h"
@@ -82,9 +83,9 @@ Sequence LoginRun::FetchSocialPhotoAddress() {
   co_await picture.Arrival();
   if (picture->Ok()) {
     avatarURL = NetworkRequestData(picture->json).Child("data").GetString("url").value_or("");
-    Debugger::Success("Successfully fetched the profile picture's address.");
+    engine::Log::Info("Successfully fetched the profile picture's address.");
   } else {
-    Debugger::Error("(Non-critical) Failed to fetch the profile picture's address. " + picture->error);
+    engine::Log::Error("(Non-critical) Failed to fetch the profile picture's address. " + picture->error);
   }
 }
 

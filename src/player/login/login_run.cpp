@@ -5,6 +5,7 @@
 #include "backend/network_manager.h"
 #include "backend/online_game_settings.h"
 #include "bingo/tutorial/tutorial_manager.h"
+#include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "player/account/account_profile.h"
 #include "player/cosmetics/player_cosmetics.h"
@@ -139,7 +140,7 @@ Sequence LoginRun::LoadPhoto() {
   }
 
   if (photo) {
-    Debugger::Success("Successfully downloaded custom avatar.");
+    engine::Log::Info("Successfully downloaded custom avatar.");
     cosmetics->customAvatar = photo;
     cosmetics->SetPhotoAddress(address);
     // A photo that the account had already must not replace an avatar that the player chose since.
