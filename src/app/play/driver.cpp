@@ -88,6 +88,14 @@ void Driver::Relaunch(double hours) {
   Step();
 }
 
+void Driver::Reseed(std::uint64_t seed) {
+  if (stepped) throw PlayFailure("seed must be the script's first line, before the game has run");
+  game.reset();
+  options.seed = seed;
+  launches = 0;
+  Launch();
+}
+
 void Driver::CheckExceptions() {
   if (failOnException && !exceptions.empty())
     throw PlayFailure("the game logged an exception: " + TakeExceptions().front());
@@ -99,6 +107,7 @@ void Driver::Pass(double seconds) {
 }
 
 void Driver::Step() {
+  stepped = true;
   Pass(kFrameSeconds);
   const auto start = std::chrono::steady_clock::now();
   game->runtime.Step(kFrameSeconds);

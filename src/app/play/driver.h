@@ -56,6 +56,9 @@ class Driver : public engine::Object {
   void Minimise(double seconds);
   /// Quits, moves the wall clock on, and starts again on the same data.
   void Relaunch(double hours = 0);
+  /// Starts the game again with this seed; only before its first frame, so that a script that depends on a
+  /// drawn figure can fix its seed in its first line.
+  void Reseed(std::uint64_t seed);
   void Quit();
 
   /// The real time that the last frame took.
@@ -82,6 +85,7 @@ class Driver : public engine::Object {
   std::atomic<double> wallClock;
   double lastFrameSeconds = 0;
   int launches = 0;
+  bool stepped = false;
   std::string scriptFolder = ".";
   std::vector<std::string> exceptions;
   std::optional<Game> game;

@@ -89,6 +89,9 @@ const PlayCommand kMinimise("minimise",
                             [](Driver& driver, const Words& words) { driver.Minimise(words.Number(0)); });
 const PlayCommand kRelaunch("relaunch",
                             [](Driver& driver, const Words& words) { driver.Relaunch(words.Number(0, 0)); });
+const PlayCommand kSeed("seed", [](Driver& driver, const Words& words) {
+  driver.Reseed(static_cast<std::uint64_t>(words.Number(0)));
+});
 const PlayCommand kInclude("include",
                            [](Driver& driver, const Words& words) { driver.PlayFile(words.Unquoted(0)); });
 

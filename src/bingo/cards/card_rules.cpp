@@ -19,6 +19,11 @@ std::vector<int> Line(int first, int step) {
 
 }  // namespace
 
+std::string LetterName(int letter) {
+  constexpr std::string_view kLetters = "BINGO";
+  return letter >= 0 && letter < std::ssize(kLetters) ? std::string(1, kLetters[letter]) : "-";
+}
+
 std::vector<int> DealNumbers(int totalValues, engine::Random& random) {
   const int perColumn = totalValues / kSide;
   std::vector<int> numbers;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -22,6 +23,8 @@ constexpr int kInstantBingoWay = -1;
 
 /// From 0 (B) to 4 (O).
 constexpr int LetterOf(int number) { return (number - 1) / kNumbersPerLetter; }
+/// The column's letter, from "B" to "O"; "-" for any other column.
+std::string LetterName(int letter);
 
 /// A card's 25 numbers in slot order: five from each fifth of 1..totalValues, unsorted.
 std::vector<int> DealNumbers(int totalValues, engine::Random& random);

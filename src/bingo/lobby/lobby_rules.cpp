@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "bingo/rooms/room_properties.h"
+#include "engine/system/time_units.h"
 
 namespace {
-
-constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 constexpr int kFirstLevelCap = 150;
 constexpr int kCapPerLevel = 200;
@@ -38,5 +37,5 @@ float LevelTrackProgress(int minLevel, int maxLevel, int level, int xp) {
 
 std::time_t VideoDayStart(std::optional<std::time_t> storedStart, std::time_t now, int localOffsetSeconds) {
   const std::time_t start = storedStart.value_or(-localOffsetSeconds);
-  return start + std::max<std::time_t>(now - start, 0) / kSecondsPerDay * kSecondsPerDay;
+  return start + std::max<std::time_t>(now - start, 0) / engine::kDay * engine::kDay;
 }

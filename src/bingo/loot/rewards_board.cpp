@@ -5,8 +5,8 @@
 #include "bingo/round/round.h"
 #include "engine/loading/registration.h"
 #include "engine/menus/ui_element.h"
+#include "engine/system/enum_name.h"
 #include "engine/system/log.h"
-#include "shell/analytics/enum_name.h"
 
 namespace {
 

@@ -37,8 +37,3 @@ void PowerUpSlot::Deactivate() {
   DeSelect();
   GetNode().SetAlpha(kGreyedAlpha);
 }
-
-void PowerUpSlot::SetPlace(Node& place) {
-  GetNode().SetParent(place, /*keepPlace=*/false);
-  GetNode().SetPlacement({});
-}

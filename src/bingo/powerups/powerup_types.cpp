@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "shell/analytics/enum_name.h"
+#include "engine/system/enum_name.h"
 
 namespace {
 

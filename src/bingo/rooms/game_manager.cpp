@@ -1,7 +1,6 @@
 #include "bingo/rooms/game_manager.h"
 
 #include "backend/online_game_settings.h"
-#include "bingo/rooms/game_helpers.h"
 #include "bingo/rooms/room_table.h"
 #include "engine/loading/registration.h"
 #include "engine/loading/scenes.h"
@@ -11,8 +10,6 @@
 namespace {
 
 const engine::Registration<GameManager> kRegistration("GameManager");
-
-constexpr int kHelperSeconds = 60;
 
 }  // namespace
 
@@ -46,10 +43,6 @@ void GameManager::SetCurrentRoom(const RoomProperties& room, bool isSpecial) {
 const RoomProperties* GameManager::GetRoomByIndex(int index) const {
   return index >= 0 && index < std::ssize(allRoomsProperties) ? &allRoomsProperties[index] : nullptr;
 }
-
-void GameManager::ActivateHintHelper() { GameHelpers().Hint.StartHelperForDuration(kHelperSeconds); }
-
-void GameManager::ActivateAutoDaubHelper() { GameHelpers().AutoDaub.StartHelperForDuration(kHelperSeconds); }
 
 void GameManager::ResetGame() {
   engine::Prefs::DeleteAll();

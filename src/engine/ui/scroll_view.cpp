@@ -15,15 +15,12 @@ namespace {
 using engine::Vec2;
 
 const engine::Registration<ScrollView> kScrollView("ScrollView");
-const engine::Registration<ScrollSnap> kScrollSnap("ScrollSnap", {{"GoToPanel", &ScrollSnap::GoToPanel}});
 
 constexpr float kOverstretchGrip = 0.35F;
 constexpr float kSpringRate = 14;          // A second.
 constexpr float kVelocityFollowRate = 18;  // A second.
 constexpr float kRestingSpeed = 8;
 constexpr float kWheelStep = 70;
-constexpr float kSnapSeconds = 0.3F;
-constexpr float kFlickSpeed = 400;
 
 }  // namespace
 
@@ -110,30 +107,6 @@ void ScrollView::OnEndDrag(const Touch& /*touch*/) { dragging = false; }
 
 void ScrollView::OnWheel(float notches) {
   SetOffset(glm::clamp(offset - Axes() * notches * kWheelStep, Vec2(), Range()));
-}
-
-void ScrollSnap::GoToPanel(int index) {
-  const int last = std::max(PanelCount() - 1, 0);
-  const int before = std::exchange(panel, std::clamp(index, 0, last));
-  const Vec2 from = NormalizedPosition();
-  const Vec2 to(last > 0 ? float(panel) / float(last) : 0, 0);
-  gliding = Run(engine::Animate(kSnapSeconds, [=, this](float t) {
-    SetNormalizedPosition(engine::Lerp(from, to, engine::Eased(engine::Ease::OutQuad, t)));
-  }));
-  if (!IsActive()) SetNormalizedPosition(to);
-  if (panel != before) onPanelChanged.Raise(panel);
-}
-
-void ScrollSnap::OnBeginDrag(const Touch& touch) {
-  gliding.Stop();
-  ScrollView::OnBeginDrag(touch);
-}
-
-void ScrollSnap::OnEndDrag(const Touch& touch) {
-  ScrollView::OnEndDrag(touch);
-  const float place = NormalizedPosition().x * float(PanelCount() - 1);
-  const float flick = std::abs(Velocity().x) > kFlickSpeed ? std::copysign(0.5F, -Velocity().x) : 0;
-  GoToPanel(static_cast<int>(std::lround(place + flick)));
 }
 
 }  // namespace ui

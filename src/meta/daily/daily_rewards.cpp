@@ -10,6 +10,7 @@
 #include "engine/system/log.h"
 #include "engine/system/prefs.h"
 #include "engine/system/time.h"
+#include "engine/system/time_units.h"
 #include "meta/daily/countdown_text.h"
 #include "meta/daily/daily_flowers.h"
 #include "meta/daily/double_payment_video.h"
@@ -34,7 +35,6 @@ const engine::Registration<DailyRewards> kRegistration(
                      {"CloseDailyRewards", &DailyRewards::CloseDailyRewards},
                      {"OpenSpinningWheel", &DailyRewards::OpenSpinningWheel}});
 
-constexpr double kSecondsPerDay = 24 * 60 * 60;
 constexpr float kSecondsBeforeHeaderComesForward = 0.5F;
 constexpr int kFirstLevelWithFreePack = 5;
 constexpr int kAlbumIntroductionOver = 2;
@@ -105,7 +105,7 @@ engine::Sequence DailyRewards::CountDownToReset() {
 }
 
 void DailyRewards::OpenOnceADay() {
-  const int today = static_cast<int>(Time::UnixSeconds() / kSecondsPerDay);
+  const int today = static_cast<int>(Time::UnixSeconds() / engine::kDay);
   const bool due = Prefs::GetInt(PlayerPrefsKeys::LoginsCount) > 0 &&
                    Prefs::GetInt(PlayerPrefsKeys::LocalEpochDay) < today;
   if (!due || !IsRewardAvailable() || TutorialManager::Instance->isNewPlayer) return;
@@ -127,11 +127,7 @@ void DailyRewards::RegisterFlowerRewardTaken(int flowersTaken, int minutesToFill
 double DailyRewards::ServerNow() const { return Time::UnixSeconds() - serverNowDiffLocalNow; }
 
 double DailyRewards::TimeUntilNextReward() const {
-  return state.lastRewardTakenTime + kSecondsPerDay - ServerNow();
-}
-
-double DailyRewards::GetTimeToFullyChargeFlowers() const {
-  return std::max(Refill().ReadyAt(todayReward.flowers), ServerNow()) + serverNowDiffLocalNow;
+  return state.lastRewardTakenTime + engine::kDay - ServerNow();
 }
 
 FlowerRefill DailyRewards::Refill() const {

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "backend/documents/network_data.h"
-#include "shell/foundations/debugger.h"
+#include "engine/system/log.h"
 
 using Networking::NetworkData;
 
@@ -23,7 +23,7 @@ DayPrize ReadPrize(const NetworkData& day) {
 DayReward DayReward::Read(const NetworkData& todayRewards) {
   const auto number = [&](const char* key) {
     const std::optional<int> value = todayRewards.GetInt(key);
-    if (!value) Quorin::Debugger::Error(fmt::format("The setting todayRewards has no number \"{}\".", key));
+    if (!value) engine::Log::Error(fmt::format("The setting todayRewards has no number \"{}\".", key));
     return value.value_or(0);
   };
   return {.coins = number("coins"),

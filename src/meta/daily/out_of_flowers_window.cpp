@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/system/prefs.h"
+#include "engine/system/time_units.h"
 #include "player/player_prefs_keys.h"
 
 using engine::Prefs;
@@ -13,7 +14,7 @@ using engine::Prefs;
 namespace {
 
 constexpr const char* kDateForm = "%m/%d/%Y %H:%M:%S";
-constexpr double kWindowSeconds = 24 * 60 * 60;
+constexpr double kWindowSeconds = engine::kDay;
 constexpr int kMostSkipsOrClaims = 2;
 
 std::optional<double> ReadStart() {

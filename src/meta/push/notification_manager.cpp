@@ -26,7 +26,7 @@ void NotificationManager::Register(const std::string& token) {
   const auto onAnswer = [this](const Networking::INetworkResponse& response) {
     engine::Log::Info("-----------RegisterPushNotification----------- : ");
     if (response.HasErrors) return Quorin::Debugger::Error(response.ErrorMessage());
-    Quorin::Debugger::Success("The push token is registered.");
+    engine::Log::Info("The push token is registered.");
     notificationTokenSent = true;
     engine::Services::Get<platform::Analytics>().Set(platform::AnalyticsService::Behaviour,
                                                      "pushNotifications", "started");

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "backend/documents/network_data.h"
+#include "engine/system/enum_name.h"
 #include "engine/system/log.h"
-#include "shell/analytics/enum_name.h"
 
 namespace {
 

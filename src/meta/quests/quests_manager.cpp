@@ -3,13 +3,14 @@
 #include "backend/network_manager.h"
 #include "engine/loading/registration.h"
 #include "engine/system/time.h"
+#include "engine/system/time_units.h"
 #include "shell/foundations/debugger.h"
 
 namespace {
 
 const engine::Registration<QuestsManager> kRegistration("QuestsManager");
 
-constexpr double kCycleSeconds = 24 * 60 * 60;
+constexpr double kCycleSeconds = engine::kDay;
 
 }  // namespace
 

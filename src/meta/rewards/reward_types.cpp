@@ -1,6 +1,6 @@
 #include "meta/rewards/reward_types.h"
 
-#include "shell/analytics/enum_name.h"
+#include "engine/system/enum_name.h"
 
 std::string ToString(RewardType type) { return EnumName<RewardType::None>(type); }
 

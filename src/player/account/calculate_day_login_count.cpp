@@ -5,6 +5,7 @@
 #include "engine/menus/menu.h"
 #include "engine/system/prefs.h"
 #include "engine/system/time.h"
+#include "engine/system/time_units.h"
 #include "player/player_prefs_keys.h"
 
 using engine::Prefs;
@@ -12,8 +13,6 @@ using engine::Prefs;
 namespace {
 
 const engine::Registration<CalculateDayLoginCount> kRegistration("CalculateDayLoginCount");
-
-constexpr double kSecondsPerDay = 86400;
 
 }  // namespace
 
@@ -25,7 +24,7 @@ void CalculateDayLoginCount::Start() {
 }
 
 void CalculateDayLoginCount::OnLobbyShow() {
-  const int today = static_cast<int>(engine::Time::UnixSeconds() / kSecondsPerDay);
+  const int today = static_cast<int>(engine::Time::UnixSeconds() / engine::kDay);
   const bool newDay = Prefs::GetInt(PlayerPrefsKeys::LoginsCount) > 0 &&
                       Prefs::GetInt(PlayerPrefsKeys::LocalEpochDay) < today;
   if (!newDay || TutorialManager::Instance->isNewPlayer) return;

@@ -3,6 +3,7 @@
 #include "backend/network_manager.h"
 #include "engine/loading/scenes.h"
 #include "engine/system/config.h"
+#include "engine/system/log.h"
 #include "engine/system/prefs.h"
 #include "engine/system/services.h"
 #include "platform/signin/platform_sign_in.h"
@@ -49,8 +50,6 @@ Sequence LoginRun::SignInIdentity() {
     if (!ended) co_await ConnectSocialIdentity();
   } else if (request.type == AuthenticationType::Apple) {
     co_await SignInWithPlatformAccount();
-  } else if (sequence->step2ForceError) {
-    FailIdentity("ST2-TEST");
   }
   if (!ended) LogLoginProgress("STEP 2 FINISHED - Specific authentication is finished.");
 }
@@ -75,7 +74,6 @@ Sequence LoginRun::SignInToSocialNetwork() {
   Social().LogInWithReadPermissions({"public_profile", "email", "user_friends"}, signIn);
   co_await signIn.Arrival();
   Log::Info("Social sign-in: " + Outcome(*signIn));
-  if (sequence->step2ForceError) co_return FailIdentity("ST2-FBSK-TEST");
   if (!Social().IsLoggedIn()) FailIdentity("ST2-FBSDK");
 }
 
@@ -85,15 +83,13 @@ Sequence LoginRun::FetchSocialPhotoAddress() {
   co_await picture.Arrival();
   if (picture->Ok()) {
     avatarURL = NetworkRequestData(picture->json).Child("data").GetString("url").value_or("");
-    Debugger::Success("Successfully fetched the profile picture's address.");
+    engine::Log::Info("Successfully fetched the profile picture's address.");
   } else {
-    Debugger::Error("(Non-critical) Failed to fetch the profile picture's address. " + picture->error);
+    engine::Log::Error("(Non-critical) Failed to fetch the profile picture's address. " + picture->error);
   }
 }
 
 Sequence LoginRun::ConnectSocialIdentity() {
-  if (sequence->step2ForceError) co_return FailIdentity("ST2-FBCGS-TEST");
-
   const std::string playedAccount = NetworkManager::Instance->PlayerInfo().id;
   const std::string token = Social().CurrentAccessToken().token;
   Reply<IFacebookAuthenticationData> connection;

@@ -26,12 +26,6 @@ class LoginSequence final : public engine::Component {
   void NoteLogin(bool explicitLinking);
   void OfferSocialLink();
 
-  // Switches that make a login fail on purpose, to try the screens that follow.
-  Setting<bool> step1ForceError{this, "step1ForceError"};
-  Setting<bool> step2ForceError{this, "step2ForceError"};
-  Setting<bool> step3ForceError{this, "step3ForceError"};
-  Setting<bool> step5ForceError{this, "step5ForceError"};
-
   Field<AccountConflictPopup> conflict;
   Field<ui::Popup> facebookLoginRewardPUP;
   Field<Node> debugLog;

@@ -1,6 +1,6 @@
 #include "shell/analytics/analytics_tags.h"
 
-#include "shell/analytics/enum_name.h"
+#include "engine/system/enum_name.h"
 
 std::string ToString(GA_DesignEventType value) { return EnumName<GA_DesignEventType::dailyReward>(value); }
 

@@ -4,15 +4,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "bingo/cards/card_rules.h"
 #include "engine/loading/values.h"
-#include "engine/system/application.h"
-
-namespace {
-
-constexpr float kLargestPhoneInches = 6.5F;
-constexpr std::string_view kLetters = "BINGO";
-
-}  // namespace
 
 std::vector<int> ZHelper::RandomizeWithoutRepeat(int minNumber, int maxNumber, int outputCount,
                                                  engine::Random& random) {
@@ -75,13 +68,4 @@ std::string ZHelper::NumberToPosition(int number) {
   }
 }
 
-std::string ZHelper::GetLetterName(int letterIndex) {
-  return letterIndex >= 0 && letterIndex < std::ssize(kLetters) ? std::string(1, kLetters[letterIndex]) : "-";
-}
-
-bool ZHelper::IsTablet() {
-  return engine::Length(engine::Application::ScreenPixels()) / engine::Application::Dpi() >
-         kLargestPhoneInches;
-}
-
-void ZHelper::CopyToClipboard(const std::string& text) { engine::Application::SetClipboard(text); }
+std::string ZHelper::GetLetterName(int letterIndex) { return card_rules::LetterName(letterIndex); }

@@ -11,6 +11,7 @@
 #include "engine/system/prefs.h"
 #include "engine/system/services.h"
 #include "engine/system/time.h"
+#include "engine/system/time_units.h"
 #include "engine/ui/text.h"
 #include "platform/url/url_opener.h"
 #include "player/player_manager.h"
@@ -24,7 +25,7 @@ const engine::Registration<UpdatesManager> kRegistration("UpdatesManager",
                                                          {{"UpdateVersion", &UpdatesManager::UpdateVersion},
                                                           {"SkipUpdate", &UpdatesManager::SkipUpdate}});
 
-constexpr double kQuietSeconds = 24 * 3600;
+constexpr double kQuietSeconds = engine::kDay;
 
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {

@@ -8,10 +8,6 @@
 
 namespace {
 
-const engine::Registration<SteppedScrollView> kRegistration(
-    "SteppedScrollView",
-    {{"GoToNext", &SteppedScrollView::GoToNext}, {"GoToPrevious", &SteppedScrollView::GoToPrevious}});
-
 constexpr float kSnapSeconds = 0.3F;
 
 }  // namespace

@@ -21,10 +21,7 @@ class PagedScrollView : public engine::Component, public ui::TouchHandler {
   virtual void GoToPageWithElement(int elementIndex, bool immediate);
   void GoToNext();
   void GoToPrevious();
-  /// Only the first `maxPages` pages can be reached by dragging.
-  void SetMaxPages(int maxPages) { maxAvailablePages = maxPages; }
   int GetCurrentPage() const { return Turned(curPage); }
-  void FirePageChangedEvent() const { OnPageUpdated.Raise(); }
 
  protected:
   PagedScrollView(float defaultStep, engine::Ease snapEase);
@@ -67,13 +64,4 @@ class PagedScrollView : public engine::Component, public ui::TouchHandler {
   engine::Ease snapEase;
   float swipeStartPos = 0;
   SequenceHandle movingEnum;
-};
-
-/// A paged view that snaps as soon as the finger lets go.
-class SteppedScrollView final : public PagedScrollView {
- public:
-  SteppedScrollView() : PagedScrollView(0.25F, engine::Ease::OutQuad) {}
-
- private:
-  void OnEndDrag(const ui::Touch& /*touch*/) override { MoveTo(TargetPage(), false); }
 };

@@ -2,9 +2,9 @@
 
 #include "bingo/round/bingo_manager.h"
 #include "engine/loading/registration.h"
+#include "engine/system/enum_name.h"
 #include "engine/system/prefs.h"
 #include "shell/analytics/analytics_tracker.h"
-#include "shell/analytics/enum_name.h"
 #include "shell/analytics/game_analytics_manager.h"
 #include "shell/audio/music_controller.h"
 #include "shell/audio/sfx_manager.h"

@@ -2,7 +2,6 @@
 
 #include "engine/loading/registration.h"
 #include "engine/menus/ui_element.h"
-#include "engine/ui/image.h"
 
 namespace {
 
@@ -14,9 +13,6 @@ const engine::Registration<UIElementsSwitcher> kSwitcher("UIElementsSwitcher",
                                                           {"Previous", &UIElementsSwitcher::Previous}});
 const engine::Registration<UIElementsAutoSwitcher> kAutoSwitcher(
     "UIElementsAutoSwitcher",
-    {{"StartSwitching", &AutoSwitcher::StartSwitching}, {"StopSwitching", &AutoSwitcher::StopSwitching}});
-const engine::Registration<SpriteAutoSwitcher> kSpriteSwitcher(
-    "SpriteAutoSwitcher",
     {{"StartSwitching", &AutoSwitcher::StartSwitching}, {"StopSwitching", &AutoSwitcher::StopSwitching}});
 
 }  // namespace
@@ -30,11 +26,4 @@ void UIElementsSwitcher::Change(int index, bool immediate) {
 void AutoSwitcher::StartSwitching() {
   Rewind();
   InvokeRepeating(timeBetweenSwitches, timeBetweenSwitches, [this] { Switch(); });
-}
-
-void SpriteAutoSwitcher::Start() { targetImage->SetPicture(sprites->at(0)); }
-
-void SpriteAutoSwitcher::Switch() {
-  curIndex = curIndex + 1 < sprites->size() ? curIndex + 1 : 0;
-  targetImage->SetPicture(sprites->at(curIndex));
 }

@@ -4,11 +4,11 @@
 #include "engine/loading/registration.h"
 #include "engine/menus/ui_element.h"
 #include "engine/system/config.h"
+#include "engine/system/enum_name.h"
 #include "engine/system/log.h"
 #include "engine/system/services.h"
 #include "platform/videos/rewarded_videos.h"
 #include "player/answer_logs.h"
-#include "shell/analytics/enum_name.h"
 
 namespace {
 

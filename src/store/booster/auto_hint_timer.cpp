@@ -4,9 +4,9 @@
 
 #include "engine/loading/registration.h"
 #include "engine/system/application.h"
+#include "engine/system/time_units.h"
 #include "store/booster/shop_booster_manager.h"
 #include "store/purchases/conf.h"
-#include "store/time_units.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ const engine::Registration<AutoHintTimer> kRegistration("AutoHintTimer");
 }  // namespace
 
 std::string AutoHintTimer::GetTimeCount(int times) {
-  using namespace store;
+  using engine::kDay, engine::kHour;
   if (times <= 0) return "00:00";
   return times >= kDay ? fmt::format("{}d {}h", times / kDay, times % kDay / kHour) : Conf::GetTime(times);
 }

@@ -3,11 +3,11 @@
 #include "engine/loading/registration.h"
 #include "engine/system/application.h"
 #include "engine/system/prefs.h"
+#include "engine/system/time_units.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
 #include "store/booster/shop_booster_manager.h"
 #include "store/purchases/conf.h"
-#include "store/time_units.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ void FreeBoosterItem::OnFocus(bool focused) {
 
 void FreeBoosterItem::BoughtFreeProduct() {
   ShopBoosterManager& booster = *ShopBoosterManager::Instance;
-  const std::string midnight = std::to_string((booster.GetServerTimeEpoch() / store::kDay + 1) * store::kDay);
+  const std::string midnight =
+      std::to_string((booster.GetServerTimeEpoch() / engine::kDay + 1) * engine::kDay);
   booster.SetEndTimeofDay(midnight);
   PlayerManager::Instance->SavePlayerSettings("recordFreeBoosterEoD", midnight);
   CheckDay();

@@ -6,8 +6,8 @@
 #include "bingo/powerups/powerup_storage.h"
 #include "engine/loading/registration.h"
 #include "engine/menus/menu_manager.h"
+#include "engine/system/log.h"
 #include "player/player_manager.h"
-#include "shell/foundations/debugger.h"
 #include "store/bundles/bundle.h"
 #include "store/purchases/bought_currency.h"
 #include "store/purchases/iap_manager.h"
@@ -33,7 +33,7 @@ bool AreEnabled(const NetworkData& shopBundles) {
   if (enabled == false) return false;
   const auto isComplete = [&](const char* key) { return IsComplete(shopBundles.Child(key)); };
   if (enabled && std::ranges::all_of(kBundleKeys, isComplete)) return true;
-  Quorin::Debugger::Error("The bundles are off: \"shopBundles\" is missing or lacks a required key.");
+  engine::Log::Error("The bundles are off: \"shopBundles\" is missing or lacks a required key.");
   return false;
 }
 
@@ -51,13 +51,6 @@ void Fill(Bundle& card, const NetworkData& bundle) {
 }  // namespace
 
 BundlesManager::BundlesManager() = default;
-
-std::optional<std::string> BundlesManager::GetPowerupByIndex(int index) {
-  constexpr std::array kNames = {"SingleDaub", "CoinBonus",    "GiftBox",      "DoubleDaub",
-                                 "DoubleXP",   "DoublePayout", "InstantBingo", "TripleDaub"};
-  if (index < 0 || index >= std::ssize(kNames)) return std::nullopt;
-  return kNames[index];
-}
 
 void BundlesManager::Awake() {
   Instance = this;

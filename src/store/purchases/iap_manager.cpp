@@ -125,7 +125,7 @@ std::string IAPManager::GetPackPrice(const std::string& productID) const {
   }
   const std::optional<platform::StoreProduct> product = TheStore().FindProduct(productID);
   if (product && product->availableToPurchase) return product->PriceText();
-  Quorin::Debugger::Error(fmt::format("The store has no price for '{}'.", productID));
+  engine::Log::Error(fmt::format("The store has no price for '{}'.", productID));
   return kNoPrice;
 }
 
