@@ -52,6 +52,7 @@ class PUNManager final : public engine::Component {
   Sequence JoiningRoomProcess(RoomProperties bingoRoom, engine::Callback<RoomJoinStep> onStepFinished,
                               engine::Callback<RoomJoinFailure> onFail, engine::Callback<> onSuccess);
 
+  float GetLobbyyQueueDuration() const { return lobbyQueueDuration; }
   float GetCreatedRoomMinProgress() const { return createdRoomMinProgress; }
   float GetCreatedRoomMaxProgress() const { return createdRoomMaxProgress; }
 

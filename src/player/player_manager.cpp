@@ -3,7 +3,10 @@
 #include "backend/network_manager.h"
 #include "bingo/rooms/game_manager.h"
 #include "engine/loading/registration.h"
+#include "engine/system/log.h"
+#include "engine/system/services.h"
 #include "meta/quests/quests_manager.h"
+#include "platform/social/social_network.h"
 #include "player/account/account_profile.h"
 #include "player/account/attribution_source.h"
 #include "player/account/hidden_object_saves.h"
@@ -13,7 +16,9 @@
 #include "player/level/player_level.h"
 #include "player/login/login_sequence.h"
 #include "player/login/social_identity.h"
+#include "player/profile/calendar.h"
 #include "player/totals/player_totals.h"
+#include "shell/analytics/analytics_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 
 using namespace Networking;
@@ -61,6 +66,7 @@ void PlayerManager::Authenticate(AuthenticationType authenticationType, bool exp
 
 bool PlayerManager::IsLoggedIn() const { return login->IsLoggedIn(); }
 bool PlayerManager::IsAdmin() const { return login->IsAdmin(); }
+void PlayerManager::FBLogout() { engine::Services::Get<platform::SocialNetwork>().LogOut(); }
 
 // The account.
 
@@ -85,6 +91,7 @@ void PlayerManager::ExtractPlayerData(const IAccountDetailsData& accountDetails,
 const std::string& PlayerManager::PlayerName() const { return profile->PlayerName; }
 const std::string& PlayerManager::UserID() const { return profile->userID; }
 const std::string& PlayerManager::CreationDate() const { return profile->creationDate; }
+const std::string& PlayerManager::GetLoginDate() const { return profile->loginDate; }
 
 void PlayerManager::ChangePlayerName(const std::string& newName, bool localOnly, ResponseCallback callback) {
   if (localOnly) {
@@ -105,6 +112,12 @@ void PlayerManager::SaveHOGProgressToGameSparks(int curRoomIndex) {
 void PlayerManager::DropWaitingHOGSaves() { hiddenObjects->DropWaiting(); }
 
 void PlayerManager::GetQuests() { QuestsManager::Instance->FetchQuests(); }
+
+void PlayerManager::SetFirstOpenUserProperties() {
+  engine::Log::Info("Setting first log properties");
+  for (const auto& [name, value] : CohortProperties(LocalDate()))
+    AnalyticsManager::SetPlayerProperty(name, value);
+}
 
 void PlayerManager::SetProfileLanguage() { profile->SendLanguage(); }
 
@@ -127,6 +140,9 @@ void PlayerManager::RecordBingoCollection(int bingos) {
   totals->Record(&PlayerTrackedData::TotalBingos, bingos);
 }
 void PlayerManager::RecordPowerupUsed() { totals->Record(&PlayerTrackedData::TotalPowerupsUsed, 1); }
+void PlayerManager::RecordMissionCompleted() {
+  totals->Record(&PlayerTrackedData::TotalMissionsCompleted, 1);
+}
 
 void PlayerManager::RecordHOGObjectCollection(int hogObjects) {
   totals->Record(&PlayerTrackedData::TotalHOGObjects, hogObjects);
@@ -156,10 +172,18 @@ int PlayerManager::GetCurSelectedFrameIndex() const { return cosmetics->frames.S
 void PlayerManager::SetCurSelectedAvatar(int avatarIndex) {
   cosmetics->Select(CosmeticKind::Avatar, avatarIndex);
 }
+void PlayerManager::SetCurSelectedDauberIndex(int dauberIndex) {
+  cosmetics->Select(CosmeticKind::Dauber, dauberIndex);
+}
 void PlayerManager::SetCurSelectedFrameIndex(int frameIndex) {
   cosmetics->Select(CosmeticKind::Frame, frameIndex);
 }
+const std::vector<int>& PlayerManager::GetUnlockedAvatars() const { return cosmetics->avatars.Unlocked(); }
+const std::vector<int>& PlayerManager::GetUnlockedDaubers() const { return cosmetics->daubers.Unlocked(); }
 const std::vector<int>& PlayerManager::GetUnlockedFrames() const { return cosmetics->frames.Unlocked(); }
+void PlayerManager::AddUnlockedAvatar(int aIndex) { cosmetics->avatars.Unlock(aIndex); }
+void PlayerManager::AddUnlockedDauber(int dIndex) { cosmetics->daubers.Unlock(dIndex); }
+void PlayerManager::AddUnlockedFrame(int fIndex) { cosmetics->frames.Unlock(fIndex); }
 
 Picture PlayerManager::GetCurSelectedAvatar() const {
   return cosmetics->OwnPicture(CosmeticKind::Avatar, GetCurSelectedAvatarIndex());
@@ -177,12 +201,19 @@ Picture PlayerManager::GetCurSelectedWinningDauber() const {
   return cosmetics->daubers.PictureOf(GetCurSelectedDauberIndex(), "_win");
 }
 
+std::vector<Picture> PlayerManager::GetAllAvatars() const {
+  std::vector<Picture> allAvatars;
+  for (int index = 0; index < cosmetics->avatars.Count(); ++index) allAvatars.push_back(GetAvatar(index));
+  return allAvatars;
+}
+
 Picture PlayerManager::GetCurSelectedFrame() const { return GetFrame(GetCurSelectedFrameIndex()); }
 Picture PlayerManager::GetAvatar(int avatarIndex) const { return cosmetics->avatars.PictureOf(avatarIndex); }
 Picture PlayerManager::GetFrame(int frameIndex) const { return cosmetics->frames.PictureOf(frameIndex); }
 int PlayerManager::GetRandomAvatarIndex() const { return cosmetics->avatars.RandomIndex(); }
 int PlayerManager::GetRandomFrameIndex() const { return cosmetics->frames.RandomIndex(); }
 Picture PlayerManager::GetCustomAvatar() const { return cosmetics->customAvatar; }
+const std::string& PlayerManager::GetCustomAvatarURL() const { return cosmetics->customAvatarURL; }
 void PlayerManager::SetCurSelectedAvatarURL(const std::string& avatarURL) {
   cosmetics->SetPhotoAddress(avatarURL);
 }

@@ -49,6 +49,8 @@ class PlayerManager final : public engine::Component {
                     bool skipGuestAuth = false, bool skipSpecificAuth = false);
   bool IsLoggedIn() const;
   bool IsAdmin() const;
+  /// Signs out of the social network, and of nothing else.
+  void FBLogout();
 
   // The account.
   /// Replaces the profile and its local keys with what the backend holds.
@@ -57,6 +59,7 @@ class PlayerManager final : public engine::Component {
   const std::string& UserID() const;
   /// Milliseconds since 1970 as decimal text, or empty.
   const std::string& CreationDate() const;
+  const std::string& GetLoginDate() const;
   /// With `localOnly` the backend is not told and `callback` is not called.
   void ChangePlayerName(const std::string& newName, bool localOnly,
                         engine::Callback<const Networking::INetworkResponse&> callback = {});
@@ -69,6 +72,8 @@ class PlayerManager final : public engine::Component {
   void DropWaitingHOGSaves();
   /// Fills the quest lists from the backend.
   void GetQuests();
+  /// Gives analytics today's date as the player's cohort.
+  void SetFirstOpenUserProperties();
   /// Tells the hosted backend the language of this device.
   void SetProfileLanguage();
 
@@ -98,14 +103,21 @@ class PlayerManager final : public engine::Component {
   void RecordCoinsReceived(int coins);
   void RecordFlowersReceived(int flowers);
   void RecordPowerupUsed();
+  void RecordMissionCompleted();
 
   // Cosmetics, by their index in the shop. An index outside a list stands for its first item.
   int GetCurSelectedAvatarIndex() const;
   int GetCurSelectedDauberIndex() const;
   int GetCurSelectedFrameIndex() const;
   void SetCurSelectedAvatar(int avatarIndex);
+  void SetCurSelectedDauberIndex(int dauberIndex);
   void SetCurSelectedFrameIndex(int frameIndex);
+  const std::vector<int>& GetUnlockedAvatars() const;
+  const std::vector<int>& GetUnlockedDaubers() const;
   const std::vector<int>& GetUnlockedFrames() const;
+  void AddUnlockedAvatar(int aIndex);
+  void AddUnlockedDauber(int dIndex);
+  void AddUnlockedFrame(int fIndex);
 
   /// The player's photo while avatar 0 is selected and there is one.
   Picture GetCurSelectedAvatar() const;
@@ -114,13 +126,18 @@ class PlayerManager final : public engine::Component {
   Picture GetCurSelectedDauber() const;
   Picture GetCurSelectedFlatDauber() const;
   Picture GetCurSelectedWinningDauber() const;
+  std::vector<Picture> GetAllAvatars() const;
   Picture GetAvatar(int avatarIndex) const;
   Picture GetFrame(int frameIndex) const;
   int GetRandomAvatarIndex() const;
   int GetRandomFrameIndex() const;
+  Picture GetRandomAvatar() const { return GetAvatar(GetRandomAvatarIndex()); }
+  Picture GetRandomFrame() const { return GetFrame(GetRandomFrameIndex()); }
 
   /// The downloaded photo, or no picture.
   Picture GetCustomAvatar() const;
+  /// The photo's address; "-" or empty when there is none.
+  const std::string& GetCustomAvatarURL() const;
   void SetCurSelectedAvatarURL(const std::string& avatarURL);
   /// Fetches a portrait over http or https, and ends after calling one of the callbacks.
   static Sequence DownloadImage(std::string url, engine::Callback<> onError,

@@ -25,6 +25,7 @@ class CardsNavigator final : public engine::Component {
   void NavigateInDirection();
   void Maximize();
   void Minimize();
+  bool isMaximized() const { return maximized; }
   /// Whether there is another page to turn to.
   bool CanTurnPage() const { return !maximized && groupsCount > 1; }
   /// The places of the all-cards view; none for a count that has no such view.

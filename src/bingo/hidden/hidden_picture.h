@@ -31,6 +31,7 @@ class HiddenPicture final : public engine::Component {
   void Reveal(int object);
 
   void SwitchZoom() { SetZoomed(!zoomed, /*immediate=*/false); }
+  void ZoomIn(bool immediate) { SetZoomed(true, immediate); }
   void ZoomOut(bool immediate) { SetZoomed(false, immediate); }
 
  private:

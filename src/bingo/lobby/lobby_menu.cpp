@@ -106,10 +106,14 @@ void LobbyMenu::SelectRoom(int roomIndex) {
 void LobbyMenu::LoadSelectedRoom() { roomInfo->Play(); }
 
 void LobbyMenu::SelectSpecialRoom(int roomIndex) { specialRoom->Select(roomIndex); }
+void LobbyMenu::ShowSpecialRoomInfoPUP() { specialRoom->Introduce(); }
 void LobbyMenu::StopCirclesAnimation(bool immediate) { specialRoom->StopCircles(immediate); }
 
 void LobbyMenu::PlayRewardedVideo() { coinsVideo->Play(); }
+void LobbyMenu::UpdateVideoAdCounter(int remainingVideos) { coinsVideo->ShowRemaining(remainingVideos); }
+void LobbyMenu::HighlightDailBonus() { dailyBonus->Highlight(); }
 void LobbyMenu::ForceOpenSpinningWheel() { DailyRewards::Instance->OpenSpinningWheel(); }
+void LobbyMenu::OnCollectiblesHintBTNClicked() { album->DismissHint(); }
 
 void LobbyMenu::RequestLoginWithFacebook() {
   socialLink->Request({this, [] { engine::Log::Info("FacebookLogged!"); }});

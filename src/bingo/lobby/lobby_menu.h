@@ -38,11 +38,15 @@ class LobbyMenu final : public engine::Component {
   void LoadSelectedRoom();
 
   void SelectSpecialRoom(int roomIndex);
+  void ShowSpecialRoomInfoPUP();
   /// Hides the circles that point at the special room and at the player's level.
   void StopCirclesAnimation(bool immediate);
 
   void PlayRewardedVideo();
+  void UpdateVideoAdCounter(int remainingVideos);
+  void HighlightDailBonus();
   void ForceOpenSpinningWheel();
+  void OnCollectiblesHintBTNClicked();
   void RequestLoginWithFacebook();
 
  private:

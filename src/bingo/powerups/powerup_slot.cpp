@@ -37,3 +37,8 @@ void PowerUpSlot::Deactivate() {
   DeSelect();
   GetNode().SetAlpha(kGreyedAlpha);
 }
+
+void PowerUpSlot::SetPlace(Node& place) {
+  GetNode().SetParent(place, /*keepPlace=*/false);
+  GetNode().SetPlacement({});
+}

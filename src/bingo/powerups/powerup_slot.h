@@ -14,6 +14,7 @@ class PowerUpSlot final : public engine::Component {
 
   /// Takes an id of the catalogue.
   void InitializeSlot(const std::string& ID);
+  const std::string& GetPowerupID() const { return powerupID; }
   void SelectPowerup();
 
   void SetCounter(int count);
@@ -22,6 +23,8 @@ class PowerUpSlot final : public engine::Component {
   void Deactivate();
   void Select() { selectionGO->SetActive(true); }
   void DeSelect() { selectionGO->SetActive(false); }
+  /// Moves the slot into that rectangle, and fills it.
+  void SetPlace(Node& place);
 
  private:
   Field<ui::Image> powerupIcon{this, "powerupIcon"};

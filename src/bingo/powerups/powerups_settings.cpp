@@ -60,3 +60,7 @@ void PowerupsSettings::PreparePowerUpsSettings() {
   int& price = PowerUpsManager::Instance->powerupPriceInGame;
   price = RemotePrice("duringRound", OnlineGameSettings::Document().GetInt("priceInGame").value_or(price));
 }
+
+int PowerupsSettings::PrepareShopRemote(int index) {
+  return RemotePrice(fmt::format("powerups{}", index), 0);
+}

@@ -12,6 +12,8 @@ class PowerupsSettings final : public engine::Component {
   static void ApplyChargeTuning();
   /// Sets those two and the price of the in-round pack; it runs at login.
   static void PreparePowerUpsSettings();
+  /// The remote price of that shop pack; 0 while the remote configuration is not ready.
+  static int PrepareShopRemote(int index);
 
  private:
   void Awake() override { Instance = this; }

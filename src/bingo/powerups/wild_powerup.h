@@ -50,4 +50,5 @@ class WildObserver final : public engine::Object {
 class DaubObserver final : public engine::Object {
  public:
   explicit DaubObserver(DaubSubject& subject);
+  static void DaubIsMade() { WildPowerupManager::OnWildComplete.Raise(); }
 };

@@ -1,6 +1,7 @@
 #include "bingo/rooms/game_manager.h"
 
 #include "backend/online_game_settings.h"
+#include "bingo/rooms/game_helpers.h"
 #include "bingo/rooms/room_table.h"
 #include "engine/loading/registration.h"
 #include "engine/loading/scenes.h"
@@ -10,6 +11,8 @@
 namespace {
 
 const engine::Registration<GameManager> kRegistration("GameManager");
+
+constexpr int kHelperSeconds = 60;
 
 }  // namespace
 
@@ -43,6 +46,10 @@ void GameManager::SetCurrentRoom(const RoomProperties& room, bool isSpecial) {
 const RoomProperties* GameManager::GetRoomByIndex(int index) const {
   return index >= 0 && index < std::ssize(allRoomsProperties) ? &allRoomsProperties[index] : nullptr;
 }
+
+void GameManager::ActivateHintHelper() { GameHelpers().Hint.StartHelperForDuration(kHelperSeconds); }
+
+void GameManager::ActivateAutoDaubHelper() { GameHelpers().AutoDaub.StartHelperForDuration(kHelperSeconds); }
 
 void GameManager::ResetGame() {
   engine::Prefs::DeleteAll();

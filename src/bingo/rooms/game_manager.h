@@ -15,8 +15,12 @@ class GameManager final : public engine::Component {
   bool IsCurrRoomSpecial() const { return curRoomIsSpecial; }
   /// Null outside the table.
   const RoomProperties* GetRoomByIndex(int index) const;
+  bool IsMultiplayerAllowed() const { return allowMultiplayer; }
   bool IsPowerupsSelective() const { return allowSelectivePowerups; }
 
+  /// Each starts its timed helper switch for a minute.
+  void ActivateHintHelper();
+  void ActivateAutoDaubHelper();
   /// Deletes every preference and starts again at the first scene.
   void ResetGame();
 

@@ -43,6 +43,9 @@ class BingoManager final : public Round {
   float GetTimeBetweenCalls() const;
 
   void setTutorial(bool value) { isTutorialRound = value; }
+  bool isTutorial() const { return isTutorialRound; }
+  void SetEasyMode(bool value) { isEasyMode = value; }
+  void SetHardMode(bool value) { isHardMode = value; }
   /// The most cards that can be dealt; card selection offers no more.
   int CardsPoolSize() const;
 

@@ -48,6 +48,7 @@ class Round : public engine::Component, public RoundEvents {
 
   // The tally. It outlives the round, until the next one starts.
   SessionRewards GetSessionRewards() const { return curSessionRewards; }
+  const std::vector<int>& GetCurrentSessionMissionItems() const { return curSessionCollectedMissionItems; }
   void RecordDaubReward();
   /// `bingoPlace` is the number of bingos that the whole room made before this one.
   void RecordBingoReward(int bingoPlace);
@@ -61,6 +62,7 @@ class Round : public engine::Component, public RoundEvents {
   int GetCurrentDaubXPMultiplier() const { return curSessionRewards.DaubXPMultiplier; }
   void SetPayoutMultiplier(int multiplier) { curSessionRewards.PayoutMultiplier = multiplier; }
   int GetCurrentPayoutMultiplier() const { return curSessionRewards.PayoutMultiplier; }
+  void GetSuperCharger(int super) { curSessionRewards.SuperCharger = super; }
 
   SessionProperties CurSessionProperties;
 

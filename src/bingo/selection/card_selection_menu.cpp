@@ -150,6 +150,10 @@ int CardSelectionMenu::GetRoomWithBet(int level) const {
   return RoomWithBet(GameManager::Instance->allRoomsProperties, level);
 }
 
+int CardSelectionMenu::GetNextMaxBetRoom(int roomIndex) const {
+  return NextMaxBetRoom(GameManager::Instance->allRoomsProperties, roomIndex);
+}
+
 void CardSelectionMenu::SwitchAutoDaubHelper() {
   options->SwitchAutoDaub();
   UpdatePrice();

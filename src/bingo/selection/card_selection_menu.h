@@ -45,6 +45,7 @@ class CardSelectionMenu final : public engine::Component {
   void UpdateCardBetVisuals(bool trivial);
   /// Room numbers, from 1; 0 when there is no such room.
   int GetRoomWithBet(int level) const;
+  int GetNextMaxBetRoom(int roomIndex) const;
 
   void UpdateHOGProgress(const RoomProperties& room);
   void StartHOGGame();

@@ -130,6 +130,10 @@ double DailyRewards::TimeUntilNextReward() const {
   return state.lastRewardTakenTime + engine::kDay - ServerNow();
 }
 
+double DailyRewards::GetTimeToFullyChargeFlowers() const {
+  return std::max(Refill().ReadyAt(todayReward.flowers), ServerNow()) + serverNowDiffLocalNow;
+}
+
 FlowerRefill DailyRewards::Refill() const {
   return {.start = state.lastFlowerRewardTakenTime,
           .minutesEach = todayReward.minutesToFillOneFlower,

@@ -38,6 +38,8 @@ class DailyRewards final : public engine::Component {
   double TimeUntilNextReward() const;
   /// Until the refill's first flower; past already before the first fetch.
   double TimeUntilNextFlowerReward() const { return Refill().ReadyAt(1) - ServerNow(); }
+  /// On the device's clock.
+  double GetTimeToFullyChargeFlowers() const;
 
   // Flowers.
   FlowerRefill Refill() const;
@@ -45,6 +47,7 @@ class DailyRewards final : public engine::Component {
   bool HasFlowerCountdown() const { return Refill().Runs(); }
   int FlowersAvailable() const { return fetched ? Refill().Available(ServerNow()) : 0; }
   bool IsRewardAvailable() const { return FlowersAvailable() > 0; }
+  int GetTotalFlowersCount() const { return todayReward.flowers; }
   void HideFlowersShortcut();
 
   // What is left today.

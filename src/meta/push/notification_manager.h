@@ -14,6 +14,7 @@ class NotificationManager final : public engine::Component {
 
   /// The moments at which a phone would ask for permission to notify. A desktop has nothing to ask.
   void PushNativeNotification() {}
+  void ShowNativePUP() {}
 
  private:
   void Awake() override { Instance = this; }

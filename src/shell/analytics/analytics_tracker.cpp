@@ -2,9 +2,9 @@
 
 #include "engine/loading/registration.h"
 #include "engine/menus/menu_manager.h"
+#include "engine/system/enum_name.h"
 #include "meta/rewards/reward_types.h"
 #include "shell/analytics/byte_brew_manager.h"
-#include "shell/analytics/enum_name.h"
 #include "shell/analytics/facebook_analytics_manager.h"
 #include "shell/analytics/firebase_manager.h"
 #include "shell/analytics/game_analytics_manager.h"

@@ -37,6 +37,11 @@ engine::Sequence MusicController::ChangingTrack(engine::Sound track, bool fadeIn
   if (fadeIn) FadeTo(kFadedInVolume);
 }
 
+void MusicController::StopTheMusic(bool fade) {
+  if (fade) return FadeTo(0);
+  myAS->Stop();
+}
+
 void MusicController::FadeTo(float target) {
   const auto step = [this, from = myAS->Volume(), target](float t) {
     myAS->SetVolume(std::lerp(from, target, t));

@@ -17,6 +17,8 @@ class MusicController final : public engine::Component {
   void ChangeMusic(const engine::Sound& clip);
   /// Without `fadeIn` the new track plays at full volume.
   void PlayTrack(const engine::Sound& track, bool fadeIn, bool previousTrackFadeOut);
+  /// With `fade` the track goes on, silently.
+  void StopTheMusic(bool fade);
 
  private:
   void Awake() override;

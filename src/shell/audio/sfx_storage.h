@@ -13,16 +13,21 @@ class SFXStorage final : public engine::Component {
   void PlayBingoMade();
 
   void PlayDaubMade() { Play(daubMade); }
+  void PlayWrongDaubMade() { Play(wrongDaubMade, kWrongDaubVolume); }
   void PlayBingoAlarm() { Play(bingoAlarm); }
   void PlayLootCollected() { Play(lootCollected); }
   void PlayRoundOver() { Play(roundOver); }
   void PlayRoundOverAlarm() { Play(roundOverAlarm); }
   void PlayPowerupUsed() { Play(powerupUsed); }
   void PlayPowerupFilled() { Play(powerupFilled); }
+  void PlayPackOpening() { Play(packOpening); }
+  void PlayCardFlip() { PlayAny(cardFlip); }
+  void PlayCardPlusOne() { Play(cardPlusOne); }
   void PlayWheelSpin() { Play(wheelSpin); }
   void PlayRewardCelebration() { PlayAny(rewardCelebration); }
   void PlayButtonClick() { Play(buttonClick); }
   void PlayCountdown() { Play(countdown); }
+  void PlayCustomSFX(const engine::Sound& clip) { Play(clip); }
 
  private:
   using Clip = Setting<engine::Sound>;

@@ -63,3 +63,14 @@ void DialoguePopups::OpenAdsOKPopup(const std::string& title, const Phrase& body
   AdsUIEG->Show();
   adsPUPClosed = std::move(onClosed);
 }
+
+void DialoguePopups::OpenPackConfirmationPopup(const engine::Picture& packSprite,
+                                               const std::string& contentTXT, const std::string& priceTXT,
+                                               CurrencyType currencyType, engine::Callback<> onConfirm) {
+  packIMG->SetPicture(packSprite);
+  packCurrencyIMG->SetPicture(RewardsInfo::Instance->GetCurrencySprite(currencyType));
+  packContentTXT->SetText(contentTXT);
+  packPriceTXT->SetText(priceTXT);
+  ui::MenuManager::Instance->OpenPopup(*packConfirmationPUP);
+  packPUPConfirmed = std::move(onConfirm);
+}

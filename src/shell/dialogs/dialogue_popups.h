@@ -27,6 +27,10 @@ class DialoguePopups final : public engine::Component {
                          engine::Callback<> onCancel = {});
   /// Tells what a video has granted. It lies over the open popup instead of replacing it.
   void OpenAdsOKPopup(const std::string& title, const Phrase& body, engine::Callback<> onClosed = {});
+  /// The content and the price are shown as they stand.
+  void OpenPackConfirmationPopup(const engine::Picture& packSprite, const std::string& contentTXT,
+                                 const std::string& priceTXT, CurrencyType currencyType,
+                                 engine::Callback<> onConfirm);
 
   // What the dialogs' own buttons and closings report.
   void ClosedOkPopup() { okPUPClosed(); }

@@ -34,4 +34,9 @@ void Storage::SetValue(const std::string& key, const std::string& value) {
   }
 }
 
+void Storage::DeleteValue(const std::string& key) {
+  const std::string path = GetPath(key);
+  if (engine::Files::Exists(path) && std::remove(path.c_str()) != 0) LogFailure("cannot delete " + path);
+}
+
 }  // namespace Quorin::Utilities

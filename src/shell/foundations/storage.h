@@ -10,6 +10,7 @@ class Storage {
   /// Empty when nothing is stored.
   static std::string GetValue(const std::string& key);
   static void SetValue(const std::string& key, const std::string& value);
+  static void DeleteValue(const std::string& key);
   static std::string GetPath(const std::string& key);
 };
 

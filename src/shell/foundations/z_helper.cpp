@@ -6,6 +6,13 @@
 
 #include "bingo/cards/card_rules.h"
 #include "engine/loading/values.h"
+#include "engine/system/application.h"
+
+namespace {
+
+constexpr float kLargestPhoneInches = 6.5F;
+
+}  // namespace
 
 std::vector<int> ZHelper::RandomizeWithoutRepeat(int minNumber, int maxNumber, int outputCount,
                                                  engine::Random& random) {
@@ -69,3 +76,10 @@ std::string ZHelper::NumberToPosition(int number) {
 }
 
 std::string ZHelper::GetLetterName(int letterIndex) { return card_rules::LetterName(letterIndex); }
+
+bool ZHelper::IsTablet() {
+  return engine::Length(engine::Application::ScreenPixels()) / engine::Application::Dpi() >
+         kLargestPhoneInches;
+}
+
+void ZHelper::CopyToClipboard(const std::string& text) { engine::Application::SetClipboard(text); }

@@ -28,4 +28,11 @@ class ZHelper {
   static std::string NumberToPosition(int number);
   /// The card column's letter, as card_rules::LetterName.
   static std::string GetLetterName(int letterIndex);
+  static float Remap(float value, float from1, float to1, float from2, float to2) {
+    return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
+  }
+
+  static bool IsTablet();
+  static void CopyToClipboard(const std::string& text);
+  static std::string GetPlatformPostfix() { return "_android"; }
 };

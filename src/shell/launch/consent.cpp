@@ -30,6 +30,11 @@ bool ConsentForm::IsGDPRApplicable() {
   return !answer.Ok() || AnswerRequiresConsent(answer.body);
 }
 
+void ConsentForm::ResetPrefs() {
+  for (const std::string_view key : {keys::AdsConsent, keys::AnalyticsConsent, keys::ConsentAgreed})
+    Prefs::DeleteKey(key);
+}
+
 void ConsentForm::Awake() { analyticsToggle->toggled.Subscribe(this, &ConsentForm::AnalyticsToggle_toggled); }
 
 bool ConsentForm::consentAgreed() { return Prefs::GetInt(keys::ConsentAgreed) == 1; }

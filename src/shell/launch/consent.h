@@ -18,6 +18,8 @@ class ConsentForm : public engine::Component {
  public:
   /// Whether the player's region needs consent. With an address configured, the frame waits for the answer.
   static bool IsGDPRApplicable();
+  /// Forgets the three stored choices.
+  static void ResetPrefs();
 
  protected:
   ConsentForm();

@@ -24,3 +24,9 @@ void LoadingOnlineManager::LoadingCompleted() {
   AnalyticsTracker::Instance->RecordSpecialNormalEvent("LoadingCompleted");
   ui::MenuManager::Instance->OpenNextMenu();
 }
+
+void LoadingOnlineManager::LoadingFailed() {
+  loadingTXT->SetText("...");
+  DialoguePopups::Instance->OpenOKPopup("Loading Failed", "Check your internet connection and try again",
+                                        {this, &LoadingOnlineManager::StartLoading});
+}

@@ -16,6 +16,8 @@ class LoadingOnlineManager final : public engine::Component {
   void StartLoading();
   /// Opens the menu that follows the current one.
   void LoadingCompleted();
+  /// Tells the player, and starts again when they close the dialog.
+  void LoadingFailed();
 
  private:
   void Awake() override { Instance = this; }

@@ -124,9 +124,21 @@ void LocalizationManager::UpdateGameLanguage() {
     widget->ChangeSprite(GetImageTranslation(widget->GetKey()));
 }
 
+int LocalizationManager::GetLanguageIndexByName(std::string_view langName) const {
+  int index = static_cast<int>(languages.size()) - 1;
+  while (index >= 0 && languages[index].LanguageName != langName) --index;
+  return index;
+}
+
 LocalizationManager::TextTranslationsWrapper LocalizationManager::TextTranslationsWrap() const {
   TextTranslationsWrapper wrapper;
   for (const auto& [key, translations] : textTranslationsDic)
     wrapper.textTranslations.push_back({key, translations});
   return wrapper;
+}
+
+void LocalizationManager::SetTextTranslationsWrap(const TextTranslationsWrapper& wrapper) {
+  textTranslationsDic.clear();
+  for (const TextTranslation& entry : wrapper.textTranslations)
+    textTranslationsDic[entry.Key] = entry.Translations;
 }

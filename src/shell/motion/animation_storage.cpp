@@ -22,8 +22,11 @@ struct RevealTiming {
   float reveal, glowFrom, pause, flight, endScale;
 };
 constexpr RevealTiming kWithText{1, 0.5F, 0.5F, 0.5F, 0.5F};
+constexpr RevealTiming kWithoutText{0.8F, 0.25F, 0.25F, 0.25F, 0.4F};
 
 constexpr float kGrowSeconds = 1, kVanishSeconds = 0.25F;
+constexpr float kTrailSeconds = 1;
+constexpr int kTrailBurst = 30;
 constexpr float kPulseRise = 0.4F, kPulseFall = 0.6F, kPulseScale = 1.2F;
 constexpr engine::Color kPulseColor{0, 1, 0, 1};
 
@@ -69,11 +72,35 @@ Sequence AnimationStorage::ItemWithGlowAndText(NodeRef itemParent, NodeRef item,
                         rotationAnimCurve);
 }
 
+Sequence AnimationStorage::ItemWithGlow(NodeRef itemParent, NodeRef item, NodeRef destination,
+                                        ElementRef textUIE, ElementRef glowUIE, Curve scaleUpAnimCurve,
+                                        Curve rotationAnimCurve) {
+  co_await RevealAndFly(kWithoutText, itemParent, item, destination, textUIE, glowUIE, scaleUpAnimCurve,
+                        rotationAnimCurve);
+}
+
 Sequence AnimationStorage::ScaleToNormalAndHideFade(NodeRef target, Ref<ui::Graphic> targetGraphic,
                                                     Curve scaleUpAnimCurve) {
   targetGraphic->SetAlpha(1);
   co_await Grow(target, scaleUpAnimCurve);
   co_await Animate(kVanishSeconds, [&](float t) { targetGraphic->SetAlpha(1 - t * t); });
+}
+
+Sequence AnimationStorage::ScaleToNormalAndHideRotating(NodeRef target, Curve scaleUpAnimCurve) {
+  target->SetAngles({});
+  co_await Grow(target, scaleUpAnimCurve);
+  co_await Animate(kVanishSeconds, [&](float t) { target->SetAngles({0, 90 * t * t, 0}); });
+}
+
+Sequence AnimationStorage::MoveTrailToPoint(engine::Vec2 startingPoint, NodeRef trailHead,
+                                            NodeRef targetPoint, ParticlesRef trailPS,
+                                            ParticlesRef explosionPS, Ref<engine::TrailRenderer> trailRen) {
+  trailHead->SetActive(true);
+  co_await JumpWithoutTrail(trailHead, startingPoint, trailRen);
+  trailPS->Play();
+  co_await FlyEasingIn(trailHead, targetPoint->Position(), kTrailSeconds);
+  explosionPS->Emit(kTrailBurst);
+  trailPS->Stop();
 }
 
 Sequence AnimationStorage::IncreaseTextNumbers(float startAfter, TextRef textMesh, engine::Color normalColor,

@@ -32,9 +32,17 @@ class AnimationStorage {
                                       ElementRef textUIE, ElementRef glowUIE, ParticlesRef startPS,
                                       Curve scaleUpAnimCurve, Curve rotationAnimCurve, TextRef txt,
                                       int txtCount);
+  /// The same, quicker, and without count or particles.
+  static Sequence ItemWithGlow(NodeRef itemParent, NodeRef item, NodeRef destination, ElementRef textUIE,
+                               ElementRef glowUIE, Curve scaleUpAnimCurve, Curve rotationAnimCurve);
   /// Grows `target`, which may be empty, and then fades the graphic out.
   static Sequence ScaleToNormalAndHideFade(NodeRef target, engine::Ref<ui::Graphic> targetGraphic,
                                            Curve scaleUpAnimCurve);
+  /// Grows `target`, and then turns it edge-on.
+  static Sequence ScaleToNormalAndHideRotating(NodeRef target, Curve scaleUpAnimCurve);
+  static Sequence MoveTrailToPoint(engine::Vec2 startingPoint, NodeRef trailHead, NodeRef targetPoint,
+                                   ParticlesRef trailPS, ParticlesRef explosionPS,
+                                   engine::Ref<engine::TrailRenderer> trailRen);
 
   /// Counts, rounding up, while the text swells and turns green.
   static Sequence IncreaseTextNumbers(float startAfter, TextRef textMesh, engine::Color normalColor,

@@ -64,3 +64,9 @@ void EffectsManager::PlayMagicalStarsEffect(const Node* targetTransform) {
       std::ranges::find_if(MagicalStarsParticles, [](const auto& system) { return !system->IsPlaying(); });
   if (targetTransform && idle != MagicalStarsParticles.end()) PlayAt(**idle, *targetTransform);
 }
+
+void EffectsManager::PlayElectricEffect(const Node& targetTransform, ElectricEffects effectType) {
+  if (effectType == ElectricEffects::Green) PlayAt(*GreenElectricParticle, targetTransform);
+  if (effectType == ElectricEffects::Blue) PlayAt(*BlueElectricParticle, targetTransform);
+  if (effectType == ElectricEffects::Orange) PlayAt(*OrangeElectricParticle, targetTransform);
+}

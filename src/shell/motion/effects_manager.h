@@ -22,6 +22,7 @@ class EffectsManager final : public engine::Component {
   void PlayCelebrationVisuals(float celebrationDelay);
   /// Nothing plays without a target, or while every burst of the pool is busy.
   void PlayMagicalStarsEffect(const Node* targetTransform);
+  void PlayElectricEffect(const Node& targetTransform, ElectricEffects effectType);
 
  private:
   void Awake() override;

@@ -31,6 +31,10 @@ void SpineAnimator::StopAnimation() {
   playing.Stop();
 }
 
+void SpineAnimator::ResetAnimationsPlayedState() {
+  for (SpineAnimation& entry : *spineAnimations) entry.playedAlready = false;
+}
+
 void SpineAnimator::SetSkin(const std::string& skinName) { skeletonAnimation->SetSkin(skinName); }
 
 engine::Sequence SpineAnimator::Playing() {

@@ -25,6 +25,7 @@ class SpineAnimator final : public engine::Component {
   void StartAnimation() { playing = Run(Playing()); }
   /// Freezes the character.
   void StopAnimation();
+  void ResetAnimationsPlayedState();
   void SetSkin(const std::string& skinName);
 
  private:

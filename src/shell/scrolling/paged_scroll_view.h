@@ -21,7 +21,10 @@ class PagedScrollView : public engine::Component, public ui::TouchHandler {
   virtual void GoToPageWithElement(int elementIndex, bool immediate);
   void GoToNext();
   void GoToPrevious();
+  /// Only the first `maxPages` pages can be reached by dragging.
+  void SetMaxPages(int maxPages) { maxAvailablePages = maxPages; }
   int GetCurrentPage() const { return Turned(curPage); }
+  void FirePageChangedEvent() const { OnPageUpdated.Raise(); }
 
  protected:
   PagedScrollView(float defaultStep, engine::Ease snapEase);

@@ -42,6 +42,7 @@ class ShopBoosterManager final : public engine::Component {
 
   ShopBoosterManager();
 
+  bool AutoHintIsActive() const { return boosterIsActive; }
   /// While a booster runs, its tab and bar show only if the server does not give hints to everyone.
   void ControlRemoteSettings(bool hintIsActive);
 

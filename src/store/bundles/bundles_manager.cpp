@@ -52,6 +52,13 @@ void Fill(Bundle& card, const NetworkData& bundle) {
 
 BundlesManager::BundlesManager() = default;
 
+std::optional<std::string> BundlesManager::GetPowerupByIndex(int index) {
+  constexpr std::array kNames = {"SingleDaub", "CoinBonus",    "GiftBox",      "DoubleDaub",
+                                 "DoubleXP",   "DoublePayout", "InstantBingo", "TripleDaub"};
+  if (index < 0 || index >= std::ssize(kNames)) return std::nullopt;
+  return kNames[index];
+}
+
 void BundlesManager::Awake() {
   Instance = this;
   IAPManager::Instance->OnInitialize.Subscribe(this, &BundlesManager::OnIAPInitialized);

@@ -23,6 +23,9 @@ class BundlesManager final : public engine::Component {
 
   BundlesManager();
 
+  /// The name of a kind of power-up, in the order of the bundles' older lists.
+  static std::optional<std::string> GetPowerupByIndex(int index);
+
   void BuyBundle(int bundleIndex);
   /// Credits what the backend's answer lists.
   void BundleBought(const Networking::IPurchasedResponse& response);

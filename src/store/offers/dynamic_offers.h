@@ -21,6 +21,9 @@ class DynamicOffers final : public engine::Component {
       "event_offer_nonpaying_2",   "event_offer_whale_2",       "normal_offer_smallamount_1",
       "event_offer_smallamount_3", "normal_offer_nonpaying_1",  "normal_offer_smallamount_2"};
 
+  /// The names of the running offers' art, for the loading screen to fetch.
+  std::vector<std::string> GetBundleNames() const { return {}; }
+
  private:
   void Awake() override { Instance = this; }
 };
