@@ -35,11 +35,15 @@ class BackgroundWorker {
       engine::Prefs::AwaitSaved(batch);
       job();
     };
-    if (!lockstep) return worker.Add(std::move(saved));
-    if (engine::Runtime::Current().InFrame()) return held.push_back(std::move(saved));
-    engine::Prefs::Commit();
-    RunHeldJobs();
-    Post(std::move(saved));
+    if (!lockstep) {
+      worker.Add(std::move(saved));
+    } else if (engine::Runtime::Current().InFrame()) {
+      held.emplace_back(std::move(saved));
+    } else {
+      engine::Prefs::Commit();
+      RunHeldJobs();
+      Post(std::move(saved));
+    }
   }
 
  private:
