@@ -182,7 +182,8 @@ class Socket {
 /// The game server's HTTP API. The running game's client is the service
 /// `engine::Services::Get<platform::gameserver::Client>()`; it reaches the server of the configured address
 /// (scheme, host and port, so an https address gives TLS for the requests and the socket), or the server
-/// inside the game when none is configured.
+/// inside the game when none is configured. That one is there in headless play too, and matches a lone search
+/// (`minCount` 1) as soon as its add is answered; a shared server waits two seconds for company first.
 class Client {
  public:
   virtual ~Client() = default;
