@@ -153,9 +153,9 @@ class Socket {
   engine::Event<const MatchState&> OnMatchState;
 
   /// Opens a connection for the session, closing any open one first without an `OnClosed`. Fails when the
-  /// server refuses the session or cannot be reached; across the network the attempt gives up after the
-  /// transport's own 10 seconds, whatever `timeoutSeconds` asks. `appearOnline` changes nothing the game
-  /// sees, since the server shows no presence outside matches.
+  /// server refuses the session, cannot be reached, or has not accepted it after `timeoutSeconds` of game
+  /// time (across the network the transport gives up after 10 seconds of its own). `appearOnline` changes
+  /// nothing the game sees, since the server shows no presence outside matches.
   virtual void Connect(const Session& session, bool appearOnline, int timeoutSeconds,
                        engine::Callback<const Result<Done>&> done) = 0;
   /// Ends the connection; does nothing when none is open. `done` comes either way.
