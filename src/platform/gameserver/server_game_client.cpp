@@ -207,7 +207,7 @@ class ServerSocket final : public Socket, public engine::Object {
   }
 
   void Answer(const Json& message, const std::string& type) {
-    const auto cid = message["cid"];
+    const Json& cid = message["cid"];
     if (!cid.is_number_integer()) return;
     const auto found = link->waiting.find(cid.get<std::int64_t>());
     if (found == link->waiting.end()) {
