@@ -90,7 +90,8 @@ struct MatchmakerQuery {
   std::string query = "*";
   int minCount = 2;
   int maxCount = 2;
-  /// Only tickets with the same string properties are matched together ("roomID" keeps rooms apart).
+  /// Only tickets with the same query, counts and properties are matched together ("roomID" keeps rooms
+  /// apart).
   std::map<std::string, std::string> stringProperties;
   /// Sent when given; the server matches on them as on the string properties.
   std::optional<std::map<std::string, double>> numericProperties;
