@@ -22,7 +22,7 @@ fs::path DefaultDataDir() {
 
 fs::path DefaultsDir() { return fs::canonical("/proc/self/exe").parent_path() / "../share/plumvale/server"; }
 
-/// Each game holds two sockets, and the usual soft limit is a mere 1024.
+/// Each game holds up to three sockets, and the usual soft limit is a mere 1024.
 void AllowManyConnections() {
   rlimit limit{};
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
@@ -50,6 +50,13 @@ int main(int argc, char** argv) try {
                "plumvale-server");
   app.add_option("--listen", options.listen, "Address to serve on; port 0 picks a free one")
       ->type_name("HOST:PORT")
+      ->capture_default_str();
+  app.add_option("--max-match-players", options.game.maxMatchPlayers, "Largest match of the special room")
+      ->check(CLI::Range(1, 64))
+      ->capture_default_str();
+  app.add_option("--match-gather-ms", options.game.gatherMs,
+                 "How long the matchmaker waits for more players once a match could be made")
+      ->check(CLI::Range(0, 60'000))
       ->capture_default_str();
   app.add_option("--data-dir", dataDir, "Folder of server.db and of your own settings.json")
       ->type_name("DIR")
