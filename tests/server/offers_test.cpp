@@ -16,6 +16,8 @@ const Json kSingle = R"({"storeName": "chest", "assetBundle": "SingleOffer_Chest
              "offerItems": {"coins": 500, "flowers": 0, "eventItem": 3,
                             "powerups": [{"ID": "coinBonus", "Amount": 2}]}}]})"_json;
 
+using Offered = std::map<std::string, int>;
+
 class Offers : public EmbeddedServerTest {
  protected:
   /// A player who logs in after the offers are set.
@@ -37,7 +39,6 @@ class Offers : public EmbeddedServerTest {
 
 TEST_F(Offers, OneOfEachKindRunsToOneEndAndStaysAwayForTheRestOfThatDay) {
   Offer(Json::array({kGroup, kSingle}));
-  using Offered = std::map<std::string, int>;
   EXPECT_EQ(Sent(), Offered({{"trio", 3600}, {"chest", 3600}}));
   now += kHour / 2;
   EXPECT_EQ(Sent(), Offered({{"trio", 1800}, {"chest", 1800}}));
@@ -100,6 +101,15 @@ TEST_F(Offers, EntriesThatCannotBeShownWholeAreNeverSent) {
     Session someone = Guest("group-" + std::to_string(++devices));
     EXPECT_TRUE(someone.Call("GetOnlineSettings").at("offersShop").empty()) << key << " = " << value;
   }
+}
+
+TEST_F(Offers, SettingsThatDropTheRunningOffersStartANewChoice) {
+  Offer(Json::array({kSingle}));
+  EXPECT_EQ(Sent(), Offered({{"chest", 3600}}));
+  now += kHour / 2;
+  EXPECT_EQ(Sent(), Offered({{"chest", 1800}}));
+  backend->SetSetting("/offersShop", Json::array({kGroup}).dump());
+  EXPECT_EQ(Sent(), Offered({{"trio", 7200}}));
 }
 
 TEST_F(Offers, AGroupOfferSendsNoEventToolsAndTheShortestEntrySetsTheEnd) {

@@ -1,5 +1,6 @@
 // A player's offers run for a while from the first time they are sent, then stay away for the rest of that
-// UTC day; the next day another pair may be chosen. The choice and its end are stored, so every login of the
+// UTC day; the next day another pair may be chosen, and so may a new pair at once when the settings drop the
+// running ones. The choice and its end are stored, so every login of the
 // run sends the same offers with the seconds left of one shared end.
 #include "server/features/shop/offers.h"
 
@@ -186,7 +187,9 @@ void ChooseOffers(Call& call, Json& document) {
       if (names.is_array() && std::ranges::find(names, Json(entry.name)) != names.end())
         chosen.push_back(&entry);
     }
-  } else if (end == 0 || DayOf(call.now) > DayOf(end)) {
+  }
+  // Offers that the settings no longer hold make way for a new choice.
+  if (chosen.empty() && (call.now < end || end == 0 || DayOf(call.now) > DayOf(end))) {
     for (const bool group : {true, false}) {
       if (const Entry* entry = Pick(call, entries, group)) chosen.push_back(entry);
     }
