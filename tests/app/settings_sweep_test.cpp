@@ -75,6 +75,11 @@ std::string ScriptFor(const Damage& damage) {
     return script + "wait 12\nabsent #Lobby_MENU\nabsent #Loading_MENU";
   if (key == "/androidGameVersion" && damage.value.is_null()) script += "until #updatesPUP\nback\n";
   script += "tap #skipTutorialBTN\n";
+  // A new player is shown no offers, so they are read at the next login.
+  if (key.starts_with("/offersShop")) {
+    script += "relaunch\ninclude steps/back-to-lobby.play\n";
+    script += "if #offerSlotBTN tap #offerSlotBTN\nwait 0.3\nback\nwait 0.1\n";
+  }
   for (const char* button :
        {"DailyBonusBTN", "wheelBTN", "addCoinsBTN", "addFlowersBTN", "addPowerupsBTN", "bundlesBTN"}) {
     script += fmt::format("if #{0} tap #{0}\nwait 0.3\nback\nwait 0.1\nif #dailySpinPUP back\n", button);

@@ -26,7 +26,6 @@
 #include "shell/analytics/analytics_tags.h"
 #include "shell/dialogs/global_popup.h"
 #include "shell/dialogs/stackable_popups_manager.h"
-#include "shell/localization/localization_manager.h"
 #include "store/purchases/bought_currency.h"
 #include "store/purchases/conf.h"
 #include "store/purchases/iap_manager.h"
@@ -199,6 +198,7 @@ void DynamicOffers::OnPlayerLogin(const Networking::IAccountDetailsData& /*respo
     }
   }
   ShowTime();
+  if (IAPManager::Instance->IsInitialized()) ShowPrices();
   OnLobbyShow();
 }
 
@@ -253,7 +253,7 @@ void DynamicOffers::SetUpSingle(const OfferEntry& entry) {
     const SingleOfferRewards& rows = *osRewardList[shown.size() - 1];
     for (std::size_t row = 0; row < shown.size() && row < rows.pack.size(); ++row) {
       const auto& [key, amount] = shown[row];
-      rows.pack[row]->amountNameTXT->SetText(Translate(Upper(key)));
+      rows.pack[row]->amountNameTXT->SetLabel(Upper(key));
       rows.pack[row]->amountTXT->SetNumber(amount);
       for (const auto& [name, icon] : kIcons) {
         if (Lower(name).find(Lower(key)) != std::string::npos)
@@ -285,12 +285,12 @@ void DynamicOffers::SetUpGroup(const OfferEntry& entry) {
     const OfferPack& pack = entry.packs[i];
     offer.packReward.push_back(pack);
     SetBuyAction(*ogPackBTN[i], pack.id);
-    ogPackPercentTXT[i]->SetText(pack.percent + "\n" + Translate("OFF"));
+    ogPackPercentTXT[i]->SetText(pack.percent);
     ogPackTitleTXT[i]->SetText(pack.title);
     GroupOfferRewards& rewards = *ogRewards[i];
     rewards.eventToolPart->SetActive(pack.eventItem > 0);
-    rewards.coinTXT->SetText(fmt::format("{} {}", pack.coins, Translate("COINS")));
-    rewards.flowerTXT->SetText(fmt::format("{} {}", pack.flowers, Translate("FLOWERS")));
+    rewards.coinTXT->SetNumber(pack.coins);
+    rewards.flowerTXT->SetNumber(pack.flowers);
     rewards.powerupsTXT->SetNumber(pack.powerups);
     rewards.eventToolTXT->SetNumber(pack.eventItem);
     if (pack.eventItem > 0) saveOfferEventTool[pack.id] = pack.eventItem;
