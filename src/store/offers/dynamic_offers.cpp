@@ -103,10 +103,6 @@ constexpr std::array kPackedArt = {
 
 void LobbyOfferButton::Awake() { btn = GetNode().GetAllInChildren<ui::Button>().at(0); }
 
-bool DynamicOffers::IsOfferProduct(const std::string& productId) {
-  return std::ranges::find(offerProductIDs, productId) != offerProductIDs.end();
-}
-
 std::optional<std::pair<std::string, int>> DynamicOffers::SplitPowerupKey(const std::string& key) {
   const std::size_t underscore = key.find('_');
   if (underscore == 0 || underscore == std::string::npos) return std::nullopt;
@@ -375,7 +371,7 @@ void DynamicOffers::ShowPrices() {
 
 void DynamicOffers::Update() {
   if (!ticker.Advance() || !isActive) return;
-  --time_;
+  DecreaseTime();
   ShowTime();
   CheckEnd();
 }

@@ -80,7 +80,6 @@ class DynamicOffers final : public engine::Component {
       "event_offer_smallamount_0", "event_offer_whale_3",       "normal_offer_whale_1",
       "event_offer_nonpaying_2",   "event_offer_whale_2",       "normal_offer_smallamount_1",
       "event_offer_smallamount_3", "normal_offer_nonpaying_1",  "normal_offer_smallamount_2"};
-  static bool IsOfferProduct(const std::string& productId);
 
   struct OfferPack {
     std::string id;
@@ -114,9 +113,6 @@ class DynamicOffers final : public engine::Component {
   void OfferBought(const Networking::IPurchasedResponse& response);
   /// Returns the countdown and lowers it by one.
   std::int64_t DecreaseTime() { return time_--; }
-
-  bool IsActive() const { return isActive; }
-  std::int64_t SecondsLeft() const { return time_; }
 
  private:
   struct Offer {
