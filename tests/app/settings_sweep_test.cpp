@@ -75,6 +75,16 @@ std::string ScriptFor(const Damage& damage) {
     return script + "wait 12\nabsent #Lobby_MENU\nabsent #Loading_MENU";
   if (key == "/androidGameVersion" && damage.value.is_null()) script += "until #updatesPUP\nback\n";
   script += "tap #skipTutorialBTN\n";
+  // A new player is shown no offers, so they are read at the next login.
+  if (key.starts_with("/offersShop")) {
+    script += "relaunch\ninclude steps/back-to-lobby.play\n";
+    for (int round = 0; round < 2; ++round) {
+      for (const char* popup :
+           {"dailyRewardPUP", "dailySpinPUP", "boosterWelcomePUP", "singleOfferPUP", "groupOfferPUP"})
+        script += fmt::format("if #{} back\nwait 1\n", popup);
+    }
+    script += "if #offerSlotBTN tap #offerSlotBTN\nwait 0.3\nback\nwait 0.1\n";
+  }
   for (const char* button :
        {"DailyBonusBTN", "wheelBTN", "addCoinsBTN", "addFlowersBTN", "addPowerupsBTN", "bundlesBTN"}) {
     script += fmt::format("if #{0} tap #{0}\nwait 0.3\nback\nwait 0.1\nif #dailySpinPUP back\n", button);
@@ -82,11 +92,23 @@ std::string ScriptFor(const Damage& damage) {
   return script + "enter-round\ndaub 1";
 }
 
+/// The shipped settings run no offers, so the sweep damages one of each kind.
+const Json kOffers = Json::parse(R"([
+  {"storeName": "trio", "assetBundle": "GroupOffer_Garden", "header": "Trio", "remainingTime": 7200, "bannerIndex": 1,
+   "items": [{"offerID": "normal_offer_smallamount_1", "offerPercentageOff": "30%", "offerName": "Small",
+              "offerItems": {"coins": 6000, "flowers": 60, "eventItem": "", "powerups": [{"ID": "singleDaub_4"}]}},
+             {"offerID": "normal_offer_smallamount_2", "offerPercentageOff": "45%", "offerName": "Big",
+              "offerItems": {"coins": 15000, "flowers": 160, "eventItem": "", "powerups": [{"ID": "doubleXP_3"}]}}]},
+  {"storeName": "chest", "assetBundle": "SingleOffer_Chest", "header": "Chest", "remainingTime": 3600,
+   "items": [{"offerID": "normal_offer_whale_1", "offerPercentageOff": "50%",
+              "offerItems": {"coins": 40000, "flowers": 400, "eventItem": 0,
+                             "powerups": [{"ID": "doublePayout", "Amount": 4}]}}]}])");
+
 class SettingsSweep : public GameTest, public testing::WithParamInterface<size_t> {};
 
 TEST_P(SettingsSweep, NoDamagedKeyBreaksTheWayIntoARound) {
-  const Json defaults =
-      Json::parse(engine::Files::Read(engine::Files::Asset("server/settings.json")).value());
+  Json defaults = Json::parse(engine::Files::Read(engine::Files::Asset("server/settings.json")).value());
+  if (defaults.value("offersShop", Json::array()).empty()) defaults["offersShop"] = kOffers;
   const std::vector<Damage> damages = DamageList(defaults).damages;
   RecordProperty("damages", static_cast<int>(damages.size()));
   ASSERT_GT(damages.size(), kShards * kStride);

@@ -191,5 +191,38 @@ TEST_F(Purchases, BoosterTimeThatRanOutUnseenIsGivenBackOnce) {
   EXPECT_EQ(BoosterMinutes(), 60);
 }
 
+TEST_F(Purchases, AnOfferListsItsContentOnceAndItsPowerupsComeOnlyWithTheMarkedAddition) {
+  backend->SetSetting("/offersShop",
+                      R"([{"storeName": "chest", "assetBundle": "SingleOffer", "remainingTime": 60,
+    "items": [{"offerID": "normal_offer_whale_1", "offerItems": {"coins": 500, "flowers": 7, "eventItem": 3,
+      "powerups": [{"ID": "a", "Amount": 2}, {"ID": "a", "Amount": 1}, {"ID": "c", "Amount": 4}]}}]}])");
+  const Amounts before = Powerups();
+  const Json receipt = Receipt("normal_offer_whale_1", {{"orderId", "offer"}});
+  const Json answer = player.Call("ValidateReceipt", receipt);
+  EXPECT_EQ(answer.at("Saved"), false);
+  EXPECT_EQ(Uses(answer.at("Fulfillments").at(0).at("FulfilledItems")),
+            Amounts({{"coins_500", 0}, {"flowers_7", 0}, {"a_3", 0}, {"c_4", 0}}));
+  EXPECT_EQ(player.Balance(), 2000);
+  EXPECT_EQ(player.Balance("FLOWERS"), 37);
+  EXPECT_EQ(Powerups(), before);
+  EXPECT_EQ(Validate(receipt), Amounts({{"a_3", 0}, {"c_4", 0}}));
+
+  player.Call("ModifyPowerups", {{"Data", R"([{"ID": "a", "Amount": 3}, {"ID": "c", "Amount": 4}])"},
+                                 {"Orders", Json::array({"offer"})}});
+  EXPECT_EQ(player.Call("IsPurchaseSaved", {{"Order", "offer"}}).at("Saved"), true);
+  EXPECT_EQ(Validate(receipt), Amounts());
+  EXPECT_EQ(player.Balance(), 2000);
+  EXPECT_EQ(Powerups().at("a"), before.contains("a") ? before.at("a") + 3 : 3);
+}
+
+TEST_F(Purchases, AnOfferOfCurrencyAloneIsLeftToTheGameAndAnUnknownOneIsNotGranted) {
+  backend->SetSetting("/offersShop",
+                      R"([{"storeName": "coins", "assetBundle": "SingleOffer", "remainingTime": 60,
+    "items": [{"offerID": "normal_offer_whale_2", "offerItems": {"coins": 900, "flowers": 0, "eventItem": 0}}]}])");
+  EXPECT_EQ(Validate(Receipt("normal_offer_whale_2")), Amounts({{"coins_900", 0}}));
+  EXPECT_EQ(player.Balance(), 1500);
+  EXPECT_EQ(player.Try("ValidateReceipt", Receipt("normal_offer_whale_3")), Error::Internal);
+}
+
 }  // namespace
 }  // namespace server

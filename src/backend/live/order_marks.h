@@ -18,6 +18,8 @@ class OrderMarks {
   void CollectionReloaded() { inCollection.clear(); }
 
   NetworkMap OnCurrency(NetworkMap parameters) const;
+  /// An addition to the collection, unlike a replacement, holds only the order being credited.
+  NetworkMap OnPowerupsAdded(NetworkMap parameters) const { return OnCurrency(std::move(parameters)); }
   NetworkMap OnCollection(NetworkMap parameters);
 
  private:

@@ -58,6 +58,9 @@ class PlayFabNetwork final : public Network {
                               ResponseCallback callback) override {
     Run("SavePowerupsCollection", _orderMarks.OnCollection({{"Data", ListText(powerups)}}), callback);
   }
+  void ModifyPowerups(const std::vector<NetworkRequestData>& powerups, ResponseCallback callback) override {
+    Run("ModifyPowerups", _orderMarks.OnPowerupsAdded({{"Data", ListText(powerups)}}), callback);
+  }
 
   // Cosmetics, by slot index.
   void SavePlayerSelectedAvatar(int selectedAvatar, ResponseCallback callback) override {

@@ -27,7 +27,11 @@ Json SavePowerupsCollection(Call& call) {
   return SaveWithSentPowerups(call, Json::object());
 }
 
-Json ModifyPowerups(Call& call) { return SaveWithSentPowerups(call, call.Load(kCollection)); }
+/// Adds; a purchase's power-ups come this way, under its order.
+Json ModifyPowerups(Call& call) {
+  NotePowerupsAdded(call);
+  return SaveWithSentPowerups(call, call.Load(kCollection));
+}
 
 void WriteCollection(Call& call, Json& data) {
   const Json collection = call.Load(kCollection);

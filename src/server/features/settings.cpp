@@ -1,4 +1,5 @@
 #include "server/features/features.h"
+#include "server/features/shop/offers.h"
 
 namespace server {
 namespace {
@@ -8,6 +9,7 @@ constexpr const char* kPlayerSettings = "settings";
 Json GetOnlineSettings(Call& call) {
   Json document = call.settings.Document();
   document.erase("admins");
+  ChooseOffers(call, document);
   return document;
 }
 

@@ -7,6 +7,7 @@
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/dialogs/dialogue_popups.h"
 #include "shell/localization/localization_manager.h"
+#include "store/offers/dynamic_offers.h"
 
 namespace {
 
@@ -17,6 +18,12 @@ const engine::Registration<LoadingOnlineManager> kRegistration("LoadingOnlineMan
 void LoadingOnlineManager::StartLoading() {
   loadingTXT->SetText(Translate("Fetching URLs..."));
   loadingBar->SetFillAmount(0);
+  // The offers' art is packed with the game, so it is ready at once.
+  if (DynamicOffers::Instance) {
+    for (const std::string& name : DynamicOffers::Instance->GetBundleNames()) {
+      if (name.find("Offer") != std::string::npos) DynamicOffers::Instance->SelectOffer(name);
+    }
+  }
   LoadingCompleted();
 }
 

@@ -1,9 +1,478 @@
 #include "store/offers/dynamic_offers.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+
+#include "backend/network_manager.h"
+#include "backend/online_game_settings.h"
+#include "backend/results.h"
+#include "bingo/powerups/powerup_storage.h"
+#include "bingo/tutorial/tutorial_manager.h"
 #include "engine/loading/registration.h"
+#include "engine/menus/menu.h"
+#include "engine/menus/menu_manager.h"
+#include "engine/system/application.h"
+#include "engine/system/log.h"
+#include "engine/system/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "player/account/calculate_day_login_count.h"
+#include "player/player_manager.h"
+#include "player/player_prefs_keys.h"
+#include "shell/analytics/analytics_tags.h"
+#include "shell/dialogs/global_popup.h"
+#include "shell/dialogs/stackable_popups_manager.h"
+#include "store/purchases/bought_currency.h"
+#include "store/purchases/conf.h"
+#include "store/purchases/iap_manager.h"
+
+using engine::Log;
+using Networking::NetworkData;
+using Networking::NetworkRequestData;
 
 namespace {
 
-const engine::Registration<DynamicOffers> kRegistration("DynamicOffers");
+const engine::Registration<DynamicOffers> kRegistration("DynamicOffers",
+                                                        {{"BuyOfferInOffersGroup",
+                                                          &DynamicOffers::BuyOfferInOffersGroup}});
+const engine::Registration<LobbyOfferButton> kButtonRegistration("LobbyOfferButton");
+const engine::Registration<SingleOfferReward> kRewardRegistration("SingleOfferReward");
+const engine::Registration<SingleOfferRewards> kRewardsRegistration("SingleOfferRewards");
+const engine::Registration<GroupOfferRewards> kGroupRegistration("GroupOfferRewards");
+
+/// The product id and event tools of the offer purchase that has started, as JSON.
+constexpr const char* kPendingOfferKey = "OFFER_PENDING_EVENT_TOOLS";
+constexpr float kGroupPopupDelay = 0.5F;
+
+std::string Lower(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+std::string Upper(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+  return text;
+}
+
+/// The whole text, or what follows its first underscore, as a count; 0 when it is none.
+int EventToolCount(const std::string& text) {
+  const std::size_t underscore = text.find('_');
+  const std::string_view count = underscore == std::string::npos
+                                     ? std::string_view(text)
+                                     : std::string_view(text).substr(underscore + 1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), value);
+  return error == std::errc() && end == count.data() + count.size() && value > 0 ? value : 0;
+}
+
+/// Logs why an entry is skipped.
+std::nullopt_t Skip(const std::string& id, const std::string& reason) {
+  Log::Warning(fmt::format("The offer '{}' is skipped: {}.", id, reason));
+  return std::nullopt;
+}
+
+/// The pictures that the art of an offer brings.
+struct OfferArt {
+  const char* name;
+  const char* lobbyButton;
+  const char* banner;
+  const char* body;
+  std::array<const char*, 3> packs;
+};
+
+constexpr std::array kPackedArt = {
+    OfferArt{"GroupOffer_Garden",
+             "items/bundle_2",
+             "items/bundle_2",
+             "",
+             {"items/flowers_2", "items/flowers_4", "items/flowers_6"}},
+    OfferArt{"GroupOffer_Harvest",
+             "items/bundle_3",
+             "items/bundle_3",
+             "",
+             {"items/coins_2", "items/coins_4", "items/coins_6"}},
+    OfferArt{"SingleOffer_Chest", "items/chest", "items/chest", "items/chest_open", {}},
+    OfferArt{"SingleOffer_Gift", "items/gift_box", "items/gift_box", "items/gift_box_open", {}},
+};
 
 }  // namespace
+
+void LobbyOfferButton::Awake() { btn = GetNode().GetAllInChildren<ui::Button>().at(0); }
+
+std::optional<std::pair<std::string, int>> DynamicOffers::SplitPowerupKey(const std::string& key) {
+  const std::size_t underscore = key.find('_');
+  if (underscore == 0 || underscore == std::string::npos) return std::nullopt;
+  const char* end = key.data() + key.size();
+  int count = 0;
+  const auto [stop, error] = std::from_chars(key.data() + underscore + 1, end, count);
+  if (error != std::errc() || stop != end || count <= 0) return std::nullopt;
+  return std::pair(key.substr(0, underscore), count);
+}
+
+std::optional<DynamicOffers::OfferEntry> DynamicOffers::ReadEntry(const NetworkData& entry,
+                                                                  std::size_t packSlots) {
+  OfferEntry offer{.id = entry.GetString("storeName").value_or(""),
+                   .header = entry.GetString("header").value_or(""),
+                   .assetBundle = entry.GetString("assetBundle").value_or("")};
+  const std::optional<std::int64_t> remaining = entry.GetLong("remainingTime");
+  if (!remaining) return Skip(offer.id, "it has no \"remainingTime\"");
+  offer.remainingTime = *remaining;
+  offer.group = Lower(offer.assetBundle).find("group") != std::string::npos;
+  const std::vector<NetworkData> items = entry.Children("items");
+  if (offer.group) {
+    const std::optional<int> banner = entry.GetInt("bannerIndex");
+    if (!banner) return Skip(offer.id, "it has no \"bannerIndex\"");
+    if (items.size() > packSlots) return Skip(offer.id, "it has more packs than the popup holds");
+    if (*banner < 0 || *banner >= std::ssize(items))
+      return Skip(offer.id, "its \"bannerIndex\" names no pack");
+    offer.bannerIndex = *banner;
+  } else if (items.size() != 1) {
+    return Skip(offer.id, "a single offer must hold exactly one item");
+  }
+  for (const NetworkData& item : items) {
+    const NetworkData contents = item.Child("offerItems");
+    const std::optional<int> coins = contents.GetInt("coins"), flowers = contents.GetInt("flowers");
+    if (!coins || !flowers) return Skip(offer.id, "an item lacks \"coins\" or \"flowers\"");
+    OfferPack pack{.id = item.GetString("offerID").value_or(""),
+                   .coins = *coins,
+                   .flowers = *flowers,
+                   .percent = item.GetString("offerPercentageOff").value_or(""),
+                   .title = item.GetString("offerName").value_or("")};
+    if (offer.group) {
+      pack.eventItem = EventToolCount(contents.GetString("eventItem").value_or(""));
+      for (const NetworkData& powerup : contents.Children("powerups")) {
+        const auto split = SplitPowerupKey(powerup.GetString("ID").value_or(""));
+        if (!split) return Skip(offer.id, "a power-up \"ID\" has no count after its underscore");
+        pack.powerups += split->second;
+      }
+    } else {
+      const std::optional<int> eventItem = contents.GetInt("eventItem");
+      if (!eventItem) return Skip(offer.id, "its item has no \"eventItem\"");
+      pack.eventItem = *eventItem;
+      for (const NetworkData& powerup : contents.Children("powerups")) {
+        const std::optional<int> amount = powerup.GetInt("Amount");
+        if (!amount) return Skip(offer.id, "a power-up has no \"Amount\"");
+        pack.powerups += *amount;
+      }
+    }
+    offer.packs.push_back(std::move(pack));
+  }
+  return offer;
+}
+
+void DynamicOffers::Awake() {
+  Instance = this;
+  lobbyMenu->OnShow.Subscribe(this, &DynamicOffers::OnLobbyShow);
+  IAPManager::Instance->OnInitialize.Subscribe(this, &DynamicOffers::OnIAPInitialized);
+}
+
+void DynamicOffers::Start() {
+  PlayerManager::Instance->OnPlayerLogin.Subscribe(this, &DynamicOffers::OnPlayerLogin);
+  engine::Application::OnFocus.Subscribe(this, &DynamicOffers::OnFocus);
+  bannerHolder->SetActive(false);
+  for (const Ref<LobbyOfferButton>& slot : lobbyBtnHolder) slot->buttonHolder->HideImmediate();
+}
+
+void DynamicOffers::OnPlayerLogin(const Networking::IAccountDetailsData& /*response*/, bool explicitLinking) {
+  if (explicitLinking || TutorialManager::Instance->isNewPlayer) return;
+  const NetworkData settings = OnlineGameSettings::Document();
+  if (!settings.ContainsKey("offersShop")) return;
+  // Emptied once, so that the event tools of every offer of this login are kept.
+  saveOfferEventTool.clear();
+  for (const NetworkData& source : settings.Children("offersShop")) {
+    const std::optional<OfferEntry> entry = ReadEntry(source, std::min(ogRewards.size(), ogPackBTN.size()));
+    if (!entry) continue;
+    time_ = entry->remainingTime;
+    if (entry->group) {
+      SetUpGroup(*entry);
+    } else {
+      SetUpSingle(*entry);
+    }
+  }
+  ShowTime();
+  if (IAPManager::Instance->IsInitialized()) ShowPrices();
+  OnLobbyShow();
+}
+
+engine::Ref<LobbyOfferButton> DynamicOffers::TakeSlot(ui::Popup& popup) {
+  for (const Ref<LobbyOfferButton>& slot : lobbyBtnHolder) {
+    if (slot->isSelected) continue;
+    slot->isSelected = true;
+    slot->btn->onClick.Unsubscribe(this);
+    slot->btn->onClick.Subscribe(this, [this, shown = Ref<ui::Popup>(&popup)] { ShowOffer(*shown); });
+    return slot;
+  }
+  Log::Info("No lobby slot is left for another offer.");
+  return nullptr;
+}
+
+void DynamicOffers::SetBuyAction(ui::Button& button, const std::string& productId) {
+  button.onClick.Unsubscribe(this);
+  button.onClick.Subscribe(this, [this, productId] { BuyOfferInOffersGroup(productId); });
+}
+
+void DynamicOffers::SetUpSingle(const OfferEntry& entry) {
+  if (entry.remainingTime <= 0) return;
+  const OfferPack& pack = entry.packs.front();
+  Offer offer{.id = entry.id,
+              .header = entry.header,
+              .productID = pack.id,
+              .assetBundle = entry.assetBundle,
+              .remainingTime = entry.remainingTime,
+              .popup = singleOfferPUP.Get(),
+              .bestValueOfOffer = pack};
+  isActive = true;
+  osHeaderTXT->SetText(entry.header);
+  bundleNames.push_back(entry.assetBundle);
+  offer.lobbyButton = TakeSlot(*singleOfferPUP);
+  if (pack.eventItem > 0) saveOfferEventTool[pack.id] = pack.eventItem;
+
+  osPercentTXT->SetText(pack.percent);
+  const std::array<std::pair<const char*, int>, 4> all = {{{"coin", pack.coins},
+                                                           {"flower", pack.flowers},
+                                                           {"powerup", pack.powerups},
+                                                           {"eventTool", pack.eventItem}}};
+  std::vector<std::pair<const char*, int>> shown;
+  std::ranges::copy_if(all, std::back_inserter(shown), [](const auto& reward) { return reward.second > 0; });
+  constexpr std::array<std::pair<const char*, const char*>, 4> kIcons = {{{"coin", "kit/coin"},
+                                                                          {"flower", "kit/flower"},
+                                                                          {"powerup", "powerups/pack"},
+                                                                          {"eventtool", "items/hint"}}};
+  for (std::size_t layout = 0; layout < osRewardList.size(); ++layout) {
+    osRewardList[layout]->GetNode().SetActive(layout + 1 == shown.size());
+  }
+  if (!shown.empty() && shown.size() <= osRewardList.size()) {
+    const SingleOfferRewards& rows = *osRewardList[shown.size() - 1];
+    for (std::size_t row = 0; row < shown.size() && row < rows.pack.size(); ++row) {
+      const auto& [key, amount] = shown[row];
+      rows.pack[row]->amountNameTXT->SetLabel(Upper(key));
+      rows.pack[row]->amountTXT->SetNumber(amount);
+      for (const auto& [name, icon] : kIcons) {
+        if (Lower(name).find(Lower(key)) != std::string::npos)
+          rows.pack[row]->image->SetPicture(engine::Picture::Named(icon));
+      }
+    }
+  }
+  ShowBanner(pack);
+  IAPManager::Instance->ShowPrice(*osPriceTXT, pack.id);
+  SetBuyAction(*osBTN, pack.id);
+  offerList.push_back(std::move(offer));
+}
+
+void DynamicOffers::SetUpGroup(const OfferEntry& entry) {
+  if (entry.remainingTime <= 0) {
+    bannerHolder->SetActive(false);
+    return;
+  }
+  isActive = true;
+  Offer offer{.id = entry.id,
+              .header = entry.header,
+              .assetBundle = entry.assetBundle,
+              .bannerIndex = entry.bannerIndex,
+              .remainingTime = entry.remainingTime,
+              .popup = groupOfferPUP.Get()};
+  bundleNames.push_back(entry.assetBundle);
+  offer.lobbyButton = TakeSlot(*groupOfferPUP);
+  for (std::size_t i = 0; i < entry.packs.size(); ++i) {
+    const OfferPack& pack = entry.packs[i];
+    offer.packReward.push_back(pack);
+    SetBuyAction(*ogPackBTN[i], pack.id);
+    ogPackPercentTXT[i]->SetText(pack.percent);
+    ogPackTitleTXT[i]->SetText(pack.title);
+    GroupOfferRewards& rewards = *ogRewards[i];
+    rewards.eventToolPart->SetActive(pack.eventItem > 0);
+    rewards.coinTXT->SetNumber(pack.coins);
+    rewards.flowerTXT->SetNumber(pack.flowers);
+    rewards.powerupsTXT->SetNumber(pack.powerups);
+    rewards.eventToolTXT->SetNumber(pack.eventItem);
+    if (pack.eventItem > 0) saveOfferEventTool[pack.id] = pack.eventItem;
+  }
+  for (std::size_t i = 0; i < ogPack.size(); ++i) ogPack[i]->SetActive(i < entry.packs.size());
+  ogHeaderTXT->SetText(entry.header);
+  offer.bestValueOfOffer = offer.packReward[entry.bannerIndex];
+  ShowBanner(offer.bestValueOfOffer);
+  offerList.push_back(std::move(offer));
+}
+
+void DynamicOffers::ShowBanner(const OfferPack& pack) {
+  const auto part = [](Node& holder, ui::Text& amount, int value) {
+    holder.SetActive(value > 0);
+    amount.SetNumber(value);
+  };
+  part(*bannerCoinsHolder, *bannerCoinsAmountTXT, pack.coins);
+  part(*bannerFlowersHolder, *bannerFlowersAmountTXT, pack.flowers);
+  part(*bannerPowerupsHolder, *bannerPowerupsAmountTXT, pack.powerups);
+  part(*bannerEventToolHolder, *bannerEventToolAmountTXT, pack.eventItem);
+  bannerOffPercentageTXT->SetText(pack.percent);
+  IAPManager::Instance->ShowPrice(*bannerPriceTXT, pack.id);
+  SetBuyAction(*bannerOfferBuyBTN, pack.id);
+  bannerHolder->SetActive(true);
+}
+
+void DynamicOffers::SelectOffer(const std::string& bundle) {
+  const auto art =
+      std::ranges::find_if(kPackedArt, [&](const OfferArt& known) { return bundle == known.name; });
+  if (art == kPackedArt.end()) return Log::Info(fmt::format("No packed art is named '{}'.", bundle));
+  const bool single = bundle.find("Single") != std::string::npos;
+  for (const Offer& offer : offerList) {
+    if (offer.assetBundle == bundle && offer.lobbyButton)
+      offer.lobbyButton->iconIMG->SetPicture(engine::Picture::Named(art->lobbyButton));
+  }
+  bannerIMG->SetPicture(engine::Picture::Named(art->banner));
+  if (single) {
+    osBodyIMG->SetPicture(engine::Picture::Named(art->body));
+    StackablePopupsManager::Instance->AddPopup(singleOfferPUP);
+    return;
+  }
+  for (std::size_t i = 0; i < art->packs.size() && i < ogRewards.size(); ++i)
+    ogRewards[i]->packIMG->SetPicture(engine::Picture::Named(art->packs[i]));
+  groupPopupWanted = true;
+}
+
+void DynamicOffers::OnLobbyShow() {
+  for (const Ref<LobbyOfferButton>& slot : lobbyBtnHolder) {
+    const bool shown = slot->isSelected && isActive;
+    if (shown) {
+      slot->buttonHolder->Show();
+    } else {
+      slot->buttonHolder->Hide();
+    }
+  }
+  if (lobbyShown || !lobbyMenu->Visible()) return;
+  lobbyShown = true;
+  // The day's first lobby lets the popup show again, so the test waits for it.
+  Invoke(0, [this] {
+    if (!groupPopupWanted || !isActive) return;
+    if (!CalculateDayLoginCount::popupReady && engine::Prefs::GetInt(PlayerPrefsKeys::offerPopupShown) != 0)
+      return;
+    engine::Prefs::SetInt(PlayerPrefsKeys::offerPopupShown, 1);
+    Invoke(kGroupPopupDelay, [this] { StackablePopupsManager::Instance->AddPopup(groupOfferPUP); });
+  });
+}
+
+void DynamicOffers::OnIAPInitialized() { ShowPrices(); }
+
+void DynamicOffers::ShowPrices() {
+  const IAPManager& store = *IAPManager::Instance;
+  std::size_t packs = 0;
+  for (const Offer& offer : offerList) {
+    for (const OfferPack& pack : offer.packReward) {
+      if (packs < ogPackPriceTXT.size()) store.ShowPrice(*ogPackPriceTXT[packs++], pack.id);
+    }
+    const bool group = offer.productID.empty();
+    store.ShowPrice(*bannerPriceTXT, group ? offer.bestValueOfOffer.id : offer.productID);
+    if (!group) store.ShowPrice(*osPriceTXT, offer.productID);
+  }
+}
+
+void DynamicOffers::Update() {
+  if (!ticker.Advance() || !isActive) return;
+  DecreaseTime();
+  ShowTime();
+  CheckEnd();
+}
+
+void DynamicOffers::OnFocus(bool focused) {
+  const int away = ticker.SecondsAway(focused);
+  if (away <= 0 || !isActive) return;
+  time_ = std::max<std::int64_t>(time_ - away, 0);
+  ShowTime();
+  CheckEnd();
+}
+
+void DynamicOffers::ShowTime() {
+  const std::string text = Conf::GetTime(std::max<std::int64_t>(time_, 0));
+  for (const Offer& offer : offerList) {
+    if (offer.lobbyButton) offer.lobbyButton->timerTXT->SetText(text);
+  }
+  osEndsInTXT->SetText(text);
+  ogEndsInTXT->SetText(text);
+}
+
+void DynamicOffers::CheckEnd() {
+  if (time_ > 0) return;
+  for (const Ref<LobbyOfferButton>& slot : lobbyBtnHolder) slot->buttonHolder->Hide();
+  isActive = false;
+  bannerHolder->SetActive(false);
+}
+
+void DynamicOffers::ShowOffer(ui::Popup& popup) {
+  if (!isActive) return Log::Info("The offers have ended.");
+  ui::MenuManager::Instance->OpenPopup(popup);
+}
+
+void DynamicOffers::BuyOfferInOffersGroup(const std::string& offerProductID) {
+  if (!isActive) return Log::Info(fmt::format("The offer '{}' has ended and is not sold.", offerProductID));
+  Log::Info("buy offer id : " + offerProductID);
+  const auto tools = saveOfferEventTool.find(offerProductID);
+  engine::Prefs::SetString(kPendingOfferKey,
+                           NetworkRequestData()
+                               .AddString("id", offerProductID)
+                               .AddNumber("tools", tools == saveOfferEventTool.end() ? 0 : tools->second)
+                               .JSON());
+  IAPManager::Instance->SaveOpenedOfferID(offerProductID, ToString(GA_CartType::offerPopup));
+  IAPManager::Instance->BuyProductID(offerProductID);
+}
+
+int DynamicOffers::TakePendingEventTools(const std::string& productId) {
+  const Networking::NetworkRequestData pending(engine::Prefs::GetString(kPendingOfferKey));
+  if (pending.GetString("id") == productId) {
+    engine::Prefs::DeleteKey(kPendingOfferKey);
+    return std::max(pending.GetInt("tools").value_or(0), 0);
+  }
+  const auto tools = saveOfferEventTool.find(productId);
+  return tools == saveOfferEventTool.end() ? 0 : tools->second;
+}
+
+void DynamicOffers::OfferBought(const Networking::IPurchasedResponse& response) {
+  std::vector<Networking::NetworkRequestData> request;
+  PowerupCounts grant;
+  for (const auto& [key, value] : response.Items) {
+    if (key.find("event") != std::string::npos) break;
+    const auto split = SplitPowerupKey(key);
+    if (!split) {
+      Log::Warning(fmt::format("The offer's item '{}' is no power-up and count, and is skipped.", key));
+      continue;
+    }
+    Log::Info(fmt::format("_powerup : {} value : {}", key, value));
+    request.push_back(
+        Networking::NetworkRequestData().AddString("ID", split->first).AddNumber("Amount", split->second));
+    grant.emplace_back(split->first, split->second);
+  }
+  // Everything is credited now, while the saves carry the order's mark.
+  auto saved = std::make_shared<bool>(false);
+  Networking::NetworkManager::Instance->ModifyPowerups(
+      request, {this, [saved](const Networking::INetworkResponse& answer) {
+                  if (answer.HasErrors) {
+                    Log::Info("Failed to save new ModifyPowerups  progress. " + answer.ErrorMessage());
+                  } else {
+                    Log::Info("saved new ModifyPowerups  progress. ");
+                  }
+                  *saved = true;
+                }});
+  constexpr Reason kReason = Reason::BuyingOffer;
+  GrantBought({.coins = response.Coins, .reason = kReason, .itemId = response.ID}, response);
+  GrantBought(
+      {.flowers = response.Flowers, .reason = kReason, .itemId = response.Items.empty() ? "" : response.ID},
+      response);
+  if (PowerupStorage::GetPowerupsCount(grant) > 0) {
+    PowerupStorage::Instance->AddPowerupsWithAnimationBought(
+        grant, {nullptr, kPurchaseFlightDelay},
+        {.reason = kReason, .place = Place::purchase, .itemId = response.ID});
+  }
+  Run(FinishGrant(response.ID, TakePendingEventTools(response.ID), saved));
+}
+
+engine::Sequence DynamicOffers::FinishGrant(std::string productId, int eventTools,
+                                            std::shared_ptr<bool> saved) {
+  while (!*saved) co_await engine::NextFrame();
+  if (eventTools > 0) {
+    Log::Info(fmt::format("No event runs to receive the {} event tools of '{}'.", eventTools, productId));
+  }
+  GlobalPopup::Instance->LoadingHide();
+  for (const Offer& offer : offerList) ui::MenuManager::Instance->ClosePopup(*offer.popup);
+}

@@ -35,6 +35,8 @@ struct IAPManager::Route {
   engine::Callback<const IPurchasedResponse&> grant;
   /// Follows a failed validation.
   engine::Callback<> fail;
+  /// The grant hides the loading overlay by itself, once it is done.
+  bool grantHidesOverlay = false;
 };
 
 namespace {
@@ -227,6 +229,13 @@ std::optional<IAPManager::Route> IAPManager::FindRoute(const StorePurchase& args
                            }},
                  .fail = {this, [] { Shop::Instance->purchaseBoughtID = Shop::kNoPack; }}};
   }
+  if (id.find("offer") != std::string::npos) {
+    return Route{.productName = "Offers",
+                 .itemType = ItemType::offer,
+                 .cartType = cartType,
+                 .grant = {DynamicOffers::Instance.Get(), &DynamicOffers::OfferBought},
+                 .grantHidesOverlay = true};
+  }
   if (id.starts_with("bundle")) {
     return Route{.productName = "Bundle",
                  .itemType = ItemType::bundle,
@@ -251,10 +260,12 @@ std::optional<IAPManager::Route> IAPManager::FindRoute(const StorePurchase& args
 
 void IAPManager::OnValidated(const StorePurchase& args, const Route& route,
                              const IPurchasedResponse& response) {
+  bool granted = false;
   if (response.HasErrors) {
     Quorin::Debugger::Error("Failed to save real purchase event. " + response.ErrorMessage());
     route.fail();
   } else if (!response.Saved.value_or(false)) {
+    granted = true;
     route.grant(response);
     AnalyticsTracker::Instance->RecordBuissnessEvent(args, ToString(route.itemType), route.cartType);
     AnalyticsTracker::Instance->RealPurchase(args, route.cartType);
@@ -266,7 +277,11 @@ void IAPManager::OnValidated(const StorePurchase& args, const Route& route,
   } else {
     ConfirmOnceSaved(args.transactionId);
   }
-  EndPurchase();
+  if (granted && route.grantHidesOverlay) {
+    playerIsWaiting = false;
+  } else {
+    EndPurchase();
+  }
 }
 
 void IAPManager::ConfirmOnceSaved(const std::string& transactionId) {

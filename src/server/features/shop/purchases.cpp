@@ -18,6 +18,7 @@
 #include "server/features/features.h"
 #include "server/features/powerups.h"
 #include "server/features/shop/booster.h"
+#include "server/features/shop/offers.h"
 #include "server/features/shop/products.h"
 
 namespace server {
@@ -108,9 +109,37 @@ Fulfilment GrantBundle(Call& call, const Bundle& bundle) {
   return {{.powerups = bundle.powerups}, items};
 }
 
+/// The game adds an offer's power-ups with its own save, which names the order; the server credits the
+/// currency only when power-ups are listed, since otherwise the game adds it by itself.
+Fulfilment GrantOffer(Call& call, const OfferContent& offer) {
+  if (offer.powerups.empty()) {
+    Grant currency;
+    if (offer.coins > 0) currency.unsaved.emplace(kCoins, ListOnly(fmt::format("coins_{}", offer.coins)));
+    if (offer.flowers > 0)
+      currency.unsaved.emplace(kFlowers, ListOnly(fmt::format("flowers_{}", offer.flowers)));
+    Json items = ListUnsaved(currency);
+    if (offer.eventTools > 0) items.push_back({{"ItemId", fmt::format("eventTool_{}", offer.eventTools)}});
+    return {currency, items};
+  }
+  Json items = Json::array();
+  if (offer.coins > 0) items.push_back({{"ItemId", fmt::format("coins_{}", offer.coins)}});
+  if (offer.flowers > 0) items.push_back({{"ItemId", fmt::format("flowers_{}", offer.flowers)}});
+  Json powerups = Json::array();
+  for (const auto& [id, amount] : offer.powerups)
+    powerups.push_back({{"ItemId", fmt::format("{}_{}", id, amount)}});
+  items.insert(items.end(), powerups.begin(), powerups.end());
+  if (offer.eventTools > 0) items.push_back({{"ItemId", fmt::format("eventTool_{}", offer.eventTools)}});
+  Credit(call, kCoins, offer.coins);
+  Credit(call, kFlowers, offer.flowers);
+  Grant grant;
+  grant.unsaved.emplace(kCollectionPart, powerups);
+  return {grant, items};
+}
+
 Fulfilment GrantProduct(Call& call, const std::string& product) {
   if (const auto currency = CurrencyOfPack(product)) return LeaveToGame(*currency, ListOnly(product));
   if (const auto bundle = FindBundle(call.settings, product)) return GrantBundle(call, *bundle);
+  if (const auto offer = FindOfferContent(call.settings, product)) return GrantOffer(call, *offer);
   if (const auto pack = FindPowerupPack(call.settings, product); pack && !pack->price) {
     return LeaveToGame(kCollectionPart, ListItems(Draw(call, *pack)));
   }
@@ -207,6 +236,8 @@ void NoteOrdersSaved(Call& call, std::string_view part) {
     call.db.Run("UPDATE purchases SET granted = ? WHERE order_id = ?", {grant.Stored(), orderId});
   }
 }
+
+void NotePowerupsAdded(Call& call) { NoteOrdersSaved(call, kCollectionPart); }
 
 void NoteCollectionReplaced(Call& call) {
   NoteOrdersSaved(call, kCollectionPart);
