@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <climits>
 
 #include "backend/network_manager.h"
 #include "backend/online_game_settings.h"
@@ -12,6 +11,7 @@
 #include "engine/system/prefs.h"
 #include "engine/system/random.h"
 #include "player/player_manager.h"
+#include "player/saturated_sum.h"
 #include "player/wallet/currency_counter.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/foundations/debugger.h"
@@ -28,11 +28,10 @@ constexpr std::pair<std::string_view, std::string_view> kPackAnalyticsIds[] = {
     {"giant_powerups", "powerup_pack_6000"},
     {"legendary_powerups", "powerup_pack_12000"}};
 
-int SaturatedSum(int amount, int change) {
-  return static_cast<int>(std::clamp<long long>(static_cast<long long>(amount) + change, 0, INT_MAX));
-}
+/// A count of power-ups neither overflows nor goes below none.
+int CountAfter(int amount, int change) { return std::max(SaturatedSum(amount, change), 0); }
 
-bool Holds(const std::vector<std::string>& ids, std::string_view wanted) {
+bool HoldsPowerup(const std::vector<std::string>& ids, std::string_view wanted) {
   return std::ranges::any_of(ids, [&](const std::string& id) { return IsSamePowerup(id, wanted); });
 }
 
@@ -68,7 +67,7 @@ void PowerupStorage::ReadCollection(const Networking::NetworkData& account) {
   savedPowerups.clear();
   const auto enter = [this](std::string_view id, int amount) {
     int& owned = AmountOf(savedPowerups, KeyOf(id));
-    owned = SaturatedSum(owned, amount);
+    owned = CountAfter(owned, amount);
   };
   if (const auto collection = account.GetDataList("powerupsCollection")) {
     for (const auto& entry : *collection) {
@@ -107,14 +106,17 @@ int PowerupStorage::GetPowerupAmount(std::string_view ID) const {
 
 int PowerupStorage::GetPowerupsCount(const PowerupCounts& powerups) {
   int total = 0;
-  for (const auto& [id, amount] : powerups) total = SaturatedSum(total, amount);
+  for (const auto& [id, amount] : powerups) total = CountAfter(total, amount);
   return total;
 }
 
-bool PowerupStorage::IsPowerupAvailable(std::string_view ID) const { return Holds(availablePowerups, ID); }
+bool PowerupStorage::IsPowerupAvailable(std::string_view ID) const {
+  return HoldsPowerup(availablePowerups, ID);
+}
 
 int PowerupStorage::GetPowerupRarity(std::string_view ID) const {
-  const auto group = std::ranges::find_if(rarityGroups, [&](const auto& ids) { return Holds(ids, ID); });
+  const auto group =
+      std::ranges::find_if(rarityGroups, [&](const auto& ids) { return HoldsPowerup(ids, ID); });
   return group == rarityGroups.end() ? 0 : static_cast<int>(group - rarityGroups.begin());
 }
 
@@ -223,7 +225,7 @@ PowerupCounts PowerupStorage::Enter(const PowerupCounts& powerups, std::string_v
 void PowerupStorage::ChangeAmount(std::string_view ID, int change) {
   const std::string key = KeyOf(ID);
   int& owned = AmountOf(savedPowerups, key);
-  owned = SaturatedSum(owned, change);
+  owned = CountAfter(owned, change);
   engine::Prefs::SetInt("POWERUP_" + key + "_COUNT", owned);
 }
 

@@ -13,6 +13,7 @@
 #include "bingo/round/bingo_manager.h"
 #include "engine/loading/registration.h"
 #include "engine/menus/ui_element.h"
+#include "engine/system/holds.h"
 #include "engine/system/random.h"
 #include "player/player_manager.h"
 #include "player/wallet/currency_manager.h"
@@ -32,9 +33,7 @@ constexpr float kSpeedStepSeconds = 2;
 /// The tutorial stops its calls for the power-up after this many daubs.
 constexpr int kTutorialDaubs = 3;
 
-bool Holds(const std::vector<std::string>& ids, std::string_view id) {
-  return std::ranges::find(ids, id) != ids.end();
-}
+using engine::Holds;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "bingo/cards/card_rules.h"
 #include "engine/graphics/geometry.h"
+#include "engine/system/holds.h"
 #include "engine/system/random.h"
 #include "shell/foundations/z_helper.h"
 
@@ -19,7 +20,7 @@ constexpr std::array<std::array<int, kSide>, 3> kScatteredPatterns{
     {{0, 5, 6, 2, 23}, {15, 21, 8, 14, 16}, {22, 14, 19, 11, 7}}};
 
 int Size(const auto& list) { return static_cast<int>(list.size()); }
-bool Holds(const std::vector<int>& numbers, int number) { return std::ranges::count(numbers, number) > 0; }
+using engine::Holds;
 
 /// The numbers from 1 to 75 that pass the test.
 std::vector<int> NumbersWhere(const auto& test) {
