@@ -51,6 +51,13 @@ int main(int argc, char** argv) try {
   app.add_option("--listen", options.listen, "Address to serve on; port 0 picks a free one")
       ->type_name("HOST:PORT")
       ->capture_default_str();
+  app.add_option("--max-match-players", options.game.maxMatchPlayers, "Largest match of the special room")
+      ->check(CLI::Range(1, 64))
+      ->capture_default_str();
+  app.add_option("--match-gather-ms", options.game.gatherMs,
+                 "How long the matchmaker waits for more players once a match could be made")
+      ->check(CLI::Range(0, 60'000))
+      ->capture_default_str();
   app.add_option("--data-dir", dataDir, "Folder of server.db and of your own settings.json")
       ->type_name("DIR")
       ->capture_default_str();

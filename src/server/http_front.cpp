@@ -11,10 +11,14 @@
 #include <boost/beast/websocket.hpp>
 #include <charconv>
 #include <deque>
+#include <nlohmann/json.hpp>
 #include <optional>
 
+#include "protocol/game_server.h"
+#include "protocol/json.h"
 #include "protocol/rooms.h"
 #include "server/call_queue.h"
+#include "server/game/game_service.h"
 #include "server/rooms/relay.h"
 
 namespace server {
@@ -37,12 +41,32 @@ constexpr std::size_t kDiscardChunkBytes = 16 * 1024;
 
 /// What the connections share. All of them run on the one thread that runs `io`.
 struct Shared {
+  Shared(CallQueue& queue, const FrontOptions& options)
+      : queue(queue), keepAlive(options.keepAliveMs), game(options.game, [] {
+          return std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::steady_clock::now().time_since_epoch())
+              .count();
+        }) {}
+
+  /// Runs the game server's matchmaker and rounds when they are next due.
+  void TickGame() {
+    const std::optional<Time> next = game.Tick();
+    gameTimer.cancel();
+    if (!next) return;
+    gameTimer.expires_at(std::chrono::steady_clock::time_point(std::chrono::milliseconds(*next)));
+    gameTimer.async_wait([this](error_code error) {
+      if (!error) TickGame();
+    });
+  }
+
   CallQueue& queue;
   std::chrono::milliseconds keepAlive;
   bool stopping = false;
   Relay relay;
-  // Last, since destroying it destroys the connections.
+  GameService game;
+  // Last, since destroying it destroys the connections and the timer.
   asio::io_context io{1};
+  asio::steady_timer gameTimer{io};
 };
 
 /// One client of the realtime rooms.
@@ -115,6 +139,81 @@ class RoomsConnection : public std::enable_shared_from_this<RoomsConnection> {
   std::size_t backlogBytes = 0;
 };
 
+/// One client of the game server's socket.
+class GameConnection : public std::enable_shared_from_this<GameConnection> {
+ public:
+  GameConnection(Shared& shared, tcp::socket socket, std::string userId, std::string username)
+      : shared(shared), stream(std::move(socket)), userId(std::move(userId)), username(std::move(username)) {}
+
+  void Start(const HttpRequest& upgrade) {
+    stream.set_option(websocket::stream_base::timeout{
+        .handshake_timeout = shared.keepAlive, .idle_timeout = shared.keepAlive, .keep_alive_pings = true});
+    // A longer message is read, so that it can be refused with a clear error, up to a bound.
+    stream.read_message_max(protocol::gameserver::kMaxMessageBytes * 2);
+    stream.auto_fragment(false);
+    stream.async_accept(upgrade, beast::bind_front_handler(&GameConnection::OnAccepted, shared_from_this()));
+  }
+
+ private:
+  void OnAccepted(error_code error) {
+    if (error) return;
+    client = shared.game.Connect(userId, username, [this](const std::string& message) { Send(message); });
+    shared.TickGame();
+    Read();
+  }
+
+  void Read() {
+    stream.async_read(buffer, beast::bind_front_handler(&GameConnection::OnRead, shared_from_this()));
+  }
+
+  void OnRead(error_code error, std::size_t /*bytes*/) {
+    if (error) {
+      shared.game.Disconnect(client);
+      shared.TickGame();
+      Drop();
+      return;
+    }
+    shared.game.Receive(client, {static_cast<const char*>(buffer.data().data()), buffer.size()});
+    shared.TickGame();
+    buffer.clear();
+    Read();
+  }
+
+  void Send(const std::string& message) {
+    if (!stream.next_layer().is_open()) return;
+    if (backlogBytes + message.size() > protocol::gameserver::kMaxBacklogBytes) return Drop();
+    backlogBytes += message.size();
+    backlog.push_back(message);
+    if (backlog.size() == 1) Write();
+  }
+
+  void Write() {
+    stream.async_write(asio::buffer(backlog.front()),
+                       beast::bind_front_handler(&GameConnection::OnWritten, shared_from_this()));
+  }
+
+  void OnWritten(error_code error, std::size_t /*bytes*/) {
+    if (error) return Drop();
+    backlogBytes -= backlog.front().size();
+    backlog.pop_front();
+    if (!backlog.empty()) Write();
+  }
+
+  void Drop() {
+    error_code ignored;
+    std::ignore = stream.next_layer().close(ignored);
+  }
+
+  Shared& shared;
+  websocket::stream<tcp::socket, /*deflateSupported=*/false> stream;
+  std::string userId;
+  std::string username;
+  beast::flat_buffer buffer;
+  GameService::ClientId client = 0;
+  std::deque<std::string> backlog;
+  std::size_t backlogBytes = 0;
+};
+
 /// Empty when the peer has already gone.
 std::string AddressOf(const tcp::socket& socket) {
   error_code error;
@@ -156,6 +255,10 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     const std::string_view path = request.target();
     if (path == protocol::rooms::kPath && websocket::is_upgrade(request)) {
       Post({.call = "CheckTicket", .ticket = TicketOf(request)}, &HttpConnection::Upgrade);
+    } else if (path == protocol::gameserver::kPath && websocket::is_upgrade(request)) {
+      const protocol::Json token = {{"token", TicketOf(request)}};
+      Post({.call = std::string(protocol::gameserver::kCheckToken), .body = protocol::WriteJson(token)},
+           &HttpConnection::UpgradeToGame);
     } else if (path.starts_with(protocol::kCallPath) && request.method() == http::verb::post) {
       Post({std::string(path.substr(protocol::kCallPath.size())), TicketOf(request),
             std::move(request.body())},
@@ -180,6 +283,14 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   void Upgrade(const Answer& ticketCheck) {
     if (!ticketCheck.Ok()) return Reply(ticketCheck);
     std::make_shared<RoomsConnection>(shared, stream.release_socket())->Start(parser->get());
+  }
+
+  void UpgradeToGame(const Answer& tokenCheck) {
+    if (!tokenCheck.Ok()) return Reply(tokenCheck);
+    const protocol::Json player = protocol::ParseJson(tokenCheck.body);
+    std::make_shared<GameConnection>(shared, stream.release_socket(), player.value("userId", ""),
+                                     player.value("username", ""))
+        ->Start(parser->get());
   }
 
   void Reply(const Answer& answer) {
@@ -237,8 +348,7 @@ tcp::endpoint Resolve(asio::io_context& io, std::string_view address) {
 
 class HttpFront::Listener {
  public:
-  Listener(CallQueue& queue, const FrontOptions& options)
-      : shared{queue, std::chrono::milliseconds(options.keepAliveMs)} {
+  Listener(CallQueue& queue, const FrontOptions& options) : shared(queue, options) {
     try {
       acceptor = tcp::acceptor(shared.io, Resolve(shared.io, options.listen));
     } catch (const boost::system::system_error& error) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "server/game/game_service.h"
+
 namespace server {
 
 class CallQueue;
@@ -12,9 +14,11 @@ struct FrontOptions {
   std::string listen = "127.0.0.1:8750";
   /// A client of the rooms that answers no ping for this long is dropped.
   int keepAliveMs = 10'000;
+  /// The game server of the special room, on the same port.
+  GameServiceOptions game;
 };
 
-/// Serves calls over HTTP, and the realtime rooms over a WebSocket on the same port.
+/// Serves calls over HTTP, and the realtime rooms and the game server over WebSockets on the same port.
 class HttpFront {
  public:
   /// Listens at once, or throws `std::runtime_error`. The queue must outlive the front.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "server_support/child_process.h"
 
 namespace server_support {
@@ -8,15 +11,21 @@ namespace server_support {
 class ServerProcess : public ChildProcess {
  public:
   /// Returns once the server is ready, or throws.
-  explicit ServerProcess(const std::string& dataDir)
-      : ChildProcess({"plumvale-server", "--listen", "127.0.0.1:0", "--data-dir", dataDir}),
-        url(ReadUntil("http://")) {
+  explicit ServerProcess(const std::string& dataDir, const std::vector<std::string>& options = {})
+      : ChildProcess(Command(dataDir, options)), url(ReadUntil("http://")) {
     url.erase(0, url.find("http://"));
   }
 
   const std::string& Url() const { return url; }
 
  private:
+  static std::vector<std::string> Command(const std::string& dataDir,
+                                          const std::vector<std::string>& options) {
+    std::vector<std::string> command = {"plumvale-server", "--listen", "127.0.0.1:0", "--data-dir", dataDir};
+    command.insert(command.end(), options.begin(), options.end());
+    return command;
+  }
+
   std::string url;
 };
 

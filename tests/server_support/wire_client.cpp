@@ -64,11 +64,15 @@ void WireClient::SendCall(const protocol::Request& request) {
 protocol::Answer WireClient::ReceiveAnswer() { return protocol::FromHttp(ReceiveHttp()); }
 
 protocol::Answer WireClient::OpenRooms(const std::string& ticket) {
+  return OpenSocket(protocol::rooms::kPath, ticket);
+}
+
+protocol::Answer WireClient::OpenSocket(std::string_view path, const std::string& ticket) {
   SendBytes(
       fmt::format("GET {} HTTP/1.1\r\nHost: test\r\nAuthorization: Bearer {}\r\nConnection: "
                   "Upgrade\r\nUpgrade: websocket\r\n"
                   "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n",
-                  protocol::rooms::kPath, ticket));
+                  path, ticket));
   const protocol::HttpAnswer answer = ReceiveHttp();
   return answer.status == kSwitchingProtocols ? protocol::Answer() : protocol::FromHttp(answer);
 }

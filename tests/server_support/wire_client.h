@@ -24,6 +24,8 @@ class WireClient {
 
   /// Asks for the rooms' WebSocket; after a good answer only messages may follow.
   protocol::Answer OpenRooms(const std::string& ticket);
+  /// The same for the WebSocket at `path`.
+  protocol::Answer OpenSocket(std::string_view path, const std::string& bearer);
   void SendMessage(std::string_view text);
   /// The next message, with pings answered on the way; nothing once the connection has ended.
   std::optional<std::string> ReceiveMessage();

@@ -1,6 +1,7 @@
 #include "app/setup/services.h"
 
 #include "app/setup/backend_services.h"
+#include "app/setup/game_server_service.h"
 #include "app/setup/rooms_service.h"
 #include "engine/audio/mixer.h"
 #include "engine/system/application.h"
@@ -46,6 +47,7 @@ void ProvideServices(const GameOptions& options) {
   ProvideUrlOpener(options.headless);
   ProvideBackendServices(OpenTransport(options.serverUrl), options.faults);
   ProvideRealtimeRooms(options.serverUrl);
+  ProvideGameServer(options.serverUrl);
 }
 
 }  // namespace app

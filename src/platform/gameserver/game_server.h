@@ -139,7 +139,8 @@ struct MatchState {
 };
 
 /// The realtime socket: one connection at a time, which a later `Connect` replaces. Requests made while it
-/// is not connected fail at once (status 0).
+/// is not connected fail in the next frame (status 0); a request that the server refuses fails with status
+/// 400 and the server's reason; requests still waiting when the connection ends fail with status 0.
 class Socket {
  public:
   virtual ~Socket() = default;
@@ -152,8 +153,9 @@ class Socket {
   engine::Event<const MatchState&> OnMatchState;
 
   /// Opens a connection for the session, closing any open one first without an `OnClosed`. Fails when the
-  /// server does not accept the session within `timeoutSeconds`. `appearOnline` is sent but changes nothing
-  /// the game sees.
+  /// server refuses the session or cannot be reached; across the network the attempt gives up after the
+  /// transport's own 10 seconds, whatever `timeoutSeconds` asks. `appearOnline` changes nothing the game
+  /// sees, since the server shows no presence outside matches.
   virtual void Connect(const Session& session, bool appearOnline, int timeoutSeconds,
                        engine::Callback<const Result<Done>&> done) = 0;
   /// Ends the connection; does nothing when none is open. `done` comes either way.
@@ -189,7 +191,8 @@ class Client {
   /// (the client shows the backend's current ticket with the request), so the game passes
   /// `PlayerManager::userID` as id and username. With `create` off an id without a game-server account fails
   /// with status 404; with it on the account is made, and `Session::created` says so. Other refusals are
-  /// 401 (no live backend login for the id) and 400 (a malformed request).
+  /// 401 (no live backend login), 403 (the id is not that of the player whose backend login came with the
+  /// request) and 400 (a malformed request).
   virtual void AuthenticateCustomId(const std::string& customId, const std::string& username, bool create,
                                     engine::Callback<const Result<Session>&> session) = 0;
   /// The session's account; fails with 401 when the server no longer honours the session.
@@ -199,8 +202,8 @@ class Client {
                         const std::vector<std::string>& usernames,
                         engine::Callback<const Result<std::vector<User>>&> users) = 0;
   /// Changes the account's username and avatar address; a username that another account has is refused (409).
-  virtual void UpdateAccount(const Session& session, const std::string& username, const std::string& avatarUrl,
-                             engine::Callback<const Result<Done>&> done) = 0;
+  virtual void UpdateAccount(const Session& session, const std::string& username,
+                             const std::string& avatarUrl, engine::Callback<const Result<Done>&> done) = 0;
 
   /// A new socket on the same server. The game keeps one for the whole run.
   virtual std::shared_ptr<Socket> NewSocket() = 0;

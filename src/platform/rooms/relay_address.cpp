@@ -19,6 +19,10 @@ std::string Part(CURLU* url, CURLUPart part) {
 }  // namespace
 
 std::optional<RelayAddress> RelayAddress::Of(const std::string& serverUrl) {
+  return Of(serverUrl, protocol::rooms::kPath);
+}
+
+std::optional<RelayAddress> RelayAddress::Of(const std::string& serverUrl, std::string_view path) {
   const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
   if (curl_url_set(url.get(), CURLUPART_URL, serverUrl.c_str(), 0) != CURLUE_OK) return std::nullopt;
   const std::string scheme = Part(url.get(), CURLUPART_SCHEME);
@@ -30,7 +34,7 @@ std::optional<RelayAddress> RelayAddress::Of(const std::string& serverUrl) {
                           .path = Part(url.get(), CURLUPART_PATH)};
   std::erase_if(address.host, [](char letter) { return letter == '[' || letter == ']'; });
   while (address.path.ends_with('/')) address.path.pop_back();
-  address.path += protocol::rooms::kPath;
+  address.path += path;
   return address;
 }
 

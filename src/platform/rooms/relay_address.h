@@ -2,12 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 /// Where a server takes the rooms' WebSocket.
 struct RelayAddress {
-  /// None unless the server's address is an http or https one.
+  /// None unless the server's address is an http or https one. `path` is that of the WebSocket on the server.
+  static std::optional<RelayAddress> Of(const std::string& serverUrl, std::string_view path);
   static std::optional<RelayAddress> Of(const std::string& serverUrl);
 
   /// The value of the "Host" header.

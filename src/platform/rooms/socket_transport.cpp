@@ -193,8 +193,12 @@ struct SocketTransport::Network {
   std::future<void> thread = std::async(std::launch::async, [this] { io.run(); });
 };
 
-SocketTransport::SocketTransport(const std::string& serverUrl) : network(std::make_unique<Network>()) {
-  network->address = RelayAddress::Of(serverUrl);
+SocketTransport::SocketTransport(const std::string& serverUrl)
+    : SocketTransport(serverUrl, protocol::rooms::kPath) {}
+
+SocketTransport::SocketTransport(const std::string& serverUrl, std::string_view path)
+    : network(std::make_unique<Network>()) {
+  network->address = RelayAddress::Of(serverUrl, path);
   if (network->address && network->address->secure) network->tls = TrustingTheSystem();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/rooms/rooms_transport.h"
 
@@ -13,6 +14,8 @@ class SocketTransport final : public RoomsTransport {
  public:
   /// An address that is neither http nor https lets no connection start.
   explicit SocketTransport(const std::string& serverUrl);
+  /// The same for the WebSocket at another path of the server.
+  SocketTransport(const std::string& serverUrl, std::string_view path);
   /// Gives connections that have ended a moment to deliver their last messages.
   ~SocketTransport() override;
 

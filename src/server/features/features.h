@@ -11,6 +11,7 @@ void AddCosmetics(FunctionTable& table);
 void AddCurrencies(FunctionTable& table);
 void AddDailyRewards(FunctionTable& table);
 void AddFriends(FunctionTable& table);
+void AddGameAccounts(FunctionTable& table);
 void AddIdentities(FunctionTable& table);
 void AddInventory(FunctionTable& table);
 void AddLogins(FunctionTable& table);
@@ -29,6 +30,7 @@ inline FunctionTable AllFeatures() {
   AddCurrencies(table);
   AddDailyRewards(table);
   AddFriends(table);
+  AddGameAccounts(table);
   AddIdentities(table);
   AddInventory(table);
   AddLogins(table);
