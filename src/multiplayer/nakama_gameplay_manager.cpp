@@ -1,5 +1,7 @@
 #include "multiplayer/nakama_gameplay_manager.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <algorithm>
 #include "bingo/round/round.h"
 #include "engine/loading/registration.h"
@@ -204,6 +206,8 @@ void NakamaGameplayManager::Deliver(std::int64_t opCode, const std::string& mess
       }
       roundDataReceived = true;
       hostTimeout.Stop();
+      Log::Info(fmt::format("Round data of match {}: calls {}, {} bingos needed", MatchId,
+                            fmt::join(data->calls, ","), data->neededBingos));
       OnRoundDataInitialized.Raise(*data);
       return;
     }

@@ -91,6 +91,18 @@ TEST_F(SpecialRoom, ASocketLostInTheCountdownCostsNothing) {
   EXPECT_TRUE(Menus().BackEnabled());
 }
 
+TEST_F(SpecialRoom, ASocketLostInTheRoundLeavesTheRoundToPlayOn) {
+  ToCountdown();
+  ASSERT_TRUE(driver->WaitFor([&] { return Menus().IsOpen("Gameplay_MENU"); }, 8));
+  const int paid = Coins();
+  server->DropConnection();
+  Wait(3);
+  EXPECT_TRUE(Menus().IsOpen("Gameplay_MENU"));
+  EXPECT_FALSE(Menus().CurrentPopup());
+  EXPECT_FALSE(NakamaGameplayManager::Instance->InMatch());
+  EXPECT_EQ(Coins(), paid);
+}
+
 TEST_F(SpecialRoom, ACancelInTheQueueEndsTheSearchAndTheNextOneQueuesAgain) {
   TapPlay();
   EXPECT_FALSE(Menus().BackEnabled());
