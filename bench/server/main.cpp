@@ -33,6 +33,7 @@ constexpr int kFloodConnections = 1'500;
 constexpr int kWrongPasswords = 2'000;
 constexpr int kNewNames = 400;
 constexpr int kBystanders = 4;
+constexpr int kMatchedPlayers = 500;
 
 Json BodyOf(const protocol::Answer& answer) {
   if (!answer.Ok()) throw std::runtime_error(answer.message);
@@ -134,6 +135,47 @@ double RelayP99Ms(const std::string& url) {
   return std::chrono::duration<double, std::milli>(delays[delays.size() * 99 / 100]).count();
 }
 
+/// Signs a new player in to the game server and opens its socket.
+void EnterGameServer(WireClient& http, WireClient& socket, int player) {
+  const Json login =
+      BodyOf(http.Call({"LoginWithDevice", "",
+                        Json{{"DeviceId", fmt::format("match{}", player)}, {"CreateAccount", true}}.dump()}));
+  const Json signIn = {
+      {"customId", login.at("PlayerId")}, {"username", login.at("PlayerId")}, {"create", true}};
+  const std::string token =
+      BodyOf(http.Call({"GameServerAuthenticate", login.at("Ticket"), signIn.dump()})).at("token");
+  BodyOf(socket.OpenSocket("/game", token));
+  Await(socket, "connected");
+}
+
+/// Players ask the matchmaker for a match of two, one after another, and are matched in pairs.
+double MatchP99Ms(const std::string& url) {
+  std::deque<WireClient> sockets;
+  for (int i = 0; i < kMatchedPlayers; ++i) {
+    WireClient http(url);
+    EnterGameServer(http, sockets.emplace_back(url), i);
+  }
+  std::vector<std::future<Clock::time_point>> matched;
+  for (WireClient& socket : sockets) {
+    matched.push_back(std::async(std::launch::async, [&socket] {
+      Await(socket, "matched");
+      return Clock::now();
+    }));
+  }
+  std::vector<Clock::time_point> added;
+  const auto gap = Clock::duration(1s) / kMatchedPlayers;
+  auto due = Clock::now();
+  for (WireClient& socket : sockets) {
+    std::this_thread::sleep_until(due += gap);
+    added.push_back(Clock::now());
+    socket.SendMessage(R"({"cid": 1, "type": "matchmakerAdd", "minCount": 2, "maxCount": 2})");
+  }
+  std::vector<Clock::duration> delays;
+  for (std::size_t i = 0; i < matched.size(); ++i) delays.push_back(matched[i].get() - added[i]);
+  std::ranges::sort(delays);
+  return std::chrono::duration<double, std::milli>(delays[delays.size() * 99 / 100]).count();
+}
+
 Json Credentials(const std::string& name, const std::string& password) {
   return {{"Provider", "social"}, {"Name", name}, {"Password", password}};
 }
@@ -217,6 +259,7 @@ int main() try {
   fmt::print("sqlite_commits {:.0f} 1/s\nserver_calls {:.0f} 1/s\n", bare, calls);
   fmt::print("server_commit_ratio {:.2f} x\n", calls / bare);
   fmt::print("relay_p99_ms {:.2f} ms\n", RelayP99Ms(server.Url()));
+  fmt::print("match_p99_ms {:.2f} ms\n", MatchP99Ms(server.Url()));
   fmt::print("new_name_flood_p99_ms {:.2f} ms\n", NewNamesP99Ms(server.Url()));
   fmt::print("wrong_password_flood_p99_ms {:.2f} ms\n", WrongPasswordsP99Ms(server.Url()));
   return EXIT_SUCCESS;

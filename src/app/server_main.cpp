@@ -22,7 +22,7 @@ fs::path DefaultDataDir() {
 
 fs::path DefaultsDir() { return fs::canonical("/proc/self/exe").parent_path() / "../share/plumvale/server"; }
 
-/// Each game holds two sockets, and the usual soft limit is a mere 1024.
+/// Each game holds up to three sockets, and the usual soft limit is a mere 1024.
 void AllowManyConnections() {
   rlimit limit{};
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;

@@ -6,7 +6,10 @@
 
 #include "engine/system/services.h"
 #include "platform/backend/hosted_backend.h"
+#include "platform/backend/transport.h"
 #include "platform/gameserver/game_server.h"
+#include "platform/gameserver/server_game_client.h"
+#include "platform/rooms/rooms_transport.h"
 #include "server_support/server_process.h"
 #include "server_support/temp_folder.h"
 #include "server_support/tls_proxy.h"
@@ -143,6 +146,46 @@ TEST_F(GameServerClient, ReachesAnHttpsServerOverTlsAndHearsItGo) {
   server.End(SIGKILL);
   Await(closed);
   EXPECT_FALSE(socket->IsConnected());
+}
+
+/// A server that takes connections and never says a word.
+class SilentSockets final : public RoomsTransport {
+ public:
+  struct Silent final : Connection {
+    void Send(std::string /*message*/) override {}
+  };
+
+  std::unique_ptr<Connection> Open(const std::string& /*token*/, Listener /*listener*/) override {
+    return std::make_unique<Silent>();
+  }
+};
+
+class NoCalls final : public Transport {
+ public:
+  protocol::Answer Exchange(const protocol::Request& /*request*/) override {
+    return {protocol::Error::Unreachable, "No server."};
+  }
+};
+
+TEST_F(GameServerClient, GivesUpAConnectionThatIsNotAcceptedInTime) {
+  Launch({.firstScene = ""});
+  ServerGameClient client(std::make_shared<NoCalls>(), std::make_shared<SilentSockets>(), [] { return ""; });
+  std::optional<Result<Session>> session;
+  client.AuthenticateCustomId("someone", "someone", true, Into(session));
+  EXPECT_EQ(Await(session).failure.status, 0);
+
+  const std::shared_ptr<Socket> socket = client.NewSocket();
+  bool closed = false;
+  socket->OnClosed.Subscribe(&owner, [&closed] { closed = true; });
+  std::optional<Result<Done>> connected;
+  socket->Connect(Session{.token = "t"}, false, 2, Into(connected));
+  Wait(1.5);
+  EXPECT_FALSE(connected);
+  Wait(1);
+  ASSERT_TRUE(connected);
+  EXPECT_FALSE(connected->Ok());
+  EXPECT_FALSE(socket->IsConnected());
+  EXPECT_FALSE(closed);
 }
 
 }  // namespace

@@ -235,6 +235,11 @@ class GameAccountsTest : public EmbeddedServerTest {
     return answer.Ok() ? Json::parse(answer.body) : Json();
   }
 
+  protocol::Answer WithToken(std::string_view call, const std::string& token, Json body = Json::object()) {
+    body["token"] = token;
+    return backend->Handle({std::string(call), "", body.dump()});
+  }
+
   Error Check(const std::string& token) {
     return backend->Handle({std::string(gs::kCheckToken), "", Json{{"token", token}}.dump()}).error;
   }
@@ -279,6 +284,35 @@ TEST_F(GameAccountsTest, HonoursATokenAcrossRestartsUntilItExpiresAndNoForgery) 
   }
   now += gs::kTokenLifetimeSeconds * 1000;
   EXPECT_EQ(Check(token), Error::InvalidToken);
+}
+
+TEST_F(GameAccountsTest, LooksUpUsersAndKeepsUsernamesUnique) {
+  const Session ann = Guest("ann");
+  const Session bob = Guest("bob");
+  const Json annAccount = SignIn(ann, true);
+  const Json bobAccount = SignIn(bob, true);
+  const std::string token = annAccount["token"];
+
+  const Json found = Json::parse(
+      WithToken(gs::kGetUsers, token, {{"ids", {bobAccount["userId"]}}, {"usernames", {ann.id, "nobody"}}})
+          .body);
+  ASSERT_EQ(found["users"].size(), 2U);
+
+  EXPECT_EQ(WithToken(gs::kUpdateAccount, token, {{"username", bob.id}, {"avatarUrl", ""}}).error,
+            Error::IdentityInUse);
+  EXPECT_EQ(
+      WithToken(gs::kUpdateAccount, token, {{"username", "Ann"}, {"avatarUrl", "https://a/b.png"}}).error,
+      Error::None);
+  const Json account = Json::parse(WithToken(gs::kGetAccount, token).body);
+  EXPECT_EQ(account["username"], "Ann");
+  EXPECT_EQ(account["avatarUrl"], "https://a/b.png");
+
+  // A new account cannot take a username either.
+  const Session cy = Guest("cy");
+  const Json body = {{"customId", cy.id}, {"username", "Ann"}, {"create", true}};
+  EXPECT_EQ(backend->Handle({std::string(gs::kAuthenticate), cy.ticket, body.dump()}).error,
+            Error::IdentityInUse);
+  EXPECT_EQ(WithToken(gs::kGetUsers, "forged", {{"ids", Json::array()}}).error, Error::InvalidToken);
 }
 
 /// Signs a new guest in to the game server of a running server, and opens its socket.

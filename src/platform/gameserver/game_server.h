@@ -90,7 +90,8 @@ struct MatchmakerQuery {
   std::string query = "*";
   int minCount = 2;
   int maxCount = 2;
-  /// Only tickets with the same string properties are matched together ("roomID" keeps rooms apart).
+  /// Only tickets with the same query, counts and properties are matched together ("roomID" keeps rooms
+  /// apart).
   std::map<std::string, std::string> stringProperties;
   /// Sent when given; the server matches on them as on the string properties.
   std::optional<std::map<std::string, double>> numericProperties;
@@ -153,9 +154,9 @@ class Socket {
   engine::Event<const MatchState&> OnMatchState;
 
   /// Opens a connection for the session, closing any open one first without an `OnClosed`. Fails when the
-  /// server refuses the session or cannot be reached; across the network the attempt gives up after the
-  /// transport's own 10 seconds, whatever `timeoutSeconds` asks. `appearOnline` changes nothing the game
-  /// sees, since the server shows no presence outside matches.
+  /// server refuses the session, cannot be reached, or has not accepted it after `timeoutSeconds` of game
+  /// time (across the network the transport gives up after 10 seconds of its own). `appearOnline` changes
+  /// nothing the game sees, since the server shows no presence outside matches.
   virtual void Connect(const Session& session, bool appearOnline, int timeoutSeconds,
                        engine::Callback<const Result<Done>&> done) = 0;
   /// Ends the connection; does nothing when none is open. `done` comes either way.
@@ -182,7 +183,8 @@ class Socket {
 /// The game server's HTTP API. The running game's client is the service
 /// `engine::Services::Get<platform::gameserver::Client>()`; it reaches the server of the configured address
 /// (scheme, host and port, so an https address gives TLS for the requests and the socket), or the server
-/// inside the game when none is configured.
+/// inside the game when none is configured. That one is there in headless play too, and matches a lone search
+/// (`minCount` 1) as soon as its add is answered; a shared server waits two seconds for company first.
 class Client {
  public:
   virtual ~Client() = default;

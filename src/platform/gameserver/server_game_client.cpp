@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/sequence/scheduler.h"
 #include "engine/system/log.h"
 #include "engine/system/main_queue.h"
 #include "platform/backend/transport.h"
@@ -64,7 +65,7 @@ class ServerSocket final : public Socket, public engine::Object {
  public:
   explicit ServerSocket(std::shared_ptr<RoomsTransport> transport) : transport(std::move(transport)) {}
 
-  void Connect(const Session& session, bool /*appearOnline*/, int /*timeoutSeconds*/,
+  void Connect(const Session& session, bool /*appearOnline*/, int timeoutSeconds,
                engine::Callback<const Result<Done>&> done) override {
     Drop({0, "The connection was replaced by a new one."});
     link = std::make_unique<Link>();
@@ -85,8 +86,12 @@ class ServerSocket final : public Socket, public engine::Object {
     if (!link->connection) {
       auto failed = std::move(link->connecting);
       link.reset();
-      FailLater(std::move(failed), {0, "The server's address is not an http or https one."});
+      return FailLater(std::move(failed), {0, "The server's address is not an http or https one."});
     }
+    const engine::Callback<> giveUp(current, [this] {
+      if (!IsConnected()) Drop({0, "The server did not accept the connection in time."});
+    });
+    engine::Scheduler::Start(current, GiveUpAfter(timeoutSeconds, giveUp), engine::Scheduler::Kind::Timer);
   }
 
   void Close(engine::Callback<> done) override {
@@ -145,6 +150,12 @@ class ServerSocket final : public Socket, public engine::Object {
 
   static std::optional<Done> Finished(const Json& /*answer*/) { return Done{}; }
 
+  /// Ends with the connection it was started for; the connection ends outside it.
+  static engine::Sequence GiveUpAfter(int seconds, engine::Callback<> giveUp) {
+    co_await engine::Wait(seconds);
+    engine::MainQueue::Post([giveUp] { giveUp(); });
+  }
+
   template <class T, class Read>
   void Request(Json message, engine::Callback<const Result<T>&> done, Read read) {
     if (!IsConnected()) return FailLater(std::move(done), NotOpen());
@@ -196,7 +207,7 @@ class ServerSocket final : public Socket, public engine::Object {
   }
 
   void Answer(const Json& message, const std::string& type) {
-    const auto cid = message["cid"];
+    const Json& cid = message["cid"];
     if (!cid.is_number_integer()) return;
     const auto found = link->waiting.find(cid.get<std::int64_t>());
     if (found == link->waiting.end()) {

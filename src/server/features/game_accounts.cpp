@@ -40,6 +40,14 @@ Json IssueToken(Call& call, const Json& account) {
           {"expiresAt", expiresAt}};
 }
 
+/// Usernames are unique, so that none can pass for another's.
+void RequireFree(Call& call, const std::string& username) {
+  const auto taken =
+      call.db.QueryOne("SELECT 1 FROM documents WHERE name = ? AND json_extract(json, '$.username') = ?",
+                       {std::string_view(kAccount), std::string_view(username)});
+  if (taken) throw Failure(Error::IdentityInUse, "Another account has that username.");
+}
+
 /// The id is no proof by itself, since leaderboards show it: only the player whose backend ticket came with
 /// the call may sign in with it.
 Json Authenticate(Call& call) {
@@ -52,6 +60,7 @@ Json Authenticate(Call& call) {
   if (!account.contains("userId")) {
     if (!call.params.Flag("create")) throw Failure(Error::AccountNotFound, "No account has this custom id.");
     const std::string& username = call.params.Has("username") ? call.params.Name("username") : customId;
+    RequireFree(call, username);
     account = {{"userId", NewSecret().substr(0, 32)}, {"username", username}, {"avatarUrl", ""}};
     call.Save(kAccount, account);
     created = true;
