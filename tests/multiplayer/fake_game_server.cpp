@@ -65,7 +65,7 @@ class FakeGameServer::FakeSocket final : public gs::Socket {
   }
   void LeaveMatch(const std::string&, engine::Callback<const gs::Result<gs::Done>&> done) override {
     ++server.leaves;
-    if (!connected) return LaterRefused(done, 0);
+    if (!connected || server.leaveFails) return LaterRefused(done, 0);
     Later(done, gs::Done{});
   }
   void SendMatchState(const std::string&, std::int64_t, std::string,

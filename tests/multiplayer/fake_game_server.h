@@ -22,6 +22,7 @@ class FakeGameServer final : public platform::gameserver::Client,
   int addFailures = 0;
   bool removeFails = false;
   bool joinFails = false;
+  bool leaveFails = false;
 
   int signIns = 0, adds = 0, removes = 0, joins = 0, leaves = 0;
   std::vector<std::string> signInIds;

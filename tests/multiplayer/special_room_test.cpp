@@ -179,6 +179,33 @@ TEST_F(SpecialRoom, HidingTheScreenEndsASearchWithoutAMatch) {
   EXPECT_TRUE(Menus().BackEnabled());
 }
 
+TEST_F(SpecialRoom, ASessionOfAnotherAccountCountsAsNone) {
+  TapPlay();
+  Screen().LeaveMatchmaking();
+  ASSERT_TRUE(driver->WaitFor([&] { return !Menus().CurrentPopup(); }, 5));
+  ASSERT_TRUE(NakamaManager::Instance->IsConnected());
+  const int signIns = server->signIns;
+  NakamaManager::Instance->Session->username = "the-account-before";
+  EXPECT_FALSE(NakamaManager::Instance->IsConnected());
+  TapPlay();
+  EXPECT_GT(server->signIns, signIns);
+  EXPECT_EQ(server->signInIds.back(), NakamaManager::Instance->Session->username);
+}
+
+TEST_F(SpecialRoom, AFailedLeaveDoesNotRefuseTheNext) {
+  server->leaveFails = true;
+  ToCountdown();
+  ASSERT_TRUE(driver->WaitFor([&] { return Menus().IsOpen("Gameplay_MENU"); }, 8));
+  NakamaGameplayManager::Instance->LeaveGame();
+  ASSERT_TRUE(driver->WaitFor([&] { return server->leaves == 1; }, 5));
+  Wait(1);
+  server->leaveFails = false;
+  TapPlay();
+  Matched();
+  NakamaGameplayManager::Instance->LeaveGame();
+  EXPECT_TRUE(driver->WaitFor([&] { return server->leaves == 2; }, 5));
+}
+
 TEST(MatchMessages, WriteAndReadTheirObjects) {
   EXPECT_EQ(MatchMessage<MatchMessageRoundDataInitialized>::ToJson({{5, 17}, 3}),
             R"({"calls":[5,17],"neededBingos":3})");
