@@ -236,6 +236,21 @@ void NakamaGameplayManager::SendMatchState(MatchMessageType opCode, std::string 
                           }});
 }
 
+void NakamaGameplayManager::SendMatchStateMessageSelf(MatchMessageType opCode,
+                                                      const MatchMessageRoundDataInitialized& message) {
+  if (opCode == MatchMessageType::RoundEnded) OnGameEnded.Raise();
+  if (opCode != MatchMessageType::RoundDataInitialized) return;
+  roundDataReceived = true;
+  hostTimeout.Stop();
+  OnRoundDataInitialized.Raise(message);
+}
+
+void NakamaGameplayManager::SendMatchStateMessageSelf(MatchMessageType opCode,
+                                                      const MatchMessageBingoMade& message) {
+  if (opCode == MatchMessageType::RoundEnded) OnGameEnded.Raise();
+  if (opCode == MatchMessageType::BingoMade) OnBingoMade.Raise(message);
+}
+
 void NakamaGameplayManager::TheSocketIsClosed() {
   if (!InMatch()) return;
   const bool beforeRound = !roundRunning;

@@ -53,6 +53,9 @@ class NakamaGameplayManager final : public engine::Component {
     SendMatchState(opCode, MatchMessage<T>::ToJson(message));
   }
   void SendMatchState(MatchMessageType opCode, std::string json);
+  /// Delivers a message here alone, as if it had come in a started match.
+  void SendMatchStateMessageSelf(MatchMessageType opCode, const MatchMessageRoundDataInitialized& message);
+  void SendMatchStateMessageSelf(MatchMessageType opCode, const MatchMessageBingoMade& message);
 
  private:
   void Awake() override { Instance = this; }

@@ -48,7 +48,12 @@ void NakamaManager::Awake() {
 }
 
 void NakamaManager::Start() {
-  if (isFirst && *_eraseStoredTokenOnStart) engine::Prefs::SetString(kTokenKey, "");
+  if (!isFirst) return;
+  if (*_eraseStoredTokenOnStart) engine::Prefs::SetString(kTokenKey, "");
+  OnConnectionSuccess.Subscribe(this, [] { Log::Info("Connected to the game server"); });
+  OnNewAccountCreated.Subscribe(this, [] { Log::Info("Created the game server account"); });
+  OnConnectionFailure.Subscribe(this, [] { Log::Info("Could not connect to the game server"); });
+  OnDisconnected.Subscribe(this, [] { Log::Info("Signed out of the game server"); });
 }
 
 void NakamaManager::OnDestroy() {
@@ -230,6 +235,32 @@ void NakamaManager::Disconnect() {
   Session.reset();
   Account.reset();
   OnDisconnected.Raise();
+}
+
+engine::Sequence NakamaManager::GetUserInfoAsync(std::string userId, std::string username,
+                                                 std::shared_ptr<std::optional<gs::User>> user) {
+  user->reset();
+  gs::Client* client = Client();
+  if (client == nullptr || !Session) co_return;
+  Answer<gs::Result<std::vector<gs::User>>> answer;
+  client->GetUsers(*Session, {userId}, {username}, answer.To(this));
+  co_await answer.Arrival();
+  if (answer->Ok() && !answer->value->empty()) *user = answer->value->front();
+}
+
+engine::Sequence NakamaManager::UpdateUserInfoAsync(std::string username, std::string avatarUrl,
+                                                    std::shared_ptr<AuthenticationResponse> result) {
+  *result = Response::Error;
+  gs::Client* client = Client();
+  if (client == nullptr || !Session) co_return;
+  Answer<gs::Result<gs::Done>> answer;
+  client->UpdateAccount(*Session, username, avatarUrl, answer.To(this));
+  co_await answer.Arrival();
+  if (answer->Ok()) {
+    *result = Response::UserInfoUpdated;
+  } else {
+    Log::Warning("Game server account update failed: " + answer->failure.message);
+  }
 }
 
 engine::Sequence NakamaManager::StartMatchmakerAsync(

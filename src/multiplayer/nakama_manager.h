@@ -39,6 +39,12 @@ class NakamaManager final : public engine::Component {
   /// Connects first, with the player watching, when not connected.
   Sequence CheckConnection(std::shared_ptr<bool> connected);
   void Disconnect();
+  /// The first user with that id or that username; none when there is none or the request fails.
+  Sequence GetUserInfoAsync(std::string userId, std::string username,
+                            std::shared_ptr<std::optional<platform::gameserver::User>> user);
+  /// Gives the account this username and avatar address.
+  Sequence UpdateUserInfoAsync(std::string username, std::string avatarUrl,
+                               std::shared_ptr<AuthenticationResponse> result);
 
   /// Queues one ticket; `onFinish` hears of it once, also on a refusal.
   Sequence StartMatchmakerAsync(MatchmakingParams params,

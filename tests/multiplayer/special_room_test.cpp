@@ -206,6 +206,28 @@ TEST_F(SpecialRoom, AFailedLeaveDoesNotRefuseTheNext) {
   EXPECT_TRUE(driver->WaitFor([&] { return server->leaves == 2; }, 5));
 }
 
+TEST_F(SpecialRoom, AccountLookupsAndLocalMessagesNeedNoMatch) {
+  TapPlay();
+  NakamaManager& manager = *NakamaManager::Instance;
+  auto user = std::make_shared<std::optional<platform::gameserver::User>>(platform::gameserver::User{});
+  auto updated = std::make_shared<NakamaManager::AuthenticationResponse>();
+  const engine::SequenceHandle lookup = manager.Run(manager.GetUserInfoAsync("nobody", "nobody", user));
+  const engine::SequenceHandle update = manager.Run(manager.UpdateUserInfoAsync("Ann", "", updated));
+  ASSERT_TRUE(driver->WaitFor([&] { return !lookup.IsRunning() && !update.IsRunning(); }, 5));
+  EXPECT_FALSE(*user);
+  EXPECT_EQ(*updated, NakamaManager::AuthenticationResponse::UserInfoUpdated);
+
+  NakamaGameplayManager& match = *NakamaGameplayManager::Instance;
+  std::vector<std::string> heard;
+  engine::Object listener;
+  match.OnBingoMade.Subscribe(&listener,
+                              [&](const MatchMessageBingoMade& bingo) { heard.push_back(bingo.playerName); });
+  match.OnGameEnded.Subscribe(&listener, [&] { heard.emplace_back("ended"); });
+  match.SendMatchStateMessageSelf(MatchMessageType::BingoMade, MatchMessageBingoMade{"Ann", 1, std::nullopt});
+  match.SendMatchStateMessageSelf(MatchMessageType::RoundEnded, MatchMessageBingoMade{});
+  EXPECT_EQ(heard, (std::vector<std::string>{"Ann", "ended"}));
+}
+
 TEST(MatchMessages, WriteAndReadTheirObjects) {
   EXPECT_EQ(MatchMessage<MatchMessageRoundDataInitialized>::ToJson({{5, 17}, 3}),
             R"({"calls":[5,17],"neededBingos":3})");
