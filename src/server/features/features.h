@@ -13,6 +13,7 @@ void AddDailyRewards(FunctionTable& table);
 void AddFriends(FunctionTable& table);
 void AddIdentities(FunctionTable& table);
 void AddInventory(FunctionTable& table);
+void AddLeaderboards(FunctionTable& table);
 void AddLogins(FunctionTable& table);
 void AddPlayerEvents(FunctionTable& table);
 void AddPowerups(FunctionTable& table);
@@ -31,6 +32,7 @@ inline FunctionTable AllFeatures() {
   AddFriends(table);
   AddIdentities(table);
   AddInventory(table);
+  AddLeaderboards(table);
   AddLogins(table);
   AddPlayerEvents(table);
   AddPowerups(table);
