@@ -96,6 +96,8 @@ void DailyLeaderboard::FetchLeaderboardData() {
   prefetchTXT->SetText(Translate("Loading leaderboard..."));
   remainingTimeTXT->SetText(Translate("Loading..."));
   playerRankTXT->SetText("-");
+  ownPointsTXT->SetText("");
+  ownRoundsTXT->SetText("");
   reward_1TXT->SetText("-");
   reward_2TXT->SetText("-");
   Networking::NetworkManager::Instance->GetTodayLeaderboard({this, &DailyLeaderboard::OnBoard});
@@ -130,6 +132,8 @@ void DailyLeaderboard::OnBoard(const Networking::INetworkResponse& response) {
     own.customAvatarURL = player.GetCustomAvatarURL();
     engine::Log::Info("localPlayerData.customAvatarURL : " + own.customAvatarURL);
     playerRankTXT->SetText(ZHelper::NumberToPosition(own.placement));
+    ownPointsTXT->SetText(own.points + " " + Translate("Points"));
+    ownRoundsTXT->SetText(own.rounds + " " + Translate("Rounds"));
     reward_1TXT->SetText(board->rewardCoins);
     reward_2TXT->SetText(board->rewardFlowers);
   }

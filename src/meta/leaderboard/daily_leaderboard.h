@@ -60,6 +60,8 @@ class DailyLeaderboard final : public engine::Component {
   Field<ui::Text> remainingTimeTXT{this, "remainingTimeTXT"};
   Field<ui::ScrollView> playerSlotsScrollRect{this, "playerSlotsScrollRect"};
   Field<ui::Text> playerRankTXT{this, "playerRankTXT"};
+  Field<ui::Text> ownPointsTXT{this, "ownPointsTXT"};
+  Field<ui::Text> ownRoundsTXT{this, "ownRoundsTXT"};
   Field<ui::Text> reward_1TXT{this, "reward_1TXT"};
   Field<ui::Text> reward_2TXT{this, "reward_2TXT"};
   Fields<LeaderboardSlot> leaderBoardSlots{this, "globalSlot"};

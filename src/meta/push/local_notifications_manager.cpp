@@ -28,6 +28,13 @@ constexpr float kFlightAfter = 0.2F;
 const Source kRewardSource{
     .reason = Reason::ReturningPlayerReward, .place = Place::reward, .item = Item::ReturningPlayerReward};
 
+std::string FlowersText(int flowers) {
+  std::string text = Translate("Claim your {0} flowers now !");
+  if (const auto mark = text.find("{0}"); mark != std::string::npos)
+    text.replace(mark, 3, std::to_string(flowers));
+  return text;
+}
+
 platform::LocalNotifications& Notices() { return engine::Services::Get<platform::LocalNotifications>(); }
 
 const char* ChannelName(LocalNotificationsManager::ChannelIDs channel) {
@@ -110,10 +117,9 @@ void LocalNotificationsManager::OnAppPaused() {
   const double full = daily.GetTimeToFullyChargeFlowers();
   CancelIfScheduled(dailyFlowersIdentifier);
   if (full > now) {
-    SendNotification(
-        Translate("Daily Flowers Fully charged"),
-        Translate("Claim your ") + std::to_string(daily.GetTotalFlowersCount()) + Translate(" flowers now !"),
-        full, ChannelIDs::dailyFlowersChannel, dailyFlowersIdentifier, kFlowersKey, "flower_large_icon");
+    SendNotification(Translate("Daily Flowers Fully charged"), FlowersText(daily.GetTotalFlowersCount()),
+                     full, ChannelIDs::dailyFlowersChannel, dailyFlowersIdentifier, kFlowersKey,
+                     "flower_large_icon");
   }
 
   const double rewards = now + daily.TimeUntilNextReward();
