@@ -5,6 +5,7 @@
 #include "bingo/round/bingo_manager.h"
 #include "engine/loading/registration.h"
 #include "engine/menus/menu.h"
+#include "engine/menus/ui_element.h"
 #include "engine/system/log.h"
 #include "engine/system/time.h"
 #include "engine/ui/scroll_view.h"
@@ -175,8 +176,13 @@ BoardLayout DailyLeaderboard::InitializeLeaderboard(const std::vector<Ref<Leader
 
 void DailyLeaderboard::OpenPanel(int panel) {
   const bool global = panel == 0;
-  globalPanel->SetActive(global);
-  friendsPanel->SetActive(!global);
+  if (global) {
+    friendsPanel->HideImmediate();
+    globalPanel->ShowImmediate();
+  } else {
+    globalPanel->HideImmediate();
+    friendsPanel->ShowImmediate();
+  }
   globalTabSelected->SetActive(global);
   friendsTabSelected->SetActive(!global);
   if (!global) FacebookLeaderBoard::Instance->InitializeSocialLeaderboard();
