@@ -100,6 +100,8 @@ TEST_F(HiddenObjects, AnObjectPickedUpInARoundCanBeFoundAfterItsSummary) {
           wait 1
           back
           until #CardSelection_MENU
+          until #leaderboardPUP
+          back
           wait 1
           tap #hogPlayButton
           until "Books"

@@ -57,6 +57,8 @@ until #RoundSummary_MENU
 expect #totalCoinsTXT "200" 20
 tap "Continue"
 until #CardSelection_MENU
+until #leaderboardPUP
+back
 back
 until #Lobby_MENU
 wait 1

@@ -7,8 +7,10 @@
 #include "engine/system/application.h"
 #include "engine/system/config.h"
 #include "engine/system/services.h"
+#include "engine/system/time.h"
 #include "platform/analytics/local_analytics.h"
 #include "platform/attribution/local_attribution.h"
+#include "platform/notifications/desktop_notifications.h"
 #include "platform/push/local_push_messaging.h"
 #include "platform/store/sandbox_store.h"
 #include "platform/url/url_opener.h"
@@ -44,6 +46,8 @@ void ProvideServices(const GameOptions& options) {
   if (!options.headless) engine::Services::Provide(std::make_shared<engine::Mixer>());
   ProvideReportingServices();
   ProvideStore();
+  engine::Services::Provide<platform::LocalNotifications>(std::make_shared<platform::DesktopNotifications>(
+      "notifications.json", [] { return engine::Time::UnixSeconds(); }));
   ProvideUrlOpener(options.headless);
   ProvideBackendServices(OpenTransport(options.serverUrl), options.faults);
   ProvideRealtimeRooms(options.serverUrl);

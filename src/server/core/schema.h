@@ -115,6 +115,21 @@ inline constexpr std::array kSchemaSteps = {
       CREATE INDEX call_answers_by_player ON call_answers (player, time);
       CREATE INDEX call_answers_by_time ON call_answers (time);
     )sql",
+    R"sql(
+      -- What a player scored on one UTC day, as the latest round left it; paid once the day's prize is.
+      CREATE TABLE daily_scores (
+        day INTEGER NOT NULL,
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        score INTEGER NOT NULL,
+        rounds INTEGER NOT NULL,
+        avatar INTEGER NOT NULL,
+        frame INTEGER NOT NULL,
+        avatar_url TEXT NOT NULL,
+        paid INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (day, player)
+      ) WITHOUT ROWID;
+      CREATE INDEX daily_scores_unpaid ON daily_scores (player, paid);
+    )sql",
 };
 
 }  // namespace server

@@ -14,6 +14,7 @@ void AddFriends(FunctionTable& table);
 void AddGameAccounts(FunctionTable& table);
 void AddIdentities(FunctionTable& table);
 void AddInventory(FunctionTable& table);
+void AddLeaderboards(FunctionTable& table);
 void AddLogins(FunctionTable& table);
 void AddPlayerEvents(FunctionTable& table);
 void AddPowerups(FunctionTable& table);
@@ -33,6 +34,7 @@ inline FunctionTable AllFeatures() {
   AddGameAccounts(table);
   AddIdentities(table);
   AddInventory(table);
+  AddLeaderboards(table);
   AddLogins(table);
   AddPlayerEvents(table);
   AddPowerups(table);
