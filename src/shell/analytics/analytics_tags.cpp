@@ -10,14 +10,6 @@ std::string ToString(GA_ResourceEventItemType value) {
   return EnumName<GA_ResourceEventItemType::shopBooster>(value);
 }
 
-std::string ToString(GA_ResourceEventSourceItemID value) {
-  return EnumName<GA_ResourceEventSourceItemID::CoinSquare>(value);
-}
-
-std::string ToString(GA_ResourceEventSinkItemID value) {
-  return EnumName<GA_ResourceEventSinkItemID::BuyFreeBooster>(value);
-}
-
 std::string ToString(GA_BusinessEventItemType value) {
   return EnumName<GA_BusinessEventItemType::shopBooster>(value);
 }

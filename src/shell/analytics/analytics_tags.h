@@ -35,57 +35,6 @@ enum class GA_ResourceEventItemType {
   shopBooster
 };
 
-/// The item ids of currency gains.
-enum class GA_ResourceEventSourceItemID {
-  none,
-  videoAd,
-  UpgradeCardBet,
-  RoundSummaryGiftbox,
-  FBShare,
-  GamesparksReward,
-  DailyCoinBonus,
-  DailyFlowerBonus,
-  BuyingFlowers,
-  LevelUp,
-  CompleteQuests,
-  SpinningWheel,
-  LeaderboardRewards,
-  CompleteMissionMileStone,
-  CompleteHOGGame,
-  MakeBingo,
-  BuyingCoins,
-  FacebookLogin,
-  BuyingPowerups,
-  DuringRound,
-  BuyingBundle,
-  DailyLoginReward,
-  ReturningPlayerReward,
-  CompletedCardSet,
-  CompletedTheme,
-  FilledCardDuplicateBar,
-  BuyingOffer,
-  CoinSquare
-};
-
-/// The item ids of currency spends.
-enum class GA_ResourceEventSinkItemID {
-  none,
-  UpgradeCardBet,
-  AutoDaub,
-  IncreaseNumberOfCards,
-  StartRound,
-  BetLevelUpgrade,
-  BuyNewAvatarDesign,
-  BuyNewDaubberDesign,
-  BuyNewFrameDesign,
-  BuyCommonCardPack,
-  BuyRareCardPack,
-  BuyEpicCardPack,
-  DuringRound,
-  BuyingPowerups,
-  BuyFreeBooster
-};
-
 /// What a store purchase bought.
 enum class GA_BusinessEventItemType { coins, flowers, powerups, offer, bundle, shopBooster };
 
@@ -110,8 +59,6 @@ enum class GA_CustomDimensions {
 std::string ToString(GA_DesignEventType value);
 std::string ToString(GA_DesignEventAction value);
 std::string ToString(GA_ResourceEventItemType value);
-std::string ToString(GA_ResourceEventSourceItemID value);
-std::string ToString(GA_ResourceEventSinkItemID value);
 std::string ToString(GA_BusinessEventItemType value);
 std::string ToString(GA_CartType value);
 std::string ToString(GA_CustomDimensions value);

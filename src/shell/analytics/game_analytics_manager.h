@@ -22,8 +22,6 @@ class GameAnalyticsManager final : public engine::Component {
   using GA_DesignEventType = ::GA_DesignEventType;
   using GA_DesignEventAction = ::GA_DesignEventAction;
   using GA_ResourceEventItemType = ::GA_ResourceEventItemType;
-  using GA_ResourceEventSourceItemID = ::GA_ResourceEventSourceItemID;
-  using GA_ResourceEventSinkItemID = ::GA_ResourceEventSinkItemID;
   using GA_BusinessEventItemType = ::GA_BusinessEventItemType;
   using GA_CartType = ::GA_CartType;
   using GA_CustomDimensions = ::GA_CustomDimensions;
