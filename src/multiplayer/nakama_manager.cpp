@@ -158,7 +158,8 @@ engine::Sequence NakamaManager::AuthenticateAsync(std::shared_ptr<Authentication
 engine::Sequence NakamaManager::AuthenticateCustomIdAsync(std::shared_ptr<AuthenticationResponse> result) {
   *result = Response::Error;
   gs::Client* client = Client();
-  const std::string userId = PlayerUserId();
+  // A copy: the sign-in waits below, and the player may change meanwhile.
+  const std::string userId = PlayerUserId();  // NOLINT(performance-unnecessary-copy-initialization)
   if (client == nullptr || userId.empty()) co_return;
   Answer<gs::Result<gs::Session>> answer;
   client->AuthenticateCustomId(userId, userId, false, answer.To(this));
@@ -176,7 +177,8 @@ engine::Sequence NakamaManager::AuthenticateCustomIdAsync(std::shared_ptr<Authen
 engine::Sequence NakamaManager::CreateAccountAsync(std::shared_ptr<AuthenticationResponse> result) {
   *result = Response::Error;
   gs::Client* client = Client();
-  const std::string userId = PlayerUserId();
+  // A copy: the sign-in waits below, and the player may change meanwhile.
+  const std::string userId = PlayerUserId();  // NOLINT(performance-unnecessary-copy-initialization)
   if (client == nullptr || userId.empty()) co_return;
   Answer<gs::Result<gs::Session>> answer;
   client->AuthenticateCustomId(userId, userId, true, answer.To(this));

@@ -151,9 +151,10 @@ BoardLayout LayoutBoard(int rowCount, int ownPlacement, int slotCount) {
   layout.slotRows.assign(static_cast<std::size_t>(slotCount), std::nullopt);
   int playerSlot = slotCount - 1;
   for (int slot = 0; slot < rowCount; ++slot) {
-    if (ownPlacement > 0 && slot + 1 == ownPlacement) {
-      playerSlot = slot;
-    } else if (ownPlacement > slotCount && slot == rowCount - 1) {
+    const bool ownPlace = ownPlacement > 0 && slot + 1 == ownPlacement;
+    // A player placed below the board takes its last slot.
+    const bool belowTheBoard = ownPlacement > slotCount && slot == rowCount - 1;
+    if (ownPlace || belowTheBoard) {
       playerSlot = slot;
     } else {
       layout.slotRows[static_cast<std::size_t>(slot)] = slot;
