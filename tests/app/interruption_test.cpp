@@ -158,7 +158,11 @@ TEST_F(Interruption, AGameKilledAfterARoundOrAPurchaseIsPaidWholeOnceAtTheRelaun
     auto game = std::make_unique<ChildProcess>(
         std::vector<std::string>{"plumvale-play", "--server", server.Url(), "--data-dir", folder.Path(),
                                  "--seed", std::to_string(seed)});
-    game->Write("until #Lobby_MENU 30\n" + moment + "\nsay now\nwait 60\n");
+    // The offers that greet this login are closed first.
+    game->Write(
+        "until #Lobby_MENU 30\nwait 2\nif #singleOfferPUP back\nwait 1\nif #groupOfferPUP back\nwait 1\n"
+        "if #boosterWelcomePUP back\n" +
+        moment + "\nsay now\nwait 60\n");
     game->ReadUntil("now");
     return game;
   };

@@ -92,23 +92,11 @@ std::string ScriptFor(const Damage& damage) {
   return script + "enter-round\ndaub 1";
 }
 
-/// The shipped settings run no offers, so the sweep damages one of each kind.
-const Json kOffers = Json::parse(R"([
-  {"storeName": "trio", "assetBundle": "GroupOffer_Garden", "header": "Trio", "remainingTime": 7200, "bannerIndex": 1,
-   "items": [{"offerID": "normal_offer_smallamount_1", "offerPercentageOff": "30%", "offerName": "Small",
-              "offerItems": {"coins": 6000, "flowers": 60, "eventItem": "", "powerups": [{"ID": "singleDaub_4"}]}},
-             {"offerID": "normal_offer_smallamount_2", "offerPercentageOff": "45%", "offerName": "Big",
-              "offerItems": {"coins": 15000, "flowers": 160, "eventItem": "", "powerups": [{"ID": "doubleXP_3"}]}}]},
-  {"storeName": "chest", "assetBundle": "SingleOffer_Chest", "header": "Chest", "remainingTime": 3600,
-   "items": [{"offerID": "normal_offer_whale_1", "offerPercentageOff": "50%",
-              "offerItems": {"coins": 40000, "flowers": 400, "eventItem": 0,
-                             "powerups": [{"ID": "doublePayout", "Amount": 4}]}}]}])");
-
 class SettingsSweep : public GameTest, public testing::WithParamInterface<size_t> {};
 
 TEST_P(SettingsSweep, NoDamagedKeyBreaksTheWayIntoARound) {
-  Json defaults = Json::parse(engine::Files::Read(engine::Files::Asset("server/settings.json")).value());
-  if (defaults.value("offersShop", Json::array()).empty()) defaults["offersShop"] = kOffers;
+  const Json defaults =
+      Json::parse(engine::Files::Read(engine::Files::Asset("server/settings.json")).value());
   const std::vector<Damage> damages = DamageList(defaults).damages;
   RecordProperty("damages", static_cast<int>(damages.size()));
   ASSERT_GT(damages.size(), kShards * kStride);

@@ -140,13 +140,19 @@ TEST_F(HiddenObjects, ARewardLeftUnclaimedIsOfferedAgainAndPaysOnce) {
   HiddenProgress{.collectedStars = 15, .completedPages = 3, .curPageCollectedObjs = {1, 1, 1, 0}}.Save(1);
   Enter(1, 16);
   Touch(15);
-  Play("until #roomCompletedPUP\nwait 1\nrelaunch\nuntil #Lobby_MENU\nwait 3");
-  Play("until #roomCompletedPUP\nfail none\nrelaunch\nuntil #Lobby_MENU\nwait 3\nuntil #roomCompletedPUP");
+  // The offers, and at the third login the invitation to link, greet the player ahead of the room's popup.
+  Play(
+      "until #roomCompletedPUP\nwait 1\nrelaunch\nuntil #Lobby_MENU\nwait 3\ninclude "
+      "steps/close-offers.play");
+  Play(
+      "until #roomCompletedPUP\nfail none\nrelaunch\nuntil #Lobby_MENU\nwait 3\ninclude "
+      "steps/close-offers.play\nif #facebookLoginRewardPUP back\nwait 0.5\ninclude "
+      "steps/close-offers.play\nuntil #roomCompletedPUP");
   EXPECT_NE(ServerAccount::Fetch(*driver).hiddenObjects.find(R"("completedPages":4)"), std::string::npos);
   EXPECT_EQ(CurrencyManager::Instance->Coins(), coins);
   Play(
-      "tap #claimRoomBTN\nwait 3\nuntil #Lobby_MENU\nrelaunch\nuntil #Lobby_MENU\nwait 3\nabsent "
-      "#roomCompletedPUP");
+      "tap #claimRoomBTN\nwait 3\nuntil #Lobby_MENU\nrelaunch\nuntil #Lobby_MENU\nwait 3\ninclude "
+      "steps/close-offers.play\nabsent #roomCompletedPUP");
   EXPECT_EQ(CurrencyManager::Instance->Coins(), coins + reward);
 }
 

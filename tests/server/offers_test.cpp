@@ -51,6 +51,19 @@ TEST_F(Offers, OneOfEachKindRunsToOneEndAndStaysAwayForTheRestOfThatDay) {
   EXPECT_EQ(Sent(), Offered({{"trio", 3600}, {"chest", 3600}}));
 }
 
+TEST_F(Offers, EveryLoginOfTheRunSendsTheOffersInTheSettingsOrder) {
+  Offer(Json::array({kSingle, kGroup}));
+  const auto names = [this] {
+    const Json settings = player.Call("GetOnlineSettings");
+    std::vector<std::string> names;
+    for (const Json& entry : settings.at("offersShop")) names.push_back(entry.at("storeName"));
+    return names;
+  };
+  // The lobby gives the offers its slots in this order, so the first login must not differ from the next.
+  EXPECT_EQ(names(), (std::vector<std::string>{"chest", "trio"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"chest", "trio"}));
+}
+
 TEST_F(Offers, AtMostOneOfAKindIsChosenAndKeptForTheRun) {
   Json other = kSingle;
   other["storeName"] = "other";

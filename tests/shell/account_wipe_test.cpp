@@ -27,10 +27,11 @@ TEST_F(AccountWipe, AResetThatFailsTakesNothingAndALostAnswerIsNoFailure) {
   const auto frameOwned = [] {
     return PlayerManager::Instance->Cosmetics().Of(CosmeticKind::Frame).IsUnlocked(2);
   };
-  Play("include steps/to-lobby.play");
+  // No daily bonus pays coins of its own between the resets.
+  Play("include steps/no-daily-popup.play\ninclude steps/to-lobby.play");
   Reply<Networking::IPurchasedResponse> bought;
   Networking::NetworkManager::Instance->VirtualPurchase("frame_3", "Profiles", 750, "CN", bought);
-  Play("relaunch\nuntil #Lobby_MENU");
+  Play("relaunch\nuntil #Lobby_MENU\nwait 2\ninclude steps/close-offers.play");
   ASSERT_TRUE(frameOwned());
 
   // The reset never reaches the server, which still owns the frame; the game finds that out at its next
@@ -41,7 +42,9 @@ TEST_F(AccountWipe, AResetThatFailsTakesNothingAndALostAnswerIsNoFailure) {
       "fail ResetPlayerData\ninclude steps/open-settings.play\ntap #resetGameBTN\ntap \"YES\"\nuntil "
       "#agreeButton 30");
   EXPECT_TRUE(backend.Sent("RevokeInventoryItems").empty());
-  Play("fail none\ninclude steps/sign-in.play\nrelaunch\nuntil #Lobby_MENU");
+  Play(
+      "fail none\ninclude steps/sign-in.play\nrelaunch\nuntil #Lobby_MENU\nwait 2\ninclude "
+      "steps/close-offers.play");
   EXPECT_TRUE(frameOwned());
   EXPECT_EQ(CurrencyManager::Instance->Coins(), coins);
 

@@ -226,7 +226,7 @@ void DynamicOffers::SetUpSingle(const OfferEntry& entry) {
               .popup = singleOfferPUP.Get(),
               .bestValueOfOffer = pack};
   isActive = true;
-  osHeaderTXT->SetText(entry.header);
+  osHeaderTXT->SetLabel(entry.header);
   bundleNames.push_back(entry.assetBundle);
   offer.lobbyButton = TakeSlot(*singleOfferPUP);
   if (pack.eventItem > 0) saveOfferEventTool[pack.id] = pack.eventItem;
@@ -282,7 +282,7 @@ void DynamicOffers::SetUpGroup(const OfferEntry& entry) {
     offer.packReward.push_back(pack);
     SetBuyAction(*ogPackBTN[i], pack.id);
     ogPackPercentTXT[i]->SetText(pack.percent);
-    ogPackTitleTXT[i]->SetText(pack.title);
+    ogPackTitleTXT[i]->SetLabel(pack.title);
     GroupOfferRewards& rewards = *ogRewards[i];
     rewards.eventToolPart->SetActive(pack.eventItem > 0);
     rewards.coinTXT->SetNumber(pack.coins);
@@ -292,7 +292,7 @@ void DynamicOffers::SetUpGroup(const OfferEntry& entry) {
     if (pack.eventItem > 0) saveOfferEventTool[pack.id] = pack.eventItem;
   }
   for (std::size_t i = 0; i < ogPack.size(); ++i) ogPack[i]->SetActive(i < entry.packs.size());
-  ogHeaderTXT->SetText(entry.header);
+  ogHeaderTXT->SetLabel(entry.header);
   offer.bestValueOfOffer = offer.packReward[entry.bannerIndex];
   ShowBanner(offer.bestValueOfOffer);
   offerList.push_back(std::move(offer));

@@ -194,6 +194,8 @@ void ChooseOffers(Call& call, Json& document) {
       if (const Entry* entry = Pick(call, entries, group)) chosen.push_back(entry);
     }
     if (chosen.empty()) return;
+    // In the settings' order, as every later login of the run sends them, so that the lobby keeps its slots.
+    std::ranges::sort(chosen, {}, [&entries](const Entry* entry) { return entry - entries.data(); });
     const int shortest = std::ranges::min(chosen, {}, &Entry::seconds)->seconds;
     record = {{"end", call.now + shortest * kSecond}, {"chosen", Json::array()}};
     for (const Entry* entry : chosen) record["chosen"].push_back(entry->name);
