@@ -165,6 +165,8 @@ void NakamaGameplayManager::HostInitializeMatch(bool forceError) {
   Log::Info(forceError ? "Host initialisation skipped on purpose" : "Host is initialising the match");
 }
 
+void NakamaGameplayManager::StopHostInitializationTimeout() { hostTimeout.Stop(); }
+
 engine::Sequence NakamaGameplayManager::StartHostInitializationTimeout() {
   co_await Wait(kHostInitializationSeconds);
   ReassignHost();
@@ -205,7 +207,7 @@ void NakamaGameplayManager::Deliver(std::int64_t opCode, const std::string& mess
         return;
       }
       roundDataReceived = true;
-      hostTimeout.Stop();
+      StopHostInitializationTimeout();
       Log::Info(fmt::format("Round data of match {}: calls {}, {} bingos needed", MatchId,
                             fmt::join(data->calls, ","), data->neededBingos));
       OnRoundDataInitialized.Raise(*data);

@@ -75,6 +75,8 @@ class NakamaGameplayManager final : public engine::Component {
   void Unfollow();
   Sequence WaitingPlayersToJoinMatch();
   Sequence StartHostInitializationTimeout();
+  /// The round data has come: the host need not be elected again.
+  void StopHostInitializationTimeout();
   Sequence LeaveMatch();
 
   Setting<bool> ForceHostInitializationError{this, "ForceHostInitializationError", false};
