@@ -54,6 +54,13 @@ class SpecialRoom : public GameTest {
 
 }  // namespace
 
+TEST_F(SpecialRoom, EveryDealableCountHasAPlaceForEachCardAndNoOtherCountHasAny) {
+  // The pool deals four cards at the most.
+  for (int count = 1; count <= 4; ++count) EXPECT_EQ(Screen().GetCardsPlacings(count).size(), size_t(count));
+  EXPECT_TRUE(Screen().GetCardsPlacings(0).empty());
+  EXPECT_TRUE(Screen().GetCardsPlacings(9).empty());
+}
+
 TEST_F(SpecialRoom, AMatchedSearchPaysOnceAsTheRoundBeginsAndLeavesTheMatchAfterIt) {
   const int price = Screen().Price();
   ASSERT_GT(price, 0);

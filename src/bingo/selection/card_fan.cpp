@@ -54,6 +54,14 @@ void CardFan::Show(int cardsCount) {
   placingCardsEnum = Run(PlacingCards(cardsCount));
 }
 
+std::vector<engine::Ref<engine::Node>> CardFan::PlacesOf(int cardsCount) const {
+  std::vector<Ref<Node>> places;
+  if (cardsCount < 1 || cardsCount > cardPlaces.Count()) return places;
+  const Node& layout = *cardPlaces[cardsCount - 1];
+  for (int index = 0; index < layout.ChildCount(); ++index) places.emplace_back(&layout.Child(index));
+  return places;
+}
+
 engine::Sequence CardFan::PlacingCards(int cardsCount) {
   std::vector<CardPose> starts;
   for (const auto& card : cards) starts.push_back(PoseOf(card->GetNode()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace ui {
@@ -14,6 +16,8 @@ class CardFan final : public engine::Component {
   int Capacity() const { return cards.Count(); }
   /// New cards slide out from under the last one, and all spring to their places.
   void Show(int cardsCount);
+  /// Where that many cards lie; none for a count that has no layout.
+  std::vector<Ref<Node>> PlacesOf(int cardsCount) const;
 
  private:
   Sequence PlacingCards(int cardsCount);

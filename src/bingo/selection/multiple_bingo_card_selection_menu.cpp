@@ -84,6 +84,10 @@ void Menu::OnMenuHide() {
 
 void Menu::OnMenuHideComplete() { betIncrementorIMG->SetAlpha(1); }
 
+std::vector<engine::Ref<engine::Node>> Menu::GetCardsPlacings(int numberOfCards) const {
+  return cardFan->PlacesOf(numberOfCards);
+}
+
 int Menu::DealableCards() const {
   return SpecialDealableCards(maxCards, BingoManager::Instance->CardsPoolSize(), cardFan->Capacity());
 }

@@ -45,6 +45,8 @@ class MultipleBingoCardSelectionMenu final : public engine::Component {
   int Price() const { return curPrice; }
   /// Returns the number, from 1, of the first room with a higher index and a higher bet; 0 when none.
   int GetNextMaxBetRoom() const;
+  /// The places of the screen's cards for that many; none for a count that has no layout.
+  std::vector<Ref<Node>> GetCardsPlacings(int numberOfCards) const;
 
  private:
   void Awake() override { Instance = this; }
