@@ -69,53 +69,70 @@ struct Shared {
   asio::steady_timer gameTimer{io};
 };
 
-/// One client of the realtime rooms.
-class RoomsConnection : public std::enable_shared_from_this<RoomsConnection> {
+/// A client's WebSocket: it reads one message at a time, and keeps a bounded backlog of messages to write. A
+/// read is pending for as long as the socket is open, and keeps the connection alive.
+class SocketConnection : public std::enable_shared_from_this<SocketConnection> {
  public:
-  RoomsConnection(Shared& shared, tcp::socket socket) : shared(shared), stream(std::move(socket)) {}
+  struct Bounds {
+    /// The longest message that is read.
+    std::size_t message = 0;
+    /// A client that lets more than this wait to be written is dropped.
+    std::size_t backlog = 0;
+  };
+
+  SocketConnection(Shared& shared, tcp::socket socket, Bounds bounds)
+      : shared(shared), stream(std::move(socket)), bounds(bounds) {}
+  virtual ~SocketConnection() = default;
 
   void Start(const HttpRequest& upgrade) {
     stream.set_option(websocket::stream_base::timeout{
         .handshake_timeout = shared.keepAlive, .idle_timeout = shared.keepAlive, .keep_alive_pings = true});
-    stream.read_message_max(protocol::rooms::kMaxMessageBytes);
+    stream.read_message_max(bounds.message);
     stream.auto_fragment(false);
-    stream.async_accept(upgrade, beast::bind_front_handler(&RoomsConnection::OnAccepted, shared_from_this()));
+    stream.async_accept(upgrade,
+                        beast::bind_front_handler(&SocketConnection::OnAccepted, shared_from_this()));
   }
 
- private:
-  void OnAccepted(error_code error) {
-    if (error) return;
-    // A read is pending for as long as the relay knows this client, and keeps it alive.
-    client = shared.relay.Connect([this](const std::string& message) { Send(message); });
-    Read();
-  }
-
-  void Read() {
-    stream.async_read(buffer, beast::bind_front_handler(&RoomsConnection::OnRead, shared_from_this()));
-  }
-
-  void OnRead(error_code error, std::size_t /*bytes*/) {
-    if (error) {
-      shared.relay.Disconnect(client);
-      Drop();
-      return;
-    }
-    shared.relay.Receive(client, {static_cast<const char*>(buffer.data().data()), buffer.size()});
-    buffer.clear();
-    Read();
-  }
+ protected:
+  virtual void Opened() = 0;
+  virtual void Received(std::string_view message) = 0;
+  virtual void Closed() = 0;
 
   void Send(const std::string& message) {
     if (!stream.next_layer().is_open()) return;
-    if (backlogBytes + message.size() > protocol::rooms::kMaxBacklogBytes) return Drop();
+    if (backlogBytes + message.size() > bounds.backlog) return Drop();
     backlogBytes += message.size();
     backlog.push_back(message);
     if (backlog.size() == 1) Write();
   }
 
+  Shared& shared;
+
+ private:
+  void OnAccepted(error_code error) {
+    if (error) return;
+    Opened();
+    Read();
+  }
+
+  void Read() {
+    stream.async_read(buffer, beast::bind_front_handler(&SocketConnection::OnRead, shared_from_this()));
+  }
+
+  void OnRead(error_code error, std::size_t /*bytes*/) {
+    if (error) {
+      Closed();
+      Drop();
+      return;
+    }
+    Received({static_cast<const char*>(buffer.data().data()), buffer.size()});
+    buffer.clear();
+    Read();
+  }
+
   void Write() {
     stream.async_write(asio::buffer(backlog.front()),
-                       beast::bind_front_handler(&RoomsConnection::OnWritten, shared_from_this()));
+                       beast::bind_front_handler(&SocketConnection::OnWritten, shared_from_this()));
   }
 
   void OnWritten(error_code error, std::size_t /*bytes*/) {
@@ -125,93 +142,65 @@ class RoomsConnection : public std::enable_shared_from_this<RoomsConnection> {
     if (!backlog.empty()) Write();
   }
 
-  /// Makes the pending read fail, which takes the client out of the relay.
+  /// Makes the pending read fail, which closes the connection.
   void Drop() {
     error_code ignored;
     std::ignore = stream.next_layer().close(ignored);
   }
 
-  Shared& shared;
   websocket::stream<tcp::socket, /*deflateSupported=*/false> stream;
+  Bounds bounds;
   beast::flat_buffer buffer;
-  Relay::ClientId client = 0;
   std::deque<std::string> backlog;
   std::size_t backlogBytes = 0;
 };
 
-/// One client of the game server's socket.
-class GameConnection : public std::enable_shared_from_this<GameConnection> {
+/// One client of the realtime rooms.
+class RoomsConnection final : public SocketConnection {
  public:
-  GameConnection(Shared& shared, tcp::socket socket, std::string userId, std::string username)
-      : shared(shared), stream(std::move(socket)), userId(std::move(userId)), username(std::move(username)) {}
-
-  void Start(const HttpRequest& upgrade) {
-    stream.set_option(websocket::stream_base::timeout{
-        .handshake_timeout = shared.keepAlive, .idle_timeout = shared.keepAlive, .keep_alive_pings = true});
-    // A longer message is read, so that it can be refused with a clear error, up to a bound.
-    stream.read_message_max(protocol::gameserver::kMaxMessageBytes * 2);
-    stream.auto_fragment(false);
-    stream.async_accept(upgrade, beast::bind_front_handler(&GameConnection::OnAccepted, shared_from_this()));
-  }
+  RoomsConnection(Shared& shared, tcp::socket socket)
+      : SocketConnection(
+            shared, std::move(socket),
+            {.message = protocol::rooms::kMaxMessageBytes, .backlog = protocol::rooms::kMaxBacklogBytes}) {}
 
  private:
-  void OnAccepted(error_code error) {
-    if (error) return;
+  void Opened() override {
+    client = shared.relay.Connect([this](const std::string& message) { Send(message); });
+  }
+  void Received(std::string_view message) override { shared.relay.Receive(client, message); }
+  void Closed() override { shared.relay.Disconnect(client); }
+
+  Relay::ClientId client = 0;
+};
+
+/// One client of the game server's socket.
+class GameConnection final : public SocketConnection {
+ public:
+  GameConnection(Shared& shared, tcp::socket socket, std::string userId, std::string username)
+      // A longer message is read, so that it can be refused with a clear error, up to a bound.
+      : SocketConnection(shared, std::move(socket),
+                         {.message = protocol::gameserver::kMaxMessageBytes * 2,
+                          .backlog = protocol::gameserver::kMaxBacklogBytes}),
+        userId(std::move(userId)),
+        username(std::move(username)) {}
+
+ private:
+  void Opened() override {
     client = shared.game.Connect(userId, username, [this](const std::string& message) { Send(message); });
     shared.TickGame();
-    Read();
   }
-
-  void Read() {
-    stream.async_read(buffer, beast::bind_front_handler(&GameConnection::OnRead, shared_from_this()));
-  }
-
-  void OnRead(error_code error, std::size_t /*bytes*/) {
-    if (error) {
-      shared.game.Disconnect(client);
-      shared.TickGame();
-      Drop();
-      return;
-    }
-    shared.game.Receive(client, {static_cast<const char*>(buffer.data().data()), buffer.size()});
+  void Received(std::string_view message) override {
+    shared.game.Receive(client, message);
     shared.TickGame();
-    buffer.clear();
-    Read();
+  }
+  void Closed() override {
+    shared.game.Disconnect(client);
+    shared.TickGame();
   }
 
-  void Send(const std::string& message) {
-    if (!stream.next_layer().is_open()) return;
-    if (backlogBytes + message.size() > protocol::gameserver::kMaxBacklogBytes) return Drop();
-    backlogBytes += message.size();
-    backlog.push_back(message);
-    if (backlog.size() == 1) Write();
-  }
-
-  void Write() {
-    stream.async_write(asio::buffer(backlog.front()),
-                       beast::bind_front_handler(&GameConnection::OnWritten, shared_from_this()));
-  }
-
-  void OnWritten(error_code error, std::size_t /*bytes*/) {
-    if (error) return Drop();
-    backlogBytes -= backlog.front().size();
-    backlog.pop_front();
-    if (!backlog.empty()) Write();
-  }
-
-  void Drop() {
-    error_code ignored;
-    std::ignore = stream.next_layer().close(ignored);
-  }
-
-  Shared& shared;
-  websocket::stream<tcp::socket, /*deflateSupported=*/false> stream;
   std::string userId;
   std::string username;
-  beast::flat_buffer buffer;
   GameService::ClientId client = 0;
-  std::deque<std::string> backlog;
-  std::size_t backlogBytes = 0;
 };
 
 /// Empty when the peer has already gone.
