@@ -47,7 +47,9 @@ class HiddenObjects : public RoundTest {
     Prefs::SetInt(PlayerPrefsKeys::GetHOGCollectedObjectsInRoom(roomIndex), won);
     ui::MenuManager::Instance->OpenMenu("Lobby_MENU");
     ui::MenuManager::Instance->OpenMenu("CardSelection_MENU");
-    Play("wait 0.5\nif #betUpgradeHintPUP back\ntap #hogPlayButton\nuntil #HOG_MENU\nwait 0.5");
+    Play(
+        "wait 0.5\nif #questsPUP back\nif #betUpgradeHintPUP back\ntap #hogPlayButton\nuntil #HOG_MENU\nwait "
+        "0.5");
   }
 
   /// Drags the picture until the object is as near to the middle as it gets, and touches its centre.

@@ -136,8 +136,12 @@ TEST_F(Loot, AnInstantBingoCountsOnlyOnAnUnlockedCard) {
 }
 
 TEST_F(Loot, EachPairOfCardsSharesAMissionsUnfinishedItems) {
+  MissionsManager::Instance->missionItems.clear();
   for (int id = 0; id < 9; ++id) {
-    MissionsManager::Instance->missionItems.push_back({id, engine::Picture::Named("kit/coin"), id == 0, 1});
+    MissionsManager::Instance->missionItems.push_back({.Icon = engine::Picture::Named("kit/coin"),
+                                                       .RequiredAmount = 1,
+                                                       .CurrentAmount = id == 0,
+                                                       .Id = id});
   }
   Deal({.cards = 4});
   for (int card = 0; card < 4; ++card)

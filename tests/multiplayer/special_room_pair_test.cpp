@@ -78,6 +78,7 @@ TEST(SpecialRoomPair, TwoGamesThatSearchTogetherShareOneMatchAndItsRoundData) {
                                            tap #collectBTN
                                            if #RateUs_PUP tap #RateUs_PUP/closeBTN
                                            wait 2
+                                           include {0}/steps/close-quests.play
                                            if #leaveRoomBTN tap #leaveRoomBTN
                                            include {0}/steps/back-to-lobby.play
                                            tap #specialRoomBTN)",

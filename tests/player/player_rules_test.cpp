@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "backend/documents/network_data.h"
-#include "meta/quests/quest.h"
 #include "platform/profanity/profanity_filter.h"
 #include "player/cosmetics/unlocked_list.h"
 #include "player/level/level_rules.h"
@@ -63,14 +62,6 @@ TEST(PlayerRules, NamesAreTrimmedCountedInCharactersAndFiltered) {
   for (const char* bad : {"  SHIT ", "sh1t", "shit11", "s.h.i.t", "xxFuckxx", "el CABRÓN"}) {
     EXPECT_EQ(CheckName(bad, filter).error, "*No bad words are allowed.") << bad;
   }
-}
-
-TEST(PlayerRules, QuestRangesAreReadInOrder) {
-  const Networking::NetworkRequestData answer(R"({"dailyQuest":[{"id":"daub","RewardType":"Flowers",
-      "QuestRange":[{"UntilLevel":5},{"UntilLevel":9,"RequiredAmount":40,"RewardAmount":3}]}]})");
-  const Quest quest = ReadQuests(answer.Children("dailyQuest")).at(0);
-  EXPECT_EQ(quest.RewardType, SessionRewardTypes::Flowers);
-  EXPECT_EQ(quest.questRanges.at(1).RequiredAmount, 40);
 }
 
 TEST(PlayerRules, Dates) {

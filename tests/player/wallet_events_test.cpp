@@ -16,7 +16,9 @@ using WalletEvents = GameTest;
 /// from a known good build. Set PLUMVALE_RECORD to a file name to write the lines there instead of comparing.
 constexpr std::string_view kFixture = "/../player/fixtures/wallet_events.txt";
 
+// The mission's items would take places on the cards from the loot that these events tell of.
 constexpr std::string_view kBeforeSignIn = R"(
+set /mission null
 set /rooms/0/correctCallsPercentageBasedOnCards [{"min": 1, "max": 1}]
 set /rooms/0/minNumberOfBingos 1
 set /rooms/0/maxNumberOfBingos 1

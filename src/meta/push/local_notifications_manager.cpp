@@ -1,5 +1,7 @@
 #include "meta/push/local_notifications_manager.h"
 
+#include "meta/missions/missions_manager.h"
+
 #include "backend/online_game_settings.h"
 #include "bingo/powerups/powerup_storage.h"
 #include "engine/loading/registration.h"
@@ -130,8 +132,9 @@ void LocalNotificationsManager::OnAppPaused() {
                      rewards, ChannelIDs::dailyRewardsChannel, dailyRewardsIdentifier, kDailyRewardsKey, "");
   }
 
-  // No mission runs in this game, so its last day never comes: the time is now, which is never scheduled.
-  const double missionEnd = now;
+  // A day before the mission's end; now, which is never scheduled, when no mission runs or that moment
+  // passed.
+  const double missionEnd = MissionsManager::Instance->GetTimeOneDayBeforeMissionEnds();
   CancelIfScheduled(missionEndIdentifier);
   if (missionEnd > now) {
     SendNotification(Translate("Mission ends in 24 hours !"),

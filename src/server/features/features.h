@@ -20,6 +20,7 @@ void AddPlayerEvents(FunctionTable& table);
 void AddPowerups(FunctionTable& table);
 void AddProgress(FunctionTable& table);
 void AddPushTokens(FunctionTable& table);
+void AddQuests(FunctionTable& table);
 void AddPurchases(FunctionTable& table);
 void AddSettings(FunctionTable& table);
 
@@ -40,6 +41,7 @@ inline FunctionTable AllFeatures() {
   AddPowerups(table);
   AddProgress(table);
   AddPushTokens(table);
+  AddQuests(table);
   AddPurchases(table);
   AddSettings(table);
   return table;

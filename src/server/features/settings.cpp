@@ -1,4 +1,5 @@
 #include "server/features/features.h"
+#include "server/features/missions.h"
 #include "server/features/shop/offers.h"
 
 namespace server {
@@ -10,6 +11,7 @@ Json GetOnlineSettings(Call& call) {
   Json document = call.settings.Document();
   document.erase("admins");
   ChooseOffers(call, document);
+  RollMission(call.now, document);
   return document;
 }
 
