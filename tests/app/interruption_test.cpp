@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "engine/system/random.h"
+#include "meta/quests/quests_manager.h"
 #include "server_support/child_process.h"
 #include "server_support/server_process.h"
 #include "server_support/temp_folder.h"
@@ -206,6 +208,65 @@ TEST_F(Interruption, AGameKilledAfterARoundOrAPurchaseIsPaidWholeOnceAtTheRelaun
     if (kill % 5 == 4) killAndRelaunch(kill % kSeeds, true);
   }
   for (const auto& [outcome, count] : counts) std::printf("%s: %d\n", outcome.c_str(), count);
+}
+
+/// What the claimed quests of one kind of reward have paid, by quest id.
+std::map<std::string, int> Claimed(SessionRewardTypes type) {
+  std::map<std::string, int> claimed;
+  for (const auto* draw :
+       {&QuestsManager::Instance->DailyQuests(), &QuestsManager::Instance->WeeklyQuests()}) {
+    for (const engine::Ref<Quest>& quest : *draw) {
+      if (quest->IsClaimed() && *quest->RewardType == type) claimed[*quest->QuestID] = quest->RewardAmount;
+    }
+  }
+  return claimed;
+}
+
+int Sum(const std::map<std::string, int>& coins) {
+  int sum = 0;
+  for (const auto& [id, amount] : coins) sum += amount;
+  return sum;
+}
+
+TEST_F(Interruption, AQuestClaimKilledAtAnyMomentIsPaidExactlyWhenItIsSaved) {
+  constexpr int kKills = __has_feature(address_sanitizer) ? 2 : 6;
+  constexpr int kLongestDelayMicroseconds = 4000;
+  engine::Random random(7);
+  int claims = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    const TempFolder folder;
+    // Rounds of four cards at the highest bet finish the quests of rounds, whichever are drawn.
+    Launch({.dataFolder = folder.Path(), .seed = static_cast<std::uint64_t>(kill)});
+    Play(std::string("set /mission null\n") + kNewPlayer + "rounds 3\nwait 10");
+    const auto waiting = [](const engine::Ref<Quest>& quest) {
+      return quest->IsFinished() && !quest->IsClaimed();
+    };
+    const bool claimable = std::ranges::any_of(QuestsManager::Instance->DailyQuests(), waiting);
+    driver->Quit();
+    driver.reset();
+    const ServerAccount before = Visit(folder);
+    if (!claimable) continue;
+    ++claims;
+
+    ChildProcess game({"plumvale-play", "--data-dir", folder.Path(), "--seed", std::to_string(kill)});
+    game.Write("include " + PlayFolder() +
+               "/steps/back-to-lobby.play\nif #dailySpinPUP back\nwait 1\n"
+               "tap #QuestsBTN\nuntil #questsPUP\ntap #claimButton\nsay now\nwait 60\n");
+    game.ReadUntil("now");
+    usleep(random.Range(0, kLongestDelayMicroseconds));
+    ASSERT_EQ(game.End(SIGKILL), -1) << game.Output();
+
+    Launch({.dataFolder = folder.Path()});
+    Play("until #Lobby_MENU 30\nwait 3");
+    const ServerAccount after = ServerAccount::Fetch(*driver);
+    const int coins = Sum(Claimed(SessionRewardTypes::Coins));
+    const int flowers = Sum(Claimed(SessionRewardTypes::Flowers));
+    driver->Quit();
+    driver.reset();
+    EXPECT_EQ(after.coins, before.coins + coins) << before.Describe() << " became " << after.Describe();
+    EXPECT_EQ(after.flowers, before.flowers + flowers) << before.Describe() << " became " << after.Describe();
+  }
+  EXPECT_GT(claims, 0) << "no draw had a quest to claim";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "bingo/cards/card_slot.h"
 #include "bingo/loot/loot_item.h"
 #include "engine/system/time.h"
 #include "meta/missions/missions_manager.h"
@@ -5,8 +6,6 @@
 #include "support/round_test.h"
 
 namespace {
-
-using Mission = RoundTest;
 
 // One milestone, at the first widget's 100 items, that pays 500 coins and 10 flowers.
 constexpr const char* kMission = R"(
@@ -17,16 +16,19 @@ set /todayRewards/doublePaymentVideoCount 0
 
 MissionsManager& Missions() { return *MissionsManager::Instance; }
 
-int MissionLoot(int cards) {
-  int count = 0;
-  for (int card = 0; card < cards; ++card) {
-    for (int slot = 0; slot < 25; ++slot) {
-      const LootItemData& item = RoundTest::Card(card).GetSlot(slot).GetLootItem();
-      count += item && item.itemType == LootItemType::Mission;
+class Mission : public RoundTest {
+ protected:
+  static int MissionLoot(int cards) {
+    int count = 0;
+    for (int card = 0; card < cards; ++card) {
+      for (int slot = 0; slot < 25; ++slot) {
+        const LootItemData& item = Card(card).GetSlot(slot).GetLootItem();
+        count += item && item.itemType == LootItemType::Mission;
+      }
     }
+    return count;
   }
-  return count;
-}
+};
 
 TEST_F(Mission, ItemsDropOnOrdinaryCardsAndEachHasAnIconOfItsName) {
   SignIn();
@@ -40,7 +42,6 @@ TEST_F(Mission, ItemsDropOnOrdinaryCardsAndEachHasAnIconOfItsName) {
 
 TEST_F(Mission, ARoundsItemsAreCountedAfterItAndAMilestonePaysOnceAlsoAfterARelaunch) {
   SignIn(kMission);
-  const CurrencyManager& wallet = *CurrencyManager::Instance;
   StartRound({.bingos = 1});
   for (int item = 0; item < 100; ++item) Manager().RecordMissionItem(item % 2);
   Manager().RecordBingo({.LocalPlayer = true});
@@ -48,24 +49,27 @@ TEST_F(Mission, ARoundsItemsAreCountedAfterItAndAMilestonePaysOnceAlsoAfterARela
   Play(R"(until #RoundSummary_MENU 20
           until #SummaryGreenSkipBTN 30
           tap #SummaryGreenSkipBTN
-          until #leaderboardPUP 10
-          tap #leaderboardPUP/closeBTN
+          until #CardSelection_MENU 10
+          wait 0.5
+          if #leaderboardPUP tap #leaderboardPUP/closeBTN
           until #missionsPUP 10
           absent #missionCloseBTN
           until #missionCloseBTN 10)");
   EXPECT_EQ(Missions().GetTotalCollectedItems(), 100);
   EXPECT_EQ(Missions().missionItems[0].CurrentAmount, 50);
 
-  const int coins = wallet.Coins(), flowers = wallet.Flowers();
+  const int coins = CurrencyManager::Instance->Coins(), flowers = CurrencyManager::Instance->Flowers();
   Play("tap #mileStone/claimButton\nabsent #missionsPUP 5\nwait 1");
-  EXPECT_EQ(wallet.Coins(), coins + 500);
-  EXPECT_EQ(wallet.Flowers(), flowers + 10);
+  EXPECT_EQ(CurrencyManager::Instance->Coins(), coins + 500);
+  EXPECT_EQ(CurrencyManager::Instance->Flowers(), flowers + 10);
 
-  Play("relaunch\nuntil #Lobby_MENU 30\nwait 3\ninclude steps/close-offers.play\ntap #MissionsBTN\nuntil #missionsPUP\nwait 1\nabsent #mileStone/claimButton");
+  Play("relaunch\nuntil #Lobby_MENU 30\nwait 5");
+  ui::MenuManager::Instance->OpenPopup("missionsPUP");
+  Play("until #missionsPUP\nwait 1\nabsent #mileStone/claimButton");
   EXPECT_EQ(Missions().GetTotalCollectedItems(), 100);
-  EXPECT_EQ(wallet.Coins(), coins + 500);
+  EXPECT_EQ(CurrencyManager::Instance->Coins(), coins + 500);
 
-  Play("back\nset /mission/missionID \"test-2\"\nrelaunch\nuntil #Lobby_MENU 30\nwait 2");
+  Play("set /mission/missionID \"test-2\"\nrelaunch\nuntil #Lobby_MENU 30\nwait 2");
   EXPECT_EQ(Missions().GetTotalCollectedItems(), 0);
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "backend/results.h"
@@ -13,7 +14,7 @@ namespace {
 
 using Quests = RoundTest;
 
-QuestsManager& Manager() { return *QuestsManager::Instance; }
+QuestsManager& Board() { return *QuestsManager::Instance; }
 
 /// The first drawn quest that counts every round, whatever its cards and bet.
 Quest* RoundCounter(const std::vector<engine::Ref<Quest>>& draw) {
@@ -43,7 +44,7 @@ int Balance(SessionRewardTypes type) {
 
 TEST_F(Quests, ARoundQuestIsShownOncePaysItsRewardOnceAndSurvivesARelaunch) {
   SignIn("set /mission null");
-  Quest* quest = RoundCounter(Manager().DailyQuests());
+  Quest* quest = RoundCounter(Board().DailyQuests());
   ASSERT_NE(quest, nullptr) << "the draw has no round quest";
   const std::string id = *quest->QuestID;
   const int target = quest->RequiredAmount, reward = quest->RewardAmount;
@@ -51,7 +52,7 @@ TEST_F(Quests, ARoundQuestIsShownOncePaysItsRewardOnceAndSurvivesARelaunch) {
   for (int round = 0; round < target; ++round) {
     EXPECT_FALSE(quest->IsFinished());
     StartRound({});
-    RoundTest::Manager().QuitSession();
+    Manager().QuitSession();
   }
   EXPECT_TRUE(quest->IsFinished());
   EXPECT_EQ(quest->CurrentAmount, target);
@@ -67,34 +68,41 @@ TEST_F(Quests, ARoundQuestIsShownOncePaysItsRewardOnceAndSurvivesARelaunch) {
   const int before = Balance(type);
   quest->GetQuestSlot()->ClaimReward();
   quest->GetQuestSlot()->ClaimReward();
-  Play("wait 3\nabsent #questsLobbyMarker");
+  Play("wait 3");
+  const auto waiting = [](const engine::Ref<Quest>& other) {
+    return other->IsFinished() && !other->IsClaimed();
+  };
+  const bool othersWait = std::ranges::any_of(Board().DailyQuests(), waiting) ||
+                          std::ranges::any_of(Board().WeeklyQuests(), waiting);
+  Play(othersWait ? "until #questsLobbyMarker 0" : "absent #questsLobbyMarker 0");
   if (type == SessionRewardTypes::Coins || type == SessionRewardTypes::Flowers) {
     EXPECT_EQ(Balance(type) - before, reward);
   }
   EXPECT_TRUE(quest->IsClaimed());
 
   Play("relaunch\nuntil #Lobby_MENU 30\nwait 2");
-  const Quest* again = Named(Manager().DailyQuests(), id);
+  const Quest* again = Named(Board().DailyQuests(), id);
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(again->IsClaimed());
   EXPECT_EQ(again->CurrentAmount, target);
-  EXPECT_EQ(Balance(type), before + (type == SessionRewardTypes::Coins || type == SessionRewardTypes::Flowers ? reward : 0));
+  EXPECT_EQ(Balance(type),
+            before + (type == SessionRewardTypes::Coins || type == SessionRewardTypes::Flowers ? reward : 0));
 }
 
 TEST_F(Quests, ADayLaterTheDailyQuestsAreDrawnAnewAndTheWeeklyKeepTheirProgress) {
   SignIn("set /mission null");
   for (int round = 0; round < 2; ++round) {
     StartRound({.cards = 4, .bet = 2});
-    RoundTest::Manager().QuitSession();
+    Manager().QuitSession();
   }
   Wait(4);
-  const std::map<std::string, int> weekly = Amounts(Manager().WeeklyQuests());
-  const std::map<std::string, int> daily = Amounts(Manager().DailyQuests());
+  const std::map<std::string, int> weekly = Amounts(Board().WeeklyQuests());
+  const std::map<std::string, int> daily = Amounts(Board().DailyQuests());
   EXPECT_TRUE(std::ranges::any_of(daily, [](const auto& entry) { return entry.second == 2; }));
 
   Play("relaunch 25\nuntil #Lobby_MENU 30\nwait 2");
-  EXPECT_EQ(Amounts(Manager().WeeklyQuests()), weekly);
-  for (const engine::Ref<Quest>& quest : Manager().DailyQuests()) {
+  EXPECT_EQ(Amounts(Board().WeeklyQuests()), weekly);
+  for (const engine::Ref<Quest>& quest : Board().DailyQuests()) {
     EXPECT_EQ(quest->CurrentAmount, 0) << *quest->QuestID;
     EXPECT_FALSE(quest->IsClaimed()) << *quest->QuestID;
   }
@@ -103,13 +111,14 @@ TEST_F(Quests, ADayLaterTheDailyQuestsAreDrawnAnewAndTheWeeklyKeepTheirProgress)
 TEST_F(Quests, ANewWindowIsNotOverwrittenByWhatTheOldOneHadQueued) {
   SignIn("set /mission null");
   StartRound({.cards = 4, .bet = 2});
-  RoundTest::Manager().QuitSession();
+  Manager().QuitSession();
   // The round's counts are still waiting for their batch when the window ends.
   engine::Prefs::SetInt("QUESTTIME", engine::Prefs::GetInt("QUESTTIME") - 2 * 86'400);
-  Manager().CheckTimer();
+  Board().CheckTimer();
   Wait(4);
   Play("relaunch\nuntil #Lobby_MENU 30\nwait 2");
-  for (const engine::Ref<Quest>& quest : Manager().DailyQuests()) EXPECT_EQ(quest->CurrentAmount, 0) << *quest->QuestID;
+  for (const engine::Ref<Quest>& quest : Board().DailyQuests())
+    EXPECT_EQ(quest->CurrentAmount, 0) << *quest->QuestID;
 }
 
 /// Raises a login of another account, as a link that switches to it does.
@@ -122,29 +131,30 @@ void LogInAs(const std::string& data) {
 TEST_F(Quests, ALinkToAnotherAccountShowsThatAccountsQuestsOnly) {
   SignIn("set /mission null");
   StartRound({.cards = 4, .bet = 2});
-  RoundTest::Manager().QuitSession();
-  const std::vector<engine::Ref<Quest>> draw = Manager().DailyQuests();
+  Manager().QuitSession();
+  const std::vector<engine::Ref<Quest>> draw = Board().DailyQuests();
   const std::string first = *draw.at(0)->QuestID, second = *draw.at(1)->QuestID;
   LogInAs(R"({"userId": "other", "questsData": {")" + first +
-                       R"(": {"currentAmount": 1, "curRange": 0, "claimed": true, "fresh": false}}})");
+          R"(": {"currentAmount": 1, "curRange": 0, "claimed": true, "fresh": false}}})");
   Play("wait 4");
-  EXPECT_EQ(Named(Manager().DailyQuests(), first)->CurrentAmount, 1);
-  EXPECT_TRUE(Named(Manager().DailyQuests(), first)->IsClaimed());
-  EXPECT_EQ(Named(Manager().DailyQuests(), second)->CurrentAmount, 0);
-  for (const engine::Ref<Quest>& quest : Manager().WeeklyQuests()) EXPECT_EQ(quest->CurrentAmount, 0);
+  EXPECT_EQ(Named(Board().DailyQuests(), first)->CurrentAmount, 1);
+  EXPECT_TRUE(Named(Board().DailyQuests(), first)->IsClaimed());
+  EXPECT_EQ(Named(Board().DailyQuests(), second)->CurrentAmount, 0);
+  for (const engine::Ref<Quest>& quest : Board().WeeklyQuests()) EXPECT_EQ(quest->CurrentAmount, 0);
 }
 
 TEST_F(Quests, DamagedRecordsReadAsFreshWithNoException) {
   SignIn("set /mission null");
-  const std::string id = *Manager().DailyQuests().at(0)->QuestID;
-  const std::string other = *Manager().DailyQuests().at(1)->QuestID;
+  const std::string id = *Board().DailyQuests().at(0)->QuestID;
+  const std::string other = *Board().DailyQuests().at(1)->QuestID;
   LogInAs(R"({"userId": "other", "questGlobalRewardProgress": "many", "weeklyQuestsData": 7,
-      "questsData": {")" + id + R"(": {"curRange": 99, "currentAmount": 3, "fresh": false}, ")" + other +
-                       R"(": [1, 2], "nobody": {"fresh": false}},
+      "questsData": {")" +
+          id + R"(": {"curRange": 99, "currentAmount": 3, "fresh": false}, ")" + other +
+          R"(": [1, 2], "nobody": {"fresh": false}},
       "missionProgress": {"missionID": 5, "progress": {"rewardClaimed": "yes", "itemsCollectedCount": "x"}}})");
   Play("wait 1\ntap #QuestsBTN\nuntil #questsPUP\ntap \"Weekly\"\nwait 1\nback");
-  EXPECT_EQ(Named(Manager().DailyQuests(), id)->CurrentAmount, 0);
-  EXPECT_EQ(Manager().GlobalRewardProgress(), 0);
+  EXPECT_EQ(Named(Board().DailyQuests(), id)->CurrentAmount, 0);
+  EXPECT_EQ(Board().GlobalRewardProgress(), 0);
 }
 
 }  // namespace

@@ -7,16 +7,10 @@
 namespace {
 
 const engine::Registration<MissionCollectedItem> kCollected("MissionCollectedItem");
-const engine::Registration<MissionReward> kReward("MissionReward");
 
 }  // namespace
 
 void MissionCollectedItem::InitializeItem(const engine::Picture& sprite, int amount) {
   iconIMG->SetPicture(sprite);
   amountTXT->SetText("x" + std::to_string(amount));
-}
-
-void MissionReward::SetReward(const engine::Picture& rewardSprite, int amount) {
-  rewardIMG->SetPicture(rewardSprite);
-  rewardAmountTXT->SetNumber(amount);
 }

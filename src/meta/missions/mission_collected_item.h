@@ -17,13 +17,3 @@ class MissionCollectedItem final : public engine::Component {
   Field<ui::Image> iconIMG{this, "iconIMG"};
   Field<ui::Text> amountTXT{this, "amountTXT"};
 };
-
-/// A reward picture with its amount.
-class MissionReward final : public engine::Component {
- public:
-  void SetReward(const engine::Picture& rewardSprite, int amount);
-
- private:
-  Field<ui::Image> rewardIMG{this, "rewardIMG"};
-  Field<ui::Text> rewardAmountTXT{this, "rewardAmountTXT"};
-};

@@ -127,7 +127,8 @@ void MissionsManager::OnPlayerLogin(const Networking::IAccountDetailsData& detai
     engine::Prefs::SetString(kLastReceivedMission, missionID);
     _missionEndDate = read.endsAt;
     if (!_missionEndDate) {
-      engine::Log::Error("The mission's end date cannot be read: " + missionEndDate);
+      engine::Log::Error("The mission's end date is not of the form \"dd/MM/yyyy HH:mm:ss\": " +
+                         missionEndDate);
       return DisableMission(true);
     }
     lobbyMissionsBTN->SetActive(true);

@@ -74,7 +74,7 @@ int Quest::TierEntry(const std::vector<int>& perTier) const {
 }
 
 std::string Quest::Format(const std::string& key, const std::string& first, const std::string& second) {
-  const std::string pattern = LocalizationManager::Instance->GetTextTranslation(key);
+  std::string pattern = LocalizationManager::Instance->GetTextTranslation(key);
   try {
     return fmt::format(fmt::runtime(pattern), first, second);
   } catch (const fmt::format_error&) {

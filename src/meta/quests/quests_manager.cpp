@@ -320,11 +320,14 @@ Networking::NetworkRequestData QuestsManager::SaveAll(bool daily, bool fresh) {
                    QuestNetworkManager::GetNetworkRequestData(quest->CurrentAmount, quest->GetCurRange(),
                                                               quest->IsClaimed(), fresh));
   }
-  const std::string what = daily ? "all quests" : "all weekly quests";
-  const auto logged = [what](const Networking::INetworkResponse& answer) {
-    if (answer.HasErrors)
-      return Quorin::Debugger::Error("Failed to save " + what + ". " + answer.ErrorMessage());
-    Quorin::Debugger::Success("Successfuly saved " + what + ".");
+  const auto logged = [daily](const Networking::INetworkResponse& answer) {
+    if (answer.HasErrors) {
+      return Quorin::Debugger::Error(
+          (daily ? "Failed to save all quests. " : "Failed to save all weekly quests. ") +
+          answer.ErrorMessage());
+    }
+    Quorin::Debugger::Success(daily ? "Successfuly saved all quests."
+                                    : "Successfuly saved all weekly quests.");
   };
   Networking::NetworkManager& network = *Networking::NetworkManager::Instance;
   daily ? network.SaveAllDailyQuests(body, {this, logged})
@@ -352,6 +355,8 @@ void QuestsManager::FetchQuests() {
       try {
         ParseValue(list[i].GetString("RewardType").value_or(""), reward);
       } catch (const std::invalid_argument&) {
+        Quorin::Debugger::Warm("The quest " + *quest.QuestID +
+                               " keeps its reward: the list names an unknown one.");
       }
       quest.RewardType = reward;
       const std::vector<Networking::NetworkData> ranges = list[i].Children("QuestRange");
