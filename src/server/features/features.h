@@ -13,6 +13,7 @@ void AddDailyRewards(FunctionTable& table);
 void AddFriends(FunctionTable& table);
 void AddGameAccounts(FunctionTable& table);
 void AddIdentities(FunctionTable& table);
+void AddInbox(FunctionTable& table);
 void AddInventory(FunctionTable& table);
 void AddLeaderboards(FunctionTable& table);
 void AddLogins(FunctionTable& table);
@@ -33,6 +34,7 @@ inline FunctionTable AllFeatures() {
   AddFriends(table);
   AddGameAccounts(table);
   AddIdentities(table);
+  AddInbox(table);
   AddInventory(table);
   AddLeaderboards(table);
   AddLogins(table);
