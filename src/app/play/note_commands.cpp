@@ -1,7 +1,9 @@
 // The script lines that do sums with the figures on screen, for amounts that chance decides.
 #include <fmt/core.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <string>
 
 #include "app/play/driver.h"
 #include "app/play/screen_reader.h"
@@ -22,6 +24,7 @@ std::optional<long> Figure(const std::string& target) {
 long ValueOf(const Driver& driver, const std::string& term) {
   if (term.starts_with('-')) return -ValueOf(driver, term.substr(1));
   if (const auto note = driver.notes.find(term); note != driver.notes.end()) return note->second;
+  if (!term.empty() && std::isdigit(static_cast<unsigned char>(term.front()))) return std::stol(term);
   if (!term.starts_with('#')) throw PlayFailure(term + " has not been noted");
   if (const std::optional<long> figure = Figure(term)) return *figure;
   throw PlayFailure(term + " is not on screen");
