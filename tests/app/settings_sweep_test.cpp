@@ -85,8 +85,8 @@ std::string ScriptFor(const Damage& damage) {
     }
     script += "if #offerSlotBTN tap #offerSlotBTN\nwait 0.3\nback\nwait 0.1\n";
   }
-  for (const char* button :
-       {"DailyBonusBTN", "wheelBTN", "addCoinsBTN", "addFlowersBTN", "addPowerupsBTN", "bundlesBTN"}) {
+  for (const char* button : {"DailyBonusBTN", "wheelBTN", "addCoinsBTN", "addFlowersBTN", "addPowerupsBTN",
+                             "bundlesBTN", "InboxBTN"}) {
     script += fmt::format("if #{0} tap #{0}\nwait 0.3\nback\nwait 0.1\nif #dailySpinPUP back\n", button);
   }
   return script + "enter-round\ndaub 1";
