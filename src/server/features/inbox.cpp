@@ -230,11 +230,14 @@ int SendLetterToAll(Database& db, Time now, const Letter& letter) {
 void SendWelcome(Call& call) {
   const Json& welcome = call.settings.At("/welcomeMessage");
   if (!welcome.is_object()) return;
+  Letter letter;
   try {
-    SendLetter(call.db, call.now, call.player, ReadLetter(welcome));
+    letter = ReadLetter(welcome);
   } catch (const Failure&) {
     // A mistyped welcome is the operator's to mend; the account opens without it.
+    return;
   }
+  SendLetter(call.db, call.now, call.player, letter);
 }
 
 void AddInbox(FunctionTable& table) {
