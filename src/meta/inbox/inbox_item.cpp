@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "meta/rewards/rewards_info.h"
+#include "meta/inbox/reward_icons.h"
 #include "shell/localization/localization_manager.h"
 
 namespace {
@@ -35,19 +35,12 @@ void InboxItem::Initialize(const InboxData& data) {
 }
 
 void InboxItem::UpdateVisual() {
-  for (const Ref<Node>& icon : _items) {
-    if (!icon) continue;
-    icon->SetActive(false);
-    icon->Destroy();
-  }
-  _items.clear();
+  DestroyCopies(_items);
   _dark->SetActive(_data.isRead);
   _iconRead->SetActive(_data.isRead);
   _icon->SetActive(!_data.isRead);
-  const InboxData::Currencies& currencies = _data.rewards.currencies;
-  if (currencies.coins != 0) AddIcon(RewardsInfo::Instance->GetCurrencySprite(CurrencyType::Coins));
-  if (currencies.flowers != 0) AddIcon(RewardsInfo::Instance->GetCurrencySprite(CurrencyType::Flowers));
-  AddItems(_data.rewards.items);
+  // The row shows no counts.
+  for (const RewardIcon& reward : RewardIconsOf(_data)) AddIcon(reward.picture);
   _rewardsContainer->SetActive(_data.HasReward());
 }
 
@@ -56,13 +49,6 @@ void InboxItem::AddIcon(const engine::Picture& picture) {
   icon.SetActive(true);
   icon.Get<ui::Image>()->SetPicture(picture);
   _items.emplace_back(&icon);
-}
-
-void InboxItem::AddItems(const std::vector<std::string>& items) {
-  for (const auto& [name, count] : CountNames(items)) {
-    const RewardType type = RewardsInfo::GetRewardType(name);
-    if (type != RewardType::None) AddIcon(RewardsInfo::Instance->GetRewardSprite(type));
-  }
 }
 
 std::string InboxItem::Title() const { return _headerText->GetText(); }

@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "meta/inbox/inbox_reward_item.h"
-#include "meta/rewards/rewards_info.h"
+#include "meta/inbox/reward_icons.h"
 #include "shell/dialogs/stackable_popups_manager.h"
 #include "shell/localization/localization_manager.h"
 
@@ -36,29 +36,10 @@ void InboxItemDetailsPopup::Refresh(const InboxData& data) {
 }
 
 void InboxItemDetailsPopup::UpdateVisual() {
-  for (const Ref<Node>& line : _items) {
-    if (!line) continue;
-    line->SetActive(false);
-    line->Destroy();
-  }
-  _items.clear();
-  const InboxData::Currencies& currencies = _data.rewards.currencies;
-  if (currencies.coins != 0) {
-    AddLine(RewardsInfo::Instance->GetCurrencySprite(CurrencyType::Coins), currencies.coins);
-  }
-  if (currencies.flowers != 0) {
-    AddLine(RewardsInfo::Instance->GetCurrencySprite(CurrencyType::Flowers), currencies.flowers);
-  }
-  AddItems(_data.rewards.items);
+  DestroyCopies(_items);
+  for (const RewardIcon& reward : RewardIconsOf(_data)) AddLine(reward.picture, reward.amount);
   _rewardsContainer->SetActive(!_items.empty());
   _collectButton->GetNode().SetActive(!_data.isClaimed);
-}
-
-void InboxItemDetailsPopup::AddItems(const std::vector<std::string>& items) {
-  for (const auto& [name, count] : CountNames(items)) {
-    const RewardType type = RewardsInfo::GetRewardType(name);
-    if (type != RewardType::None) AddLine(RewardsInfo::Instance->GetRewardSprite(type), count);
-  }
 }
 
 void InboxItemDetailsPopup::AddLine(const engine::Picture& sprite, int amount) {

@@ -1,0 +1,28 @@
+#include "meta/inbox/reward_icons.h"
+
+#include "meta/rewards/rewards_info.h"
+
+std::vector<RewardIcon> RewardIconsOf(const InboxData& data) {
+  std::vector<RewardIcon> icons;
+  const InboxData::Currencies& currencies = data.rewards.currencies;
+  if (currencies.coins != 0) {
+    icons.push_back({RewardsInfo::Instance->GetCurrencySprite(CurrencyType::Coins), currencies.coins});
+  }
+  if (currencies.flowers != 0) {
+    icons.push_back({RewardsInfo::Instance->GetCurrencySprite(CurrencyType::Flowers), currencies.flowers});
+  }
+  for (const auto& [name, count] : CountNames(data.rewards.items)) {
+    const RewardType type = RewardsInfo::GetRewardType(name);
+    if (type != RewardType::None) icons.push_back({RewardsInfo::Instance->GetRewardSprite(type), count});
+  }
+  return icons;
+}
+
+void DestroyCopies(std::vector<engine::Ref<engine::Node>>& copies) {
+  for (const engine::Ref<engine::Node>& copy : copies) {
+    if (!copy) continue;
+    copy->SetActive(false);
+    copy->Destroy();
+  }
+  copies.clear();
+}
