@@ -144,14 +144,12 @@ void InboxManager::PopupDetails_Claimed(InboxItemDetailsPopup& /*sender*/, const
   if (std::ranges::find(claiming, id) != claiming.end()) return;
   claiming.push_back(id);
   GlobalPopup::Instance->LoadingShow();
-  const InboxData claimed = *message;
   Networking::NetworkManager::Instance->ClaimMessage(
-      id, {this,
-           [this, claimed](const Networking::INetworkResponse& response) { OnClaimed(claimed, response); }});
+      id, {this, [this, id](const Networking::INetworkResponse& response) { OnClaimed(id, response); }});
 }
 
-void InboxManager::OnClaimed(const InboxData& claimed, const Networking::INetworkResponse& response) {
-  std::erase(claiming, claimed.id);
+void InboxManager::OnClaimed(const std::string& id, const Networking::INetworkResponse& response) {
+  std::erase(claiming, id);
   GlobalPopup::Instance->LoadingHide();
   if (response.HasErrors) {
     Quorin::Debugger::Error("Failed to claim message. " + response.ErrorMessage());
@@ -159,15 +157,15 @@ void InboxManager::OnClaimed(const InboxData& claimed, const Networking::INetwor
     if (response.Errors && response.Errors->Refused) CheckInbox();
     return;
   }
-  InboxData* message = FindMessage(messages, claimed.id);
-  if (message) {
-    if (message->isClaimed) return;
-    message->isClaimed = true;
-  }
-  const InboxData::Rewards& rewards = (message ? *message : claimed).rewards;
-  CollectItems(rewards.currencies.coins, rewards.currencies.flowers, rewards.items);
+  // Answers come in order, so a message that has left the list belongs to an account that a login has
+  // replaced since: its balances are not the ones on show.
+  InboxData* message = FindMessage(messages, id);
+  if (!message || message->isClaimed) return;
+  message->isClaimed = true;
+  CollectItems(message->rewards.currencies.coins, message->rewards.currencies.flowers,
+               message->rewards.items);
   BadgeIconUpdate();
-  if (message) _popupDetails->Refresh(*message);
+  _popupDetails->Refresh(*message);
   _popup->UpdateVisual();
 }
 

@@ -49,7 +49,7 @@ class InboxManager final : public engine::Component {
   void Popup_ItemReaded(InboxItem& item, const InboxData& data);
   void Popup_ReadAndClaimAllClick(InboxPopup& sender);
   void PopupDetails_Claimed(InboxItemDetailsPopup& sender, const std::string& id);
-  void OnClaimed(const InboxData& claimed, const Networking::INetworkResponse& response);
+  void OnClaimed(const std::string& id, const Networking::INetworkResponse& response);
   void OnClaimedAll(const ClaimAllPlan& plan, const Networking::INetworkResponse& response);
 
   Field<InboxPopup> _popup{this, "inboxPopup"};
