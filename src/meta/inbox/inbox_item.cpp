@@ -39,9 +39,14 @@ void InboxItem::UpdateVisual() {
   _dark->SetActive(_data.isRead);
   _iconRead->SetActive(_data.isRead);
   _icon->SetActive(!_data.isRead);
-  // The row shows no counts.
-  for (const RewardIcon& reward : RewardIconsOf(_data)) AddIcon(reward.picture);
+  for (const RewardIcon& currency : CurrencyIcons(_data.rewards.currencies)) AddIcon(currency.picture);
+  AddItems(_data.rewards.items);
   _rewardsContainer->SetActive(_data.HasReward());
+}
+
+void InboxItem::AddItems(const std::vector<std::string>& items) {
+  // The row shows no counts.
+  for (const RewardIcon& item : ItemIcons(items)) AddIcon(item.picture);
 }
 
 void InboxItem::AddIcon(const engine::Picture& picture) {

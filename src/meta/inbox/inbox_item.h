@@ -36,6 +36,7 @@ class InboxItem final : public engine::Component {
  private:
   void Awake() override;
   void AddIcon(const engine::Picture& picture);
+  void AddItems(const std::vector<std::string>& items);
 
   Field<ui::Text> _headerText{this, "rowTitleTXT"};
   Field<ui::Image> _iconTemplate{this, "rowRewardIconIMG"};

@@ -37,9 +37,15 @@ void InboxItemDetailsPopup::Refresh(const InboxData& data) {
 
 void InboxItemDetailsPopup::UpdateVisual() {
   DestroyCopies(_items);
-  for (const RewardIcon& reward : RewardIconsOf(_data)) AddLine(reward.picture, reward.amount);
+  for (const RewardIcon& currency : CurrencyIcons(_data.rewards.currencies))
+    AddLine(currency.picture, currency.amount);
+  AddItems(_data.rewards.items);
   _rewardsContainer->SetActive(!_items.empty());
   _collectButton->GetNode().SetActive(!_data.isClaimed);
+}
+
+void InboxItemDetailsPopup::AddItems(const std::vector<std::string>& items) {
+  for (const RewardIcon& item : ItemIcons(items)) AddLine(item.picture, item.amount);
 }
 
 void InboxItemDetailsPopup::AddLine(const engine::Picture& sprite, int amount) {

@@ -36,6 +36,7 @@ class InboxItemDetailsPopup final : public engine::Component {
 
  private:
   void AddLine(const engine::Picture& sprite, int amount);
+  void AddItems(const std::vector<std::string>& items);
 
   Field<ui::Text> _headerText{this, "messageTitleTXT"};
   Field<ui::Text> _descriptionText{this, "messageTextTXT"};

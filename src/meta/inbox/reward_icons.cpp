@@ -2,16 +2,20 @@
 
 #include "meta/rewards/rewards_info.h"
 
-std::vector<RewardIcon> RewardIconsOf(const InboxData& data) {
+std::vector<RewardIcon> CurrencyIcons(const InboxData::Currencies& currencies) {
   std::vector<RewardIcon> icons;
-  const InboxData::Currencies& currencies = data.rewards.currencies;
   if (currencies.coins != 0) {
     icons.push_back({RewardsInfo::Instance->GetCurrencySprite(CurrencyType::Coins), currencies.coins});
   }
   if (currencies.flowers != 0) {
     icons.push_back({RewardsInfo::Instance->GetCurrencySprite(CurrencyType::Flowers), currencies.flowers});
   }
-  for (const auto& [name, count] : CountNames(data.rewards.items)) {
+  return icons;
+}
+
+std::vector<RewardIcon> ItemIcons(const std::vector<std::string>& items) {
+  std::vector<RewardIcon> icons;
+  for (const auto& [name, count] : CountNames(items)) {
     const RewardType type = RewardsInfo::GetRewardType(name);
     if (type != RewardType::None) icons.push_back({RewardsInfo::Instance->GetRewardSprite(type), count});
   }

@@ -12,9 +12,12 @@ struct RewardIcon {
   int amount = 0;
 };
 
-/// Coins, flowers, then each distinct item that is exactly a reward kind's name, with how many of it; other
-/// names show nothing.
-std::vector<RewardIcon> RewardIconsOf(const InboxData& data);
+/// The coins and the flowers that a message pays, those that are not 0.
+std::vector<RewardIcon> CurrencyIcons(const InboxData::Currencies& currencies);
+
+/// Each distinct item that is exactly a reward kind's name, with how many of it, in the order of first
+/// appearance; other names show nothing.
+std::vector<RewardIcon> ItemIcons(const std::vector<std::string>& items);
 
 /// Hides the copies of a template at once, and lets them go at the end of the frame.
 void DestroyCopies(std::vector<engine::Ref<engine::Node>>& copies);
