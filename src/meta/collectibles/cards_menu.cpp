@@ -50,7 +50,7 @@ void CardsMenu::Start() {
 void CardsMenu::OpenCardMenu(CardSet& cardSet, Theme& theme) {
   currentCardSet = &cardSet;
   currentTheme = &theme;
-  setNameTXT->SetText(cardSet.Set_Name);
+  setNameTXT->SetText(Translate(cardSet.Set_Name));
   const CollectiblesManager& manager = *CollectiblesManager::Instance;
   const int count = static_cast<int>(cardSet.CardsInSet.size());
   for (int i = 0; i < CardPool.Count(); ++i) {
@@ -101,7 +101,7 @@ void CardsMenu::ShowCardInfo(int cardIndex) {
   const Card& card = currentCardSet->CardsInSet[cardIndex];
   if (!card.IsCollected()) return;
   CollectiblesManager::Instance->SetCardVisualProperties(card.Rarity, card, *cardInfoPUP->Card, false, false);
-  cardInfoPUP->ShowPUP(card.Name, card.CardInfo);
+  cardInfoPUP->ShowPUP(Translate(card.Name), Translate(card.CardInfo));
 }
 
 void CardsMenu::NextCardSet() { PageSet(1); }
@@ -142,8 +142,6 @@ void CardCarnivalInfoPUP::SetClosable(bool value) {
   prevBTN->SetActive(value);
   closeBTN->SetActive(value);
   closeBTN_BG->SetInteractable(value);
-  // Nor may the back key skip the first walkthrough.
-  ui::MenuManager::Instance->SetBackEnabled(value);
 }
 
 void CardCarnivalInfoPUP::ResetInfoPUP() {

@@ -27,6 +27,7 @@
 #include "shell/dialogs/global_popup.h"
 #include "shell/foundations/debugger.h"
 #include "shell/foundations/z_helper.h"
+#include "shell/localization/localization_manager.h"
 #include "store/shop/shop.h"
 
 using Networking::NetworkData;
@@ -514,7 +515,7 @@ void CollectiblesManager::SetCardVisualProperties(Card::RarirtyTypes rarirty, co
   cardVisual.CardRarirtyTXT->OverrideOutlineColor(locked ? *lockedCardFontMaterial : material);
   cardVisual.CardIMG->SetColor(locked ? engine::Color{0, 0, 0, 1} : engine::Color{1, 1, 1, 1});
   cardVisual.SetInteractable(!locked);
-  cardVisual.CardNameTXT->SetText(mainCard.Name);
+  cardVisual.CardNameTXT->SetText(Translate(mainCard.Name));
 }
 
 void CardSet::ClaimRewards() {

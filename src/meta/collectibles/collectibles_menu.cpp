@@ -17,6 +17,7 @@
 #include "player/player_prefs_keys.h"
 #include "shell/audio/music_controller.h"
 #include "shell/dialogs/stackable_popups_manager.h"
+#include "shell/localization/localization_manager.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void CollectiblesMenu::ShowTheme(Theme& theme) {
   const CurrencyReward& reward = CollectiblesManager::Instance->GetThemeReward();
   currentTheme = &theme;
   themeIMG->SetPicture(theme.ThemeSprite);
-  themeNameTXT->SetText(theme.ThemeName);
+  themeNameTXT->SetText(Translate(theme.ThemeName));
   themeRewardTXT->SetText(Times(reward.Amount));
   int complete = 0;
   for (CardSet& set : theme.Sets) {
