@@ -10,6 +10,7 @@
 #include "meta/collectibles/cards_menu.h"
 #include "meta/collectibles/collectibles_manager.h"
 #include "meta/collectibles/collectibles_menu.h"
+#include "shell/foundations/debugger.h"
 
 using Networking::NetworkData;
 
@@ -148,6 +149,36 @@ std::vector<Theme> ReadAlbum(const NetworkData& table) {
     }
   }
   return themes;
+}
+
+AlbumCounts ApplyProgress(const NetworkData& cardsData, std::vector<Theme>& themes) {
+  const NetworkData packs = cardsData.Child("packs");
+  const AlbumCounts counts{.duplicatePoints = cardsData.GetInt("duplicatePoints").value_or(0),
+                           .commonPacks = packs.GetInt("common").value_or(0),
+                           .rarePacks = packs.GetInt("rare").value_or(0),
+                           .epicPacks = packs.GetInt("epic").value_or(0)};
+  const NetworkData decks = cardsData.Child("decks");
+  for (std::size_t i = 0; i < themes.size(); ++i) {
+    Theme& theme = themes[i];
+    const auto deck = decks.GetData(fmt::format("deck{}", i));
+    if (!deck) {
+      for (CardSet& set : theme.Sets) set.Initialize(&theme, nullptr, false);
+      continue;
+    }
+    theme.rewardClaimed = deck->GetBoolean("rewardClaimed").value_or(false);
+    const NetworkData sets = deck->Child("sets");
+    for (std::size_t j = 0; j < theme.Sets.size(); ++j) {
+      const auto set = sets.GetData(fmt::format("set{}", j));
+      if (!set) {
+        Quorin::Debugger::Error("no set found !!");
+        theme.Sets[j].Initialize(&theme, nullptr, false);
+        continue;
+      }
+      const std::vector<int> cards = set->Ints("cardsList");
+      theme.Sets[j].Initialize(&theme, &cards, set->GetBoolean("rewardClaimed").value_or(false));
+    }
+  }
+  return counts;
 }
 
 void UpdateThemesLockedState(std::vector<Theme>& themes) {

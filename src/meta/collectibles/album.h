@@ -96,6 +96,15 @@ class Theme {
 /// The album of assets/data/album.json; theme 0 alone is unlocked.
 std::vector<Theme> ReadAlbum(const Networking::NetworkData& table);
 
+/// What "cardsData" holds beside the cards.
+struct AlbumCounts {
+  int duplicatePoints = 0;
+  int commonPacks = 0, rarePacks = 0, epicPacks = 0;
+};
+/// Applies the saved album to the themes and returns its counts. A missing deck clears its sets and keeps its
+/// claim; a missing set, entry or key reads as nothing collected, 0 or false.
+AlbumCounts ApplyProgress(const Networking::NetworkData& cardsData, std::vector<Theme>& themes);
+
 /// For every theme after the first: locked while the one before has its reward unclaimed.
 void UpdateThemesLockedState(std::vector<Theme>& themes);
 /// The last theme before the first locked one; none when the first is locked.

@@ -72,9 +72,6 @@ NetworkData ReadTable() {
   return NetworkRequestData(*text);
 }
 
-std::string DeckKey(std::size_t index) { return fmt::format("deck{}", index); }
-std::string SetKey(std::size_t index) { return fmt::format("set{}", index); }
-
 CurrencyReward ReadReward(const NetworkData& entry, const CurrencyReward& before) {
   CurrencyReward reward = before;
   if (const auto type = entry.GetString("rewardType")) reward.Type = RewardsInfo::GetRewardType(*type);
@@ -120,32 +117,11 @@ void CollectiblesManager::OnPlayerLogin(const Networking::IAccountDetailsData& d
 }
 
 void CollectiblesManager::ReadProgress(const NetworkData& cardsData) {
-  currentDuplicatePoints = cardsData.GetInt("duplicatePoints").value_or(0);
-  const NetworkData packs = cardsData.Child("packs");
-  commonPacks = packs.GetInt("common").value_or(0);
-  rarePacks = packs.GetInt("rare").value_or(0);
-  epicPacks = packs.GetInt("epic").value_or(0);
-  const NetworkData decks = cardsData.Child("decks");
-  for (std::size_t i = 0; i < Themes.size(); ++i) {
-    Theme& theme = Themes[i];
-    const auto deck = decks.GetData(DeckKey(i));
-    if (!deck) {
-      for (CardSet& set : theme.Sets) set.Initialize(&theme, nullptr, false);
-      continue;
-    }
-    theme.rewardClaimed = deck->GetBoolean("rewardClaimed").value_or(false);
-    const NetworkData sets = deck->Child("sets");
-    for (std::size_t j = 0; j < theme.Sets.size(); ++j) {
-      const auto set = sets.GetData(SetKey(j));
-      if (!set) {
-        Quorin::Debugger::Error("no set found !!");
-        theme.Sets[j].Initialize(&theme, nullptr, false);
-        continue;
-      }
-      const std::vector<int> cards = set->Ints("cardsList");
-      theme.Sets[j].Initialize(&theme, &cards, set->GetBoolean("rewardClaimed").value_or(false));
-    }
-  }
+  const AlbumCounts counts = ApplyProgress(cardsData, Themes);
+  currentDuplicatePoints = counts.duplicatePoints;
+  commonPacks = counts.commonPacks;
+  rarePacks = counts.rarePacks;
+  epicPacks = counts.epicPacks;
 }
 
 void CollectiblesManager::ReadSettings() {
