@@ -222,10 +222,10 @@ TEST_F(Interruption, AGameKilledWhileAPackOpensKeepsItsCardsAndPaysOnce) {
                                        "set /collectiblesSettings/newPercentage 100\n"
                                        "include steps/level-four.play\ninclude steps/past-the-album.play");
     ChildProcess game({"plumvale-play", "--data-dir", folder.Path(), "--seed", std::to_string(kill)});
-    game.Write(fmt::format(
-        "include {}/steps/back-to-lobby.play\ntap #CollectiblesBTN\ntap #packsTab\n"
-        "tap #commonPackSettings/BuyPackButton\ntap #confirmBTN\nwait {:.2f}\nsay now\nwait 60\n",
-        PlayFolder(), random.Range(0.0F, 1.0F)));
+    game.Write(
+        fmt::format("include {}/steps/back-to-lobby.play\ntap #CollectiblesBTN\ntap #packsTab\n"
+                    "tap #commonPackSettings/BuyPackButton\ntap #confirmBTN\nwait {:.2f}\nsay now\nwait 60\n",
+                    PlayFolder(), random.Range(0.0F, 1.0F)));
     game.ReadUntil("now");
     usleep(random.Range(0, kLongestDelayMicroseconds));
     ASSERT_EQ(game.End(SIGKILL), -1) << game.Output();

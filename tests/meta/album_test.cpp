@@ -97,11 +97,12 @@ TEST(Album, TheSavedAlbumIsAppliedAndDamageReadsAsNothing) {
   EXPECT_EQ(themes[1].Sets[0].CollectedCardsCount(), 0);
   EXPECT_TRUE(themes[1].rewardClaimed);
 
-  for (const char* damaged :
-       {R"({"duplicatePoints": "many", "packs": [1], "decks": {"deck0": {"sets": {"set0": {"cardsList": "1,1"}}}}})",
-        R"({"packs": {"common": -4.5}, "decks": {"deck0": {"rewardClaimed": 1, "sets": []}}})",
-        R"({"decks": {"deck0": {"sets": {"set0": {"cardsList": [1, "x", null]}, "set1": 7}}}})", R"({"decks": 3})",
-        "{}"}) {
+  for (
+      const char* damaged :
+      {R"({"duplicatePoints": "many", "packs": [1], "decks": {"deck0": {"sets": {"set0": {"cardsList": "1,1"}}}}})",
+       R"({"packs": {"common": -4.5}, "decks": {"deck0": {"rewardClaimed": 1, "sets": []}}})",
+       R"({"decks": {"deck0": {"sets": {"set0": {"cardsList": [1, "x", null]}, "set1": 7}}}})",
+       R"({"decks": 3})", "{}"}) {
     std::vector<Theme> fresh = SmallAlbum();
     Collect(fresh[0].Sets[0], 5);
     const AlbumCounts read = ApplyProgress(NetworkRequestData(damaged), fresh);
@@ -117,7 +118,9 @@ TEST(Album, TheSavedAlbumIsAppliedAndDamageReadsAsNothing) {
 }
 
 TEST(Album, TheShippedAlbumMatchesTheServersCatalogue) {
-  const auto read = [](const char* name) { return Json::parse(engine::Files::Read(engine::Files::Asset(name)).value()); };
+  const auto read = [](const char* name) {
+    return Json::parse(engine::Files::Read(engine::Files::Asset(name)).value());
+  };
   const Json album = read("data/album.json");
   std::map<std::string, Json> catalogue;
   const Json catalogueFile = read("server/cards.json");
@@ -135,7 +138,8 @@ TEST(Album, TheShippedAlbumMatchesTheServersCatalogue) {
       for (std::size_t slot = 0; slot < cards.size(); ++slot) {
         const std::string id = cards[slot]["id"];
         EXPECT_TRUE(ids.insert(id).second) << id;
-        for (const char* marker : {"coins_", "flowers_", "eventTool_"}) EXPECT_EQ(id.find(marker), std::string::npos) << id;
+        for (const char* marker : {"coins_", "flowers_", "eventTool_"})
+          EXPECT_EQ(id.find(marker), std::string::npos) << id;
         ++rarities[cards[slot]["rarity"].get<std::string>()];
         const Json& entry = catalogue.at(id);
         EXPECT_EQ(entry["Deck"], deck) << id;

@@ -38,7 +38,8 @@ TEST_F(Cards, ABoughtPackTakesItsPriceOnceAndDrawsFiveCardsOfItsTheme) {
   EXPECT_EQ(session.Balance(), coins - 800);
   EXPECT_EQ(Count(items), 5);
   const auto rarities = Rarities();
-  for (const Json& item : items) EXPECT_TRUE(item["ItemId"].get<std::string>().starts_with("garden_")) << item;
+  for (const Json& item : items)
+    EXPECT_TRUE(item["ItemId"].get<std::string>().starts_with("garden_")) << item;
   // The last slot of a common pack is rare or epic.
   EXPECT_NE(rarities.at(items.back()["ItemId"]), "Common");
   // The drawn cards are the player's at once, in the album the game reads.
@@ -106,26 +107,30 @@ TEST_F(Cards, NewCardsComeFirstAndACardDrawnTwiceIsOneEntry) {
 TEST_F(Cards, TheSavedAlbumComesBackAsDecksAndSetsByIndex) {
   const Session session = Guest();
   EXPECT_FALSE(session.Data().contains("cardsData"));
-  const Json save = {
-      {"duplicatePoints", 35},
-      {"packs", {{"common", 2}, {"rare", 0}, {"epic", 1}}},
-      {"updatedDecks",
-       {{{"deckIndex", 0},
-         {"updatedSets", {{{"setIndex", 0}, {"cardsList", {1, 0, 1}}, {"rewardClaimed", true}},
+  const Json save = {{"duplicatePoints", 35},
+                     {"packs", {{"common", 2}, {"rare", 0}, {"epic", 1}}},
+                     {"updatedDecks",
+                      {{{"deckIndex", 0},
+                        {"updatedSets",
+                         {{{"setIndex", 0}, {"cardsList", {1, 0, 1}}, {"rewardClaimed", true}},
                           {{"setIndex", 2}, {"cardsList", Json::array()}, {"rewardClaimed", false}}}},
-         {"rewardClaimed", false}},
-        {{"deckIndex", 1}, {"updatedSets", Json::array()}, {"rewardClaimed", true}}}}};
+                        {"rewardClaimed", false}},
+                       {{"deckIndex", 1}, {"updatedSets", Json::array()}, {"rewardClaimed", true}}}}};
   session.Call("SaveCardsProgress", {{"Data", save.dump()}});
   const Json album = session.Data()["cardsData"];
   EXPECT_EQ(album["duplicatePoints"], 35);
   EXPECT_EQ(album["packs"], (Json{{"common", 2}, {"rare", 0}, {"epic", 1}}));
-  EXPECT_EQ(album["decks"]["deck0"]["sets"]["set0"], (Json{{"cardsList", {1, 0, 1}}, {"rewardClaimed", true}}));
+  EXPECT_EQ(album["decks"]["deck0"]["sets"]["set0"],
+            (Json{{"cardsList", {1, 0, 1}}, {"rewardClaimed", true}}));
   EXPECT_TRUE(album["decks"]["deck0"]["sets"].contains("set2"));
   EXPECT_EQ(album["decks"]["deck1"]["rewardClaimed"], true);
 
-  for (const char* broken : {R"({"packs": {}, "updatedDecks": []})", R"({"duplicatePoints": 1, "packs": {}, "updatedDecks": [{"deckIndex": 500, "updatedSets": []}]})",
-                             R"({"duplicatePoints": 1, "packs": {}, "updatedDecks": [{"deckIndex": 0, "updatedSets": [{"setIndex": 0}]}]})",
-                             "[1, 2]"}) {
+  for (
+      const char* broken :
+      {R"({"packs": {}, "updatedDecks": []})",
+       R"({"duplicatePoints": 1, "packs": {}, "updatedDecks": [{"deckIndex": 500, "updatedSets": []}]})",
+       R"({"duplicatePoints": 1, "packs": {}, "updatedDecks": [{"deckIndex": 0, "updatedSets": [{"setIndex": 0}]}]})",
+       "[1, 2]"}) {
     EXPECT_EQ(session.Try("SaveCardsProgress", {{"Data", broken}}), Error::BadRequest) << broken;
   }
   EXPECT_EQ(session.Data()["cardsData"], album);

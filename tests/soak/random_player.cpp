@@ -208,9 +208,10 @@ bool RandomPlayer::ReturnToLobby() {
         (OnScreen("#CollectiblesHintUIEG") && TapAny({"#CollectiblesBTN"})) ||
         (OnScreen("#CardCarnivalInfo_PUP") && !ScreenReader::TouchPoint("#CardCarnivalInfo_PUP/closeBTN") &&
          TapAny({"#walkthroughNextBTN"}));
-    const bool answered = album || TapAny({"#leaveRoundBTN", "#skipTutorialBTN", "#agreeButton", "#analyticsToggle",
-                                           "#guestBTN", "#agreeOnPrivacyBTN", "#okBTN", "#collectBTN",
-                                           "#claimRoomBTN", "#claimAlbumBTN", "#boosterRewardOK", "#keepCurrentBTN"});
+    const bool answered =
+        album || TapAny({"#leaveRoundBTN", "#skipTutorialBTN", "#agreeButton", "#analyticsToggle",
+                         "#guestBTN", "#agreeOnPrivacyBTN", "#okBTN", "#collectBTN", "#claimRoomBTN",
+                         "#claimAlbumBTN", "#boosterRewardOK", "#keepCurrentBTN"});
     // The tutorial switches the back key off.
     if (!answered &&
         (attempt % 2 == 0 || !(TapAny({"#closeBTN"}) || FollowTheHand() || TapAny({"#quitBTN"}))))

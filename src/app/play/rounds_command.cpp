@@ -20,7 +20,8 @@ bool StepThroughTheAlbum(Driver& driver, const ui::MenuManager& menus) {
   if (menus.IsOpen("CardCarnivalInfo_PUP") && !ScreenReader::TouchPoint("#CardCarnivalInfo_PUP/closeBTN")) {
     if (const auto point = ScreenReader::TouchPoint("#walkthroughNextBTN")) return driver.TapAt(*point), true;
   }
-  if (menus.IsOpen("Collectibles_MENU") && !menus.CurrentPopup()) return ui::Input::Press(ui::Key::Back), true;
+  if (menus.IsOpen("Collectibles_MENU") && !menus.CurrentPopup())
+    return ui::Input::Press(ui::Key::Back), true;
   return false;
 }
 

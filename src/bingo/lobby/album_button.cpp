@@ -12,7 +12,8 @@
 
 namespace {
 
-const engine::Registration<AlbumButton> kRegistration("AlbumButton", {{"OpenAlbum", &AlbumButton::OpenAlbum}});
+const engine::Registration<AlbumButton> kRegistration("AlbumButton",
+                                                      {{"OpenAlbum", &AlbumButton::OpenAlbum}});
 
 constexpr int kAlbumLevel = 4;
 

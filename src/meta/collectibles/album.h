@@ -59,7 +59,8 @@ class CardSet {
   /// A fly-in to the tile is due on its next redraw.
   bool registeredNewCards = false;
 
-  /// Binds the set to `theme`. Entry k of `cards` set to 1 makes card k collected; a missing entry counts as 0.
+  /// Binds the set to `theme`. Entry k of `cards` set to 1 makes card k collected; a missing entry counts as
+  /// 0.
   void Initialize(Theme* theme, const std::vector<int>* cards, bool isRewardClaimed);
   int CollectedCardsCount() const;
   bool CollectedAllCards() const;

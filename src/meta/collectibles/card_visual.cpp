@@ -81,9 +81,7 @@ void CardFlipper::SwitchFaces() {
   }
 }
 
-void NewCardsVFX::Awake() {
-  startPos = GetNode().Position();
-}
+void NewCardsVFX::Awake() { startPos = GetNode().Position(); }
 
 void NewCardsVFX::OnDisable() {
   if (isAvaliable) return;
@@ -100,7 +98,8 @@ engine::Sequence NewCardsVFX::Flying(engine::Vec2 target) {
   isAvaliable = false;
   if (myPS) myPS->Play();
   const engine::Vec2 from = startPos;
-  co_await engine::Animate(speed, [&](float t) { GetNode().SetPosition(from + (target - from) * std::clamp(t, 0.F, 1.F)); });
+  co_await engine::Animate(
+      speed, [&](float t) { GetNode().SetPosition(from + (target - from) * std::clamp(t, 0.F, 1.F)); });
   GetNode().SetPosition(target);
   if (myPS) myPS->Stop();
   isAvaliable = true;

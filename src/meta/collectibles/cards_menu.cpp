@@ -21,14 +21,15 @@
 
 namespace {
 
-const engine::Registration<CardsMenu> kCardsMenu("CardsMenu", {{"ShowCardInfo", &CardsMenu::ShowCardInfo},
-                                                               {"NextCardSet", &CardsMenu::NextCardSet},
-                                                               {"PreviousCardSet", &CardsMenu::PreviousCardSet},
-                                                               {"ClaimSetRewards", &CardsMenu::ClaimSetRewards}});
+const engine::Registration<CardsMenu> kCardsMenu("CardsMenu",
+                                                 {{"ShowCardInfo", &CardsMenu::ShowCardInfo},
+                                                  {"NextCardSet", &CardsMenu::NextCardSet},
+                                                  {"PreviousCardSet", &CardsMenu::PreviousCardSet},
+                                                  {"ClaimSetRewards", &CardsMenu::ClaimSetRewards}});
 const engine::Registration<CardInfoPUP> kCardInfo("CardInfoPUP");
-const engine::Registration<CardCarnivalInfoPUP> kWalkthrough("CardCarnivalInfoPUP",
-                                                             {{"NextTab", &CardCarnivalInfoPUP::NextTab},
-                                                              {"PreviousTab", &CardCarnivalInfoPUP::PreviousTab}});
+const engine::Registration<CardCarnivalInfoPUP> kWalkthrough(
+    "CardCarnivalInfoPUP",
+    {{"NextTab", &CardCarnivalInfoPUP::NextTab}, {"PreviousTab", &CardCarnivalInfoPUP::PreviousTab}});
 
 constexpr float kSetPagingSeconds = 0.3F;
 constexpr int kWalkthroughPending = 1;
@@ -59,7 +60,8 @@ void CardsMenu::OpenCardMenu(CardSet& cardSet, Theme& theme) {
     if (i >= count) continue;
     const Card& card = cardSet.CardsInSet[i];
     const bool isNew = std::ranges::find(cardSet.newUnlockedCards, &card) != cardSet.newUnlockedCards.end();
-    manager.SetCardVisualProperties(card.Rarity, card, place, !card.IsCollected(), card.IsCollected() && isNew);
+    manager.SetCardVisualProperties(card.Rarity, card, place, !card.IsCollected(),
+                                    card.IsCollected() && isNew);
     place.HolderGO->SetActive(true);
   }
   const int collected = cardSet.CollectedCardsCount();
@@ -116,7 +118,8 @@ engine::Sequence CardsMenu::PagingSet(int step) {
   cardsUIEG->Hide();
   co_await Wait(kSetPagingSeconds);
   std::vector<CardSet>& sets = currentTheme->Sets;
-  const auto found = std::ranges::find_if(sets, [this](const CardSet& set) { return &set == currentCardSet; });
+  const auto found =
+      std::ranges::find_if(sets, [this](const CardSet& set) { return &set == currentCardSet; });
   const int index = found == sets.end() ? 0 : static_cast<int>(found - sets.begin());
   const int count = static_cast<int>(sets.size());
   OpenCardMenu(sets[((index + step) % count + count) % count], *currentTheme);

@@ -58,11 +58,20 @@ struct PackKind {
 };
 
 const std::array<PackKind, kPackKinds> kPackKindsTable = {{
-    {"common", "4 Common\n1 Rare or Epic", Reason::BuyCommonCardPack, Item::BuyCommonCardPack,
+    {"common",
+     "4 Common\n1 Rare or Epic",
+     Reason::BuyCommonCardPack,
+     Item::BuyCommonCardPack,
      {{{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 80, 20}}}},
-    {"rare", "3 Common\n2 Rare or Epic", Reason::BuyRareCardPack, Item::BuyRareCardPack,
+    {"rare",
+     "3 Common\n2 Rare or Epic",
+     Reason::BuyRareCardPack,
+     Item::BuyRareCardPack,
      {{{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 80, 20}, {0, 80, 20}}}},
-    {"epic", "3 Common\n1 Rare\n1 Epic", Reason::BuyEpicCardPack, Item::BuyEpicCardPack,
+    {"epic",
+     "3 Common\n1 Rare\n1 Epic",
+     Reason::BuyEpicCardPack,
+     Item::BuyEpicCardPack,
      {{{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
 }};
 
@@ -93,7 +102,8 @@ void CollectiblesManager::Start() {
   InitializeCardLists();
 }
 
-void CollectiblesManager::OnPlayerLogin(const Networking::IAccountDetailsData& details, bool explicitLinking) {
+void CollectiblesManager::OnPlayerLogin(const Networking::IAccountDetailsData& details,
+                                        bool explicitLinking) {
   const NetworkData data = details.ScriptData ? *details.ScriptData : NetworkData();
   // A link can switch to another account, whose album must not inherit this one's packs and claims.
   const std::string owner = data.GetString("userId").value_or(PlayerManager::Instance->UserID());
@@ -252,9 +262,9 @@ void CollectiblesManager::RequestToBuyCardPack(int index) {
     Shop::Instance->Open(price.CurrencyType == CurrencyType::Coins ? Shop::kCoins : Shop::kFlowers);
     return;
   }
-  DialoguePopups::Instance->OpenPackConfirmationPopup(
-      *tile.packSprite, kPackKindsTable.at(index).contents, std::to_string(price.Price), price.CurrencyType,
-      {this, [this, index] { BuyCardPack(index); }});
+  DialoguePopups::Instance->OpenPackConfirmationPopup(*tile.packSprite, kPackKindsTable.at(index).contents,
+                                                      std::to_string(price.Price), price.CurrencyType,
+                                                      {this, [this, index] { BuyCardPack(index); }});
 }
 
 void CollectiblesManager::BuyCardPack(int packIndex) {
@@ -273,7 +283,8 @@ void CollectiblesManager::BuyCardPack(int packIndex) {
     return;
   }
   if (ownedPack) --*owned;
-  const std::string itemId = fmt::format("{}_{}_bundle{}", theme->ItemID, tile.PackPricing.Store, ownedPack ? "_free" : "");
+  const std::string itemId =
+      fmt::format("{}_{}_bundle{}", theme->ItemID, tile.PackPricing.Store, ownedPack ? "_free" : "");
   const PackKind& kind = kPackKindsTable.at(packIndex);
   const Source source{.reason = kind.reason, .place = Place::collectibles, .item = kind.item};
   const Debit debit{.amount = price, .currency = currency, .source = source, .reason = "buying_card_pack"};
@@ -287,13 +298,15 @@ void CollectiblesManager::FreePackVideoRewarded() {
   Theme* theme = GetLatestUnlockedTheme();
   if (!theme) return;
   GlobalPopup::Instance->LoadingShow();
-  const std::string itemId = fmt::format("{}_{}_bundle_free", theme->ItemID, commonPackSettings->PackPricing.Store);
-  NetworkManager::Instance->VirtualPurchase(
-      itemId, kCatalog, 0, "COINS", {this, [this](const Networking::IPurchasedResponse& response) {
-        // Hidden first: the overlay would lie over the opening screen.
-        GlobalPopup::Instance->LoadingHide();
-        if (!response.HasErrors) BuyCardResult(kFreePackType, response, /*ownedPack=*/false);
-      }});
+  const std::string itemId =
+      fmt::format("{}_{}_bundle_free", theme->ItemID, commonPackSettings->PackPricing.Store);
+  NetworkManager::Instance->VirtualPurchase(itemId, kCatalog, 0, "COINS",
+                                            {this, [this](const Networking::IPurchasedResponse& response) {
+                                               // Hidden first: the overlay would lie over the opening screen.
+                                               GlobalPopup::Instance->LoadingHide();
+                                               if (!response.HasErrors)
+                                                 BuyCardResult(kFreePackType, response, /*ownedPack=*/false);
+                                             }});
 }
 
 void CollectiblesManager::BuyCardResult(int index, const Networking::IPurchasedResponse& response,
@@ -327,7 +340,8 @@ Card* CollectiblesManager::FindCard(const std::string& id) {
   const auto trimmed = [](std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n";
     const auto first = text.find_first_not_of(kSpace);
-    return first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
   };
   for (CardSet& set : theme->Sets) {
     for (Card& card : set.CardsInSet) {
@@ -352,7 +366,8 @@ void CollectiblesManager::UpdatePackUI(int packType) {
     isBtnBusy = false;
     std::vector<std::string> ids;
     for (const Card* card : EarnedCardsList) ids.push_back(card->ItemID);
-    NetworkManager::Instance->WriteServerData("card_exceptions", NetworkRequestData().AddStringList("ids", ids),
+    NetworkManager::Instance->WriteServerData("card_exceptions",
+                                              NetworkRequestData().AddStringList("ids", ids),
                                               {this, [](const Networking::INetworkResponse&) {}});
   }
   UpdateTotalCollectedItems();
@@ -460,19 +475,21 @@ void CollectiblesManager::SaveProgress() {
                                   .AddObjectList("updatedSets", sets)
                                   .AddBoolean("rewardClaimed", Themes[i].rewardClaimed)));
   }
-  const NetworkRequestData packs = std::move(
-      NetworkRequestData().AddNumber("common", commonPacks).AddNumber("rare", rarePacks).AddNumber("epic", epicPacks));
+  const NetworkRequestData packs = std::move(NetworkRequestData()
+                                                 .AddNumber("common", commonPacks)
+                                                 .AddNumber("rare", rarePacks)
+                                                 .AddNumber("epic", epicPacks));
   const NetworkRequestData save = std::move(NetworkRequestData()
                                                 .AddNumber("duplicatePoints", currentDuplicatePoints)
                                                 .AddObject("packs", packs)
                                                 .AddObjectList("updatedDecks", decks));
   NetworkManager::Instance->SaveCardsProgress(save, {this, [](const Networking::INetworkResponse& answer) {
-                                                  if (answer.HasErrors) {
-                                                    Quorin::Debugger::Error(answer.ErrorMessage());
-                                                  } else {
-                                                    Quorin::Debugger::Success("saved cards progress.");
-                                                  }
-                                                }});
+                                                       if (answer.HasErrors) {
+                                                         Quorin::Debugger::Error(answer.ErrorMessage());
+                                                       } else {
+                                                         Quorin::Debugger::Success("saved cards progress.");
+                                                       }
+                                                     }});
 }
 
 void CollectiblesManager::SetCardVisualProperties(Card::RarirtyTypes rarirty, const Card& mainCard,

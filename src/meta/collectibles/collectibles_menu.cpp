@@ -155,7 +155,8 @@ engine::Sequence CollectiblesMenu::PagingTheme(int step) {
   if (themes.empty()) co_return;
   themeUIEG->Hide();
   co_await Wait(delayBetweenThemeSwitching);
-  const auto found = std::ranges::find_if(themes, [this](const Theme& theme) { return &theme == currentTheme; });
+  const auto found =
+      std::ranges::find_if(themes, [this](const Theme& theme) { return &theme == currentTheme; });
   const int index = found == themes.end() ? 0 : static_cast<int>(found - themes.begin());
   const int count = static_cast<int>(themes.size());
   ShowTheme(themes[((index + step) % count + count) % count]);
@@ -168,7 +169,8 @@ void CollectiblesMenu::ClaimThemeRewards() {
   ui::MenuManager::Instance->ClosePopup(*completionPUP);
 }
 
-void CollectiblesMenu::UpdateCollectedData(const std::string& collectedCards, const std::string& collectedSets,
+void CollectiblesMenu::UpdateCollectedData(const std::string& collectedCards,
+                                           const std::string& collectedSets,
                                            const std::string& collectedThemes) {
   totalCollectedCardsTXT->SetText(collectedCards);
   totalCollectedSetsTXT->SetText(collectedSets);

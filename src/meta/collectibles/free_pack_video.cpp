@@ -16,7 +16,8 @@ namespace {
 class FreePackVideo final : public engine::Component {
  public:
   void RequestToWatchFreePackVideo() {
-    WatchVideo(*FreePackRewardedVideo, Admanager::RewardType::CardPackRewarded, {this, &FreePackVideo::OnReward});
+    WatchVideo(*FreePackRewardedVideo, Admanager::RewardType::CardPackRewarded,
+               {this, &FreePackVideo::OnReward});
   }
 
  private:

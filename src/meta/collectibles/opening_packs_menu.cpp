@@ -53,10 +53,12 @@ void OpeningPacksMenu::Start() {
   myMenu->OnHide.Subscribe(this, &OpeningPacksMenu::OnHidden);
 }
 
-void OpeningPacksMenu::InitializeCards(const std::vector<Card*>& mainCards, const std::vector<bool>& isNewList) {
+void OpeningPacksMenu::InitializeCards(const std::vector<Card*>& mainCards,
+                                       const std::vector<bool>& isNewList) {
   IsNewList = isNewList;
   newCardsList.clear();
-  shownCards.assign(mainCards.begin(), mainCards.begin() + std::min<std::size_t>(mainCards.size(), kCardsInPack));
+  shownCards.assign(mainCards.begin(),
+                    mainCards.begin() + std::min<std::size_t>(mainCards.size(), kCardsInPack));
   const CollectiblesManager& manager = *CollectiblesManager::Instance;
   for (std::size_t i = 0; i < shownCards.size() && i < CardVisuals.size(); ++i) {
     const Card& card = *shownCards[i];
@@ -114,7 +116,8 @@ engine::Sequence OpeningPacksMenu::FlippingCards() {
       } else if (rarity == "Rare") {
         EffectsManager::Instance->PlayElectricEffect(place.GetNode(), EffectsManager::ElectricEffects::Blue);
       } else if (!rarity.empty()) {
-        EffectsManager::Instance->PlayElectricEffect(place.GetNode(), EffectsManager::ElectricEffects::Orange);
+        EffectsManager::Instance->PlayElectricEffect(place.GetNode(),
+                                                     EffectsManager::ElectricEffects::Orange);
       }
     }
     SFXStorage::Instance->PlayCardPlusOne();
@@ -133,7 +136,8 @@ void OpeningPacksMenu::OpenCollectiblesMenu() {
     if (std::ranges::find(handled, card->Set) != handled.end()) continue;
     handled.push_back(card->Set);
     std::vector<Card*> ofSet;
-    std::ranges::copy_if(newCardsList, std::back_inserter(ofSet), [card](const Card* other) { return other->Set == card->Set; });
+    std::ranges::copy_if(newCardsList, std::back_inserter(ofSet),
+                         [card](const Card* other) { return other->Set == card->Set; });
     card->Set->RegisterNewCardsList(ofSet);
   }
   CollectiblesMenu::Instance->OpenCollectiblesWindow();

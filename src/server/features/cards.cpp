@@ -114,9 +114,9 @@ Json DrawPack(Call& call, int deck, int kind) {
   Json album = call.Load(kAlbum);
   std::vector<CatalogCard> cards = ThemeCards(call, deck, album);
   const Json& percentage = call.settings.At("/collectiblesSettings/newPercentage");
-  const int newPercentage =
-      percentage.is_number() ? AsInt(percentage, -kPercent, kPercent * 2).value_or(kDefaultNewPercentage)
-                             : kDefaultNewPercentage;
+  const int newPercentage = percentage.is_number()
+                                ? AsInt(percentage, -kPercent, kPercent * 2).value_or(kDefaultNewPercentage)
+                                : kDefaultNewPercentage;
   Json items = Json::array();
   for (const auto& weights : kPackSlots.at(kind)) {
     const bool isNew = static_cast<int>(call.chance.Below(kPercent)) <= newPercentage;
@@ -150,7 +150,8 @@ std::optional<Offer> FindOffer(Call& call, const std::string& itemId) {
       if (!store.is_string()) continue;
       const std::string bundle = fmt::format("{}_{}_bundle", theme, store.get<std::string>());
       const auto grant = [deck, kind](Call& paid) { return DrawPack(paid, deck, kind); };
-      if (itemId == bundle + "_free") return Offer{.currency = std::string(kCoins), .anyCurrency = true, .grant = grant};
+      if (itemId == bundle + "_free")
+        return Offer{.currency = std::string(kCoins), .anyCurrency = true, .grant = grant};
       if (itemId != bundle) continue;
       const bool coins = call.settings.At(pricing + "/currencyType") == "Coins";
       return Offer{.currency = std::string(coins ? kCoins : kFlowers),
@@ -174,7 +175,8 @@ Json ReadSet(const Json& entry) {
 Json SaveCardsProgress(Call& call) {
   const Json save = call.params.EmbeddedObject("Data");
   const Fields fields(save);
-  Json album = {{"duplicatePoints", fields.Int("duplicatePoints")}, {"packs", Json::object()},
+  Json album = {{"duplicatePoints", fields.Int("duplicatePoints")},
+                {"packs", Json::object()},
                 {"decks", Json::object()}};
   const Fields packs(fields.Object("packs"));
   for (const char* kind : kPackKinds) album["packs"][kind] = packs.Has(kind) ? packs.Int(kind) : 0;
@@ -186,8 +188,8 @@ Json SaveCardsProgress(Call& call) {
     const Json& updated = deck.List("updatedSets");
     if (updated.size() > kMaxEntries) RejectField("updatedSets", fmt::format("at most {} long", kMaxEntries));
     for (const Json& set : updated) sets[SetKey(Fields(set).Int("setIndex", 0, kLastIndex))] = ReadSet(set);
-    album["decks"][DeckKey(deck.Int("deckIndex", 0, kLastIndex))] = {{"rewardClaimed", deck.Flag("rewardClaimed")},
-                                                                    {"sets", sets}};
+    album["decks"][DeckKey(deck.Int("deckIndex", 0, kLastIndex))] = {
+        {"rewardClaimed", deck.Flag("rewardClaimed")}, {"sets", sets}};
   }
   call.Save(kAlbum, album);
   return {};
