@@ -96,6 +96,13 @@ TEST(Album, TheSavedAlbumIsAppliedAndDamageReadsAsNothing) {
   // A deck that is missing clears its sets and keeps its claim.
   EXPECT_EQ(themes[1].Sets[0].CollectedCardsCount(), 0);
   EXPECT_TRUE(themes[1].rewardClaimed);
+  // The save holds every theme and set, each card as 1 or 0.
+  const std::vector<DeckData> saved = SaveRecords(themes);
+  ASSERT_EQ(saved.size(), 2);
+  EXPECT_EQ(saved[0].updatedSets[0].cardsList, (std::vector<int>{1, 0, 0, 1, 1}));
+  EXPECT_TRUE(saved[0].updatedSets[0].rewardClaimed);
+  EXPECT_EQ(saved[1].updatedSets[1].setIndex, 1);
+  EXPECT_TRUE(saved[1].rewardClaimed);
 
   for (
       const char* damaged :

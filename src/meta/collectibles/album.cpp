@@ -181,6 +181,20 @@ AlbumCounts ApplyProgress(const NetworkData& cardsData, std::vector<Theme>& them
   return counts;
 }
 
+std::vector<DeckData> SaveRecords(const std::vector<Theme>& themes) {
+  std::vector<DeckData> decks;
+  for (const Theme& theme : themes) {
+    DeckData& deck = decks.emplace_back(
+        DeckData{.deckIndex = static_cast<int>(decks.size()), .rewardClaimed = theme.rewardClaimed});
+    for (const CardSet& set : theme.Sets) {
+      SetData& record = deck.updatedSets.emplace_back(SetData{
+          .setIndex = static_cast<int>(deck.updatedSets.size()), .rewardClaimed = set.RewardClaimed()});
+      for (const Card& card : set.CardsInSet) record.cardsList.push_back(card.IsCollected() ? 1 : 0);
+    }
+  }
+  return decks;
+}
+
 void UpdateThemesLockedState(std::vector<Theme>& themes) {
   for (std::size_t i = 1; i < themes.size(); ++i) themes[i].locked = !themes[i - 1].rewardClaimed;
 }

@@ -97,6 +97,23 @@ class Theme {
 /// The album of assets/data/album.json; theme 0 alone is unlocked.
 std::vector<Theme> ReadAlbum(const Networking::NetworkData& table);
 
+/// A set as the album's save holds it: 1 for each collected card of `CardsInSet`, 0 for another.
+struct SetData {
+  int setIndex = 0;
+  std::vector<int> cardsList;
+  bool rewardClaimed = false;
+};
+
+/// A theme as the album's save holds it.
+struct DeckData {
+  int deckIndex = 0;
+  std::vector<SetData> updatedSets;
+  bool rewardClaimed = false;
+};
+
+/// Every theme and set, locked ones included, in album order.
+std::vector<DeckData> SaveRecords(const std::vector<Theme>& themes);
+
 /// What "cardsData" holds beside the cards.
 struct AlbumCounts {
   int duplicatePoints = 0;

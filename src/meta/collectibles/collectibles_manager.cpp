@@ -459,21 +459,18 @@ void CollectiblesManager::PayReward(const CurrencyReward& reward, Reason reason,
 
 void CollectiblesManager::SaveProgress() {
   std::vector<NetworkRequestData> decks;
-  for (std::size_t i = 0; i < Themes.size(); ++i) {
+  for (const DeckData& deck : SaveRecords(Themes)) {
     std::vector<NetworkRequestData> sets;
-    for (std::size_t j = 0; j < Themes[i].Sets.size(); ++j) {
-      const CardSet& set = Themes[i].Sets[j];
-      std::vector<int> cards;
-      for (const Card& card : set.CardsInSet) cards.push_back(card.IsCollected() ? 1 : 0);
+    for (const SetData& set : deck.updatedSets) {
       sets.push_back(std::move(NetworkRequestData()
-                                   .AddNumber("setIndex", static_cast<int>(j))
-                                   .AddNumberList("cardsList", cards)
-                                   .AddBoolean("rewardClaimed", set.RewardClaimed())));
+                                   .AddNumber("setIndex", set.setIndex)
+                                   .AddNumberList("cardsList", set.cardsList)
+                                   .AddBoolean("rewardClaimed", set.rewardClaimed)));
     }
     decks.push_back(std::move(NetworkRequestData()
-                                  .AddNumber("deckIndex", static_cast<int>(i))
+                                  .AddNumber("deckIndex", deck.deckIndex)
                                   .AddObjectList("updatedSets", sets)
-                                  .AddBoolean("rewardClaimed", Themes[i].rewardClaimed)));
+                                  .AddBoolean("rewardClaimed", deck.rewardClaimed)));
   }
   const NetworkRequestData packs = std::move(NetworkRequestData()
                                                  .AddNumber("common", commonPacks)
