@@ -189,7 +189,11 @@ void CollectiblesManager::UpdateUnOpenedPacks() {
   UnopenedPacksLobbyNotif->SetActive(owned);
 }
 
-void CollectiblesManager::OnCollectiblesMenuShow() { UpdateUnOpenedPacks(); }
+void CollectiblesManager::OnCollectiblesMenuShow() {
+  UpdateUnOpenedPacks();
+  // The language may have changed since the tiles were drawn.
+  for (int index = 0; index < kPackKinds; ++index) GetPackSettings(index)->UpdatePackUI(index);
+}
 
 void CollectiblesManager::OnLobbyMenuShow() { UpdateUnOpenedPacks(); }
 
@@ -503,7 +507,7 @@ void CollectiblesManager::SetCardVisualProperties(Card::RarirtyTypes rarirty, co
   cardVisual.CardBG->SetPicture(locked ? *lockedCardSprite : background);
   cardVisual.CardNameTXT->OverrideOutlineColor(locked ? *lockedCardFontMaterial : material);
   cardVisual.CardRarirtyTXT->OverrideOutlineColor(locked ? *lockedCardFontMaterial : material);
-  cardVisual.CardIMG->SetColor(locked ? engine::Color{0, 0, 0, 1} : engine::Color{1, 1, 1, 1});
+  cardVisual.CardIMG->SetColor(locked ? *lockedCardTint : engine::Color{1, 1, 1, 1});
   cardVisual.SetInteractable(!locked);
   cardVisual.CardNameTXT->SetText(Translate(mainCard.Name));
 }

@@ -120,6 +120,8 @@ class CollectiblesManager final : public engine::Component {
   Setting<engine::Picture> commonCardSprite{this, "commonCardSprite"};
   Setting<engine::Picture> rareCardSprite{this, "rareCardSprite"};
   Setting<engine::Picture> legendaryCardSprite{this, "legendaryCardSprite"};
+  /// What a card not yet found shows of its picture: a dark shadow.
+  Setting<engine::Color> lockedCardTint{this, "lockedCardTint"};
   /// The outline of a card's texts, by its look.
   Setting<engine::Color> lockedCardFontMaterial{this, "lockedCardFontMaterial"};
   Setting<engine::Color> commonCardFontMaterial{this, "commonCardFontMaterial"};

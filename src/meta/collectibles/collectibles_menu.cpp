@@ -98,6 +98,8 @@ void CollectiblesMenu::OnShown() {
   }
   CollectiblesManager& manager = *CollectiblesManager::Instance;
   if (Theme* theme = manager.GetLatestUnlockedTheme()) ShowTheme(*theme);
+  // However the album was reached, one of its windows shows.
+  if (!collectiblesWindow_UIE->Visible() && !packsWindow_UIE->Visible()) SetWindow(/*album=*/true, false);
   if (std::exchange(openCollectiblesWindow, false)) {
     themeUIEG->HideImmediate();
     themeUIEG->Show();
