@@ -266,9 +266,9 @@ void CollectiblesManager::RequestToBuyCardPack(int index) {
     Shop::Instance->Open(price.CurrencyType == CurrencyType::Coins ? Shop::kCoins : Shop::kFlowers);
     return;
   }
-  DialoguePopups::Instance->OpenPackConfirmationPopup(*tile.packSprite, kPackKindsTable.at(index).contents,
-                                                      std::to_string(price.Price), price.CurrencyType,
-                                                      {this, [this, index] { BuyCardPack(index); }});
+  DialoguePopups::Instance->OpenPackConfirmationPopup(
+      *tile.packSprite, Translate(kPackKindsTable.at(index).contents), std::to_string(price.Price),
+      price.CurrencyType, {this, [this, index] { BuyCardPack(index); }});
 }
 
 void CollectiblesManager::BuyCardPack(int packIndex) {
