@@ -64,7 +64,8 @@ Driver::~Driver() {
 }
 
 void Driver::Launch() {
-  GameOptions settings{.serverUrl = options.serverUrl, .headless = true, .faults = faults.Source()};
+  GameOptions settings{
+      .serverUrl = options.serverUrl, .headless = true, .faults = faults.Source(), .tool = options.tool};
   settings.runtime = {.dataFolder = options.dataFolder,
                       .seed = options.seed + (std::uint64_t(launches++) << 32),
                       .wallClock = [this] { return wallClock.load(); },

@@ -31,6 +31,7 @@ class Driver : public engine::Object {
     bool printLog = false;
     /// None when empty.
     std::string firstScene = "launch";
+    DeveloperTool tool = DeveloperTool::None;
   };
 
   static constexpr double kFrameSeconds = 1.0 / 60;

@@ -1,0 +1,58 @@
+#include "app/setup/developer_commands.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+
+#include "engine/system/files.h"
+#include "tools/export/export_command.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kHidden = "";
+
+/// Writes the text to the file, or to standard output without one; tells whether it could.
+bool Deliver(const std::string& text, const std::string& out, const char* what) {
+  if (out.empty()) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0;
+  }
+  try {
+    engine::Files::Write(out, text);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "plumvale: cannot write the %s to %s: %s\n", what, out.c_str(), failure.what());
+    return false;
+  }
+  std::fprintf(stderr, "plumvale: wrote the %s to %s\n", what, out.c_str());
+  return true;
+}
+
+int Export(const DeveloperOptions& options) {
+  const tools::ExportResult result = tools::ExportCatalogue(options.exportKind);
+  if (!result.document) {
+    std::fprintf(stderr, "plumvale: no %s catalogue: %s\n", options.exportKind.c_str(),
+                 result.failure.c_str());
+    return 1;
+  }
+  return Deliver(result.document->ToJson(), options.out, "catalogue") ? 0 : 1;
+}
+
+}  // namespace
+
+void AddDeveloperOptions(CLI::App& commandLine, DeveloperOptions& options) {
+  commandLine.add_option("--tool", options.tool)->group(kHidden);
+  commandLine.add_option("--export", options.exportKind)->group(kHidden);
+  commandLine.add_option("--out", options.out)->group(kHidden);
+  commandLine.add_option("--player-record", options.playerRecord)->group(kHidden)->expected(0, 1);
+  commandLine.add_option("--hidden-objects", options.hiddenObjectsFolder)->group(kHidden);
+  commandLine.add_option("--room", options.room)->group(kHidden);
+}
+
+std::optional<int> RunDeveloperCommand(const DeveloperOptions& options) {
+  if (!options.exportKind.empty()) return Export(options);
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tools/export/catalogue_export.h"
+
+namespace tools {
+
+/// Builds the catalogue of "cards" (the album's cards) or "avatars" (the avatar shop) from the shipped
+/// content.
+ExportResult ExportCatalogue(const std::string& kind);
+
+}  // namespace tools
