@@ -97,6 +97,15 @@ void Driver::Reseed(std::uint64_t seed) {
   Launch();
 }
 
+void Driver::OpenTool(DeveloperTool tool) {
+  if (stepped) throw PlayFailure("tool must come before the game has run, after a seed if there is one");
+  game.reset();
+  options.tool = tool;
+  options.firstScene = FirstScene(tool);
+  launches = 0;
+  Launch();
+}
+
 void Driver::CheckExceptions() {
   if (failOnException && !exceptions.empty())
     throw PlayFailure("the game logged an exception: " + TakeExceptions().front());

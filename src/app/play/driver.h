@@ -60,6 +60,8 @@ class Driver : public engine::Object {
   /// Starts the game again with this seed; only before its first frame, so that a script that depends on a
   /// drawn figure can fix its seed in its first line.
   void Reseed(std::uint64_t seed);
+  /// Starts again with a developer tool; like Reseed, only before the first frame.
+  void OpenTool(DeveloperTool tool);
   void Quit();
 
   /// The real time that the last frame took.
