@@ -16,11 +16,17 @@ ExportResult ExportCatalogue(const std::string& kind) {
     const std::string path = engine::Files::Asset("data/album.json");
     const auto album = engine::Files::Read(path);
     if (!album) return {.failure = "the game ships no card album (" + path + ")"};
-    const std::vector<ExportTheme> themes = ReadAlbumForExport(*album);
-    if (themes.empty()) return {.failure = path + " holds no themes"};
-    return CardsToJson().Execute(themes);
+    ExportResult result = ExportCards(*album);
+    if (!result.document) result.failure = path + ": " + result.failure;
+    return result;
   }
   return {.failure = "--export wants cards or avatars, not \"" + kind + "\""};
+}
+
+ExportResult ExportCards(const std::string& albumJson) {
+  const std::vector<ExportTheme> themes = ReadAlbumForExport(albumJson);
+  if (themes.empty()) return {.failure = "the album holds no themes"};
+  return CardsToJson().Execute(themes);
 }
 
 }  // namespace tools

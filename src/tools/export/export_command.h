@@ -7,5 +7,7 @@ namespace tools {
 /// Builds the catalogue of "cards" (the album's cards) or "avatars" (the avatar shop) from the shipped
 /// content.
 ExportResult ExportCatalogue(const std::string& kind);
+/// The card catalogue of an album's data file.
+ExportResult ExportCards(const std::string& albumJson);
 
 }  // namespace tools
