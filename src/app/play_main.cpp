@@ -24,7 +24,6 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(commandLine, argc, argv);
   options.screenPixels = app::ParseWindowSize(windowSize);
   options.tool = app::ParseDeveloperTool(tool);
-  options.firstScene = app::FirstScene(options.tool);
 
   app::Driver driver(options);
   if (script.empty()) {

@@ -2,12 +2,15 @@
 #include "engine/system/prefs.h"
 #include "engine/system/time.h"
 #include "engine/ui/image.h"
+#include "platform/rooms/realtime_rooms.h"
+#include "platform/rooms/room_types.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
 #include "support/game_test.h"
 #include "tools/overlay/cheat_panels.h"
 #include "tools/overlay/qa_counters.h"
 #include "tools/overlay/tool_overlay.h"
+#include "tools/screens/pun_demo_tester.h"
 
 namespace {
 
@@ -112,6 +115,36 @@ TEST_F(Overlay, ComesBackAfterAGameReset) {
   Play("include steps/overlay-to-lobby.play");
   EXPECT_TRUE(ToolOverlay::Instance);
   EXPECT_EQ(engine::Scenes::FindAll<GameResults>().size(), 1U);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoomsTestScreen, ReadsTheDemoPropertiesAndCountsOnlyAKnownNumber) {
+  platform::RoomValues room;
+  EXPECT_EQ(tools::DescribeDemoRoom(room, 100), "Number of Players: \nTime Remaining: ");
+  EXPECT_FALSE(tools::NextPlayerCount(room));
+  room.Set("NumberOfPlayers", 3).Set("EndTime", std::string("160.5"));
+  EXPECT_EQ(tools::DescribeDemoRoom(room, 100), "Number of Players: 3\nTime Remaining: 60.5");
+  EXPECT_EQ(tools::NextPlayerCount(room), 4);
+  room.Set("EndTime", 130);
+  EXPECT_EQ(tools::DescribeDemoRoom(room, 100), "Number of Players: 3\nTime Remaining: 30.0");
+  room.Set("NumberOfPlayers", std::string("many"));
+  EXPECT_FALSE(tools::NextPlayerCount(room));
+}
+
+class RoomsTest : public GameTest {};
+
+TEST_F(RoomsTest, SignsInConnectsAndJoinsALobbyWithoutTheGame) {
+  Launch({.tool = app::DeveloperTool::RoomsTest});
+  Play(
+      "tap #connectBTN\nuntil #RoomLookout_MENU 20\ntap #lobbyNameIF\ntype \"tulip\"\ntap \"Join lobby\"\n"
+      "wait 1\ntap \"Join any room\"\nwait 1");
+  EXPECT_TRUE(platform::RealtimeRooms::Get().InLobby());
+  EXPECT_EQ(platform::RealtimeRooms::Get().LobbyName(), "tulip");
+  EXPECT_FALSE(PlayerManager::Instance);
+  EXPECT_NEAR(platform::RealtimeRooms::Get().ServerTime(), engine::Time::UnixSeconds(), 1);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 class SimulatorScreen : public GameTest {
  protected:
   void LaunchSimulator(const std::string& folder) {
-    Launch({.dataFolder = folder, .firstScene = "tools/simulator", .tool = app::DeveloperTool::Simulator});
+    Launch({.dataFolder = folder, .tool = app::DeveloperTool::Simulator});
     Step();
   }
 

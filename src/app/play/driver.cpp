@@ -72,7 +72,7 @@ void Driver::Launch() {
                       .screenPixels = options.screenPixels,
                       .lockstep = true,
                       .logToTerminal = options.printLog};
-  game.emplace(settings, options.firstScene);
+  game.emplace(settings, options.tool == DeveloperTool::None ? options.firstScene : FirstScene(options.tool));
   OnLaunch.Raise();
 }
 
@@ -101,7 +101,6 @@ void Driver::OpenTool(DeveloperTool tool) {
   if (stepped) throw PlayFailure("tool must come before the game has run, after a seed if there is one");
   game.reset();
   options.tool = tool;
-  options.firstScene = FirstScene(tool);
   launches = 0;
   Launch();
 }

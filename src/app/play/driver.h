@@ -31,6 +31,7 @@ class Driver : public engine::Object {
     bool printLog = false;
     /// None when empty.
     std::string firstScene = "launch";
+    /// A tool's own first scene replaces the game's.
     DeveloperTool tool = DeveloperTool::None;
   };
 
