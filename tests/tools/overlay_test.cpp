@@ -11,6 +11,7 @@
 #include "tools/overlay/qa_counters.h"
 #include "tools/overlay/tool_overlay.h"
 #include "tools/screens/pun_demo_tester.h"
+#include "tools/screens/test_collectibles.h"
 
 namespace {
 
@@ -145,6 +146,24 @@ TEST_F(RoomsTest, SignsInConnectsAndJoinsALobbyWithoutTheGame) {
   EXPECT_EQ(platform::RealtimeRooms::Get().LobbyName(), "tulip");
   EXPECT_FALSE(PlayerManager::Instance);
   EXPECT_NEAR(platform::RealtimeRooms::Get().ServerTime(), engine::Time::UnixSeconds(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PackSpendingCounter, CountsEachKindAndSpendsInItsCurrency) {
+  tools::PackSpending spending;
+  spending.Count(2, InGamePrice{.CurrencyType = CurrencyType::Flowers, .Price = 500});
+  EXPECT_EQ(spending.packs[1], 1);
+  EXPECT_EQ(spending.flowersSpent, 500);
+  EXPECT_EQ(spending.coinsSpent, 0);
+  spending.Count(1, InGamePrice{.CurrencyType = CurrencyType::Coins, .Price = 300});
+  spending.Count(3, std::nullopt);
+  spending.Count(4, InGamePrice{.Price = 999});
+  spending.Count(0, InGamePrice{.Price = 999});
+  EXPECT_EQ(spending.packs, (std::array<int, 3>{1, 1, 1}));
+  EXPECT_EQ(spending.coinsSpent, 300);
 }
 
 }  // namespace
