@@ -8,7 +8,11 @@
 namespace Networking {
 class NetworkData;
 }
+class TesterAICard;
 class TesterBingoPlayersAI;
+
+/// An AI daub: the card, the slot and whether it was rewarded.
+using TesterAIDaubMadeEvent = engine::Event<TesterAICard*, int, bool>;
 
 /// A card of one of the simulator's AI players. The simulator's results come from its AI bingo schedule
 /// alone, so these cards change no figure of the report.
@@ -64,8 +68,8 @@ class TesterBingoPlayersAI final : public engine::Component {
 
   static inline Ref<TesterBingoPlayersAI> Instance;
 
-  /// Raised for every AI daub: the player's card, the slot and whether it was rewarded.
-  engine::Event<TesterAICard*, int, bool> DaubMade;
+  /// Raised for every AI daub, once for each AI player, with that player's card.
+  TesterAIDaubMadeEvent DaubMade;
 
   void Initialize();
   void ClearData();
