@@ -6,6 +6,7 @@
 
 #include "engine/system/random.h"
 #include "tools/simulator/balance_simulation.h"
+#include "tools/simulator/simulated_crowd.h"
 
 namespace {
 
@@ -288,6 +289,34 @@ TEST(SimulatorChest, PaysByItsWeights) {
   EXPECT_NEAR(coins, 800, 100);
   EXPECT_NEAR(flowers, 200, 60);
   EXPECT_NEAR(powerups, 800, 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SimulatorCrowd, AnAICardTakesOneBingoFromThePoolAndLocks) {
+  int pool = 2;
+  TesterAICard card(pool, nullptr);
+  card.Initialize(75, 1, 0, {12});
+  EXPECT_EQ(card.GetNotDaubedSlots().size(), 24U);
+  for (const int slot : {0, 1, 2, 3}) card.Daub(slot, false, 0);
+  EXPECT_EQ(pool, 2);
+  card.Daub(4, false, 0);
+  EXPECT_EQ(pool, 1);
+  EXPECT_TRUE(card.IsLocked());
+  EXPECT_EQ(card.BingosMadeInCard(), std::vector<int>{0});
+  for (const int slot : {5, 10, 15, 20}) card.Daub(slot, false, 0);
+  EXPECT_EQ(pool, 1);
+  EXPECT_EQ(card.IsNumberFound(card.GetNumbers()[7]), 7);
+  EXPECT_EQ(card.IsNumberFound(0), -1);
+
+  int empty = 0;
+  TesterAICard broke(empty, nullptr);
+  broke.Initialize(75, 1, 0, {12});
+  for (const int slot : {0, 1, 2, 3, 4}) broke.Daub(slot, false, 0);
+  EXPECT_FALSE(broke.IsLocked());
+  EXPECT_EQ(empty, 0);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "tools/overlay/cheat_panels.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "bingo/powerups/powerup_storage.h"
 #include "bingo/rooms/game_manager.h"
@@ -17,15 +16,6 @@
 #include "player/wallet/currency_manager.h"
 
 namespace tools {
-
-std::optional<int> WholeNumber(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 int MissingHiddenObjects(int objectsInRoom, int collected) {
   constexpr int kMostAtOnce = 99;

@@ -8,11 +8,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "tools/text_numbers.h"
 
 namespace tools {
 
-/// A field's whole number; none for anything else, so that a button given words grants nothing.
-std::optional<int> WholeNumber(std::string_view text);
 /// Hidden objects that a cheat adds to a room: what is missing, at most 99.
 int MissingHiddenObjects(int objectsInRoom, int collected);
 

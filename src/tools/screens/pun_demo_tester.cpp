@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-
 #include "engine/loading/registration.h"
 #include "engine/menus/menu_manager.h"
 #include "engine/system/application.h"
@@ -13,6 +11,7 @@
 #include "platform/backend/hosted_backend.h"
 #include "platform/rooms/realtime_rooms.h"
 #include "shell/launch/game_utilities.h"
+#include "tools/text_numbers.h"
 
 namespace tools {
 namespace {
@@ -22,11 +21,7 @@ constexpr const char* kEndTime = "EndTime";
 
 std::optional<double> EndTime(const platform::RoomValues& properties) {
   if (const auto whole = properties.Int(kEndTime)) return *whole;
-  const std::string text = properties.Text(kEndTime);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return Decimal(properties.Text(kEndTime));
 }
 
 }  // namespace

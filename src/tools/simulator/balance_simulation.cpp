@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +10,7 @@
 #include "bingo/rooms/random_weighted.h"
 #include "engine/system/random.h"
 #include "shell/foundations/z_helper.h"
+#include "tools/text_numbers.h"
 
 namespace tools {
 namespace {
@@ -23,22 +23,6 @@ constexpr int kEarliestAIBingo = 10, kLatestFirstAIBingo = 15;
 constexpr int kFewestOthersBeforeShuffle = 8, kMostOthersBeforeShuffle = 20;
 constexpr float kWholeNumberLimit = 1e7F;
 const char* const kDashes = "------------------------------------------------------";
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
-
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-  text = Trim(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 /// Takes a uniformly drawn entry out of the list.
 int TakeRandom(std::vector<int>& list, engine::Random& random) {
@@ -296,7 +280,7 @@ std::optional<SessionOutput> BalanceSimulation::RunSession(const RoomProperties&
   const TesterRoomIndex row = position < roomRows.size() ? roomRows[position] : TesterRoomIndex{};
   bool win = false;
   if (useRoomTable) {
-    const auto bonus = ParseNumber<float>(row.maxText);
+    const auto bonus = Decimal(row.maxText);
     if (!roomTableRead || position >= localRoomsMinMax.size() || position >= localNumberOfBingos.size() ||
         !bonus) {
       failure = fmt::format("room {} has no correct-calls range in the room table", room.RoomIndex);
@@ -307,7 +291,7 @@ std::optional<SessionOutput> BalanceSimulation::RunSession(const RoomProperties&
     const LocalMinMax pool = localNumberOfBingos[position];
     totalAIBingos = static_cast<int>(std::nearbyint(random.Range(pool.min, pool.max + 1)));
   } else {
-    const auto share = ParseNumber<float>(row.minText), bonus = ParseNumber<float>(row.maxText);
+    const auto share = Decimal(row.minText), bonus = Decimal(row.maxText);
     if (!share || !bonus) {
       failure = fmt::format("room {} has no win chance on the screen", room.RoomIndex);
       return std::nullopt;
@@ -396,11 +380,11 @@ std::optional<SessionOutput> BalanceSimulation::RunSession(const RoomProperties&
 
 SimulationRun BalanceSimulation::RunToSim(const SimulatorInputs& inputs) {
   SimulationRun run;
-  const auto cards = ParseNumber<int>(inputs.cards), bet = ParseNumber<int>(inputs.betLevel);
-  const auto roundsToRun = ParseNumber<int>(inputs.rounds), needed = ParseNumber<int>(inputs.bingosNeeded);
+  const auto cards = WholeNumber(inputs.cards), bet = WholeNumber(inputs.betLevel);
+  const auto roundsToRun = WholeNumber(inputs.rounds), needed = WholeNumber(inputs.bingosNeeded);
   supplies.clear();
   for (const SimulatorInputs::PowerupSupply& supply : inputs.powerups) {
-    const auto amount = ParseNumber<int>(supply.count);
+    const auto amount = WholeNumber(supply.count);
     if (supply.on && !amount) {
       run.failure = fmt::format("the count of {} is not a whole number", supply.id);
       return run;

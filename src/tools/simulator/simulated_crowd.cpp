@@ -6,6 +6,7 @@
 #include "engine/loading/registration.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
+#include "tools/simulator/simulator_cards.h"
 #include "tools/simulator/tester_ai.h"
 
 namespace {
@@ -34,19 +35,7 @@ void TesterAICard::Initialize(int totalValues, int maxBingosCount, int index,
   cardIndex = index;
   emptySlotIndices.clear();
   notDaubedSlotIndices.clear();
-  slotNumbers.assign(static_cast<size_t>(totalSlotCount), 0);
-  const int perColumn = std::max(totalValues / kColumns, kRows);
-  engine::Random& random = engine::Random::Game();
-  for (int column = 0; column < kColumns; ++column) {
-    std::vector<int> pool(static_cast<size_t>(perColumn));
-    for (int value = 0; value < perColumn; ++value) pool[static_cast<size_t>(value)] = value + 1;
-    for (int row = 0; row < kRows; ++row) {
-      const int drawn = random.Range(0, static_cast<int>(pool.size()));
-      slotNumbers[static_cast<size_t>(column * kRows + row)] =
-          pool[static_cast<size_t>(drawn)] + perColumn * column;
-      pool.erase(pool.begin() + drawn);
-    }
-  }
+  slotNumbers = tools::DealColumns(totalValues, engine::Random::Game());
   for (int slot = 0; slot < totalSlotCount; ++slot) {
     emptySlotIndices.push_back(slot);
     notDaubedSlotIndices.push_back(slot);

@@ -46,6 +46,22 @@ bool HasFullLine(const std::vector<bool>& daubed) {
   return falling || rising || corners;
 }
 
+std::vector<int> DealColumns(int totalValues, engine::Random& random) {
+  std::vector<int> numbers;
+  numbers.reserve(kSimulatedSlots);
+  const int perColumn = std::max(totalValues / kColumns, kRows);
+  for (int column = 0; column < kColumns; ++column) {
+    std::vector<int> pool(static_cast<size_t>(perColumn));
+    for (int value = 0; value < perColumn; ++value) pool[static_cast<size_t>(value)] = value + 1;
+    for (int row = 0; row < kRows; ++row) {
+      const int drawn = random.Range(0, static_cast<int>(pool.size()));
+      numbers.push_back(pool[static_cast<size_t>(drawn)] + perColumn * column);
+      pool.erase(pool.begin() + drawn);
+    }
+  }
+  return numbers;
+}
+
 void BingoCardMimic::Initialize(int totalValues, int cardIndex, const std::vector<int>& initialDaubs,
                                 engine::Random& random) {
   id = cardIndex;
@@ -54,17 +70,9 @@ void BingoCardMimic::Initialize(int totalValues, int cardIndex, const std::vecto
   emptySlotIndices.clear();
   notDaubedSlotIndices.clear();
   daubedIndices.clear();
-  const int perColumn = std::max(totalValues / kColumns, kRows);
-  for (int column = 0; column < kColumns; ++column) {
-    std::vector<int> pool(static_cast<size_t>(perColumn));
-    for (int value = 0; value < perColumn; ++value) pool[static_cast<size_t>(value)] = value + 1;
-    for (int row = 0; row < kRows; ++row) {
-      const int drawn = random.Range(0, static_cast<int>(pool.size()));
-      const int slot = column * kRows + row;
-      slots[static_cast<size_t>(slot)].Initialize(pool[static_cast<size_t>(drawn)] + perColumn * column);
-      pool.erase(pool.begin() + drawn);
-    }
-  }
+  const std::vector<int> numbers = DealColumns(totalValues, random);
+  for (int slot = 0; slot < kSimulatedSlots; ++slot)
+    slots[static_cast<size_t>(slot)].Initialize(numbers[static_cast<size_t>(slot)]);
   for (int slot = 0; slot < kSimulatedSlots; ++slot) {
     emptySlotIndices.push_back(slot);
     notDaubedSlotIndices.push_back(slot);

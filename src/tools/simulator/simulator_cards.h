@@ -70,7 +70,10 @@ class TestBingoWay {
   int pattern = -1;
 };
 
-/// True for every slot of a full line in a list of daubed slots, as a 25-entry mask.
+/// True when the 25-entry mask of daubed slots holds a full column, row, diagonal or the four corners.
 bool HasFullLine(const std::vector<bool>& daubed);
+/// A card's 25 numbers, column by column: column c holds five distinct numbers of the c-th fifth of
+/// 1 ... totalValues, in draw order.
+std::vector<int> DealColumns(int totalValues, engine::Random& random);
 
 }  // namespace tools
