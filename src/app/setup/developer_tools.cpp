@@ -4,6 +4,7 @@
 
 #include "engine/loading/scenes.h"
 #include "engine/system/application.h"
+#include "player/player_manager.h"
 #include "tools/overlay/tool_overlay.h"
 
 namespace app {
@@ -38,11 +39,13 @@ std::string FirstScene(DeveloperTool tool) {
 bool NeedsBackend(DeveloperTool tool) { return tool != DeveloperTool::Simulator; }
 
 OverlayLoader::OverlayLoader() {
-  // A game reset loads the main scene again, and the overlay with it is gone: lay it on again.
+  // Over the signed-in game. A game reset loads the main scene again, and the overlay with it is gone: it
+  // comes back with the next sign-in.
   engine::Application::OnFrameStart.Subscribe(this, [this] {
     if (ToolOverlay::Instance) {
       requested = false;
-    } else if (engine::Scenes::ActiveIndex() == kMainScene && !requested) {
+    } else if (engine::Scenes::ActiveIndex() == kMainScene && !requested && PlayerManager::Instance &&
+               PlayerManager::Instance->IsLoggedIn()) {
       requested = true;
       engine::Scenes::Load(kOverlayScene, engine::Scenes::Mode::Additive);
     }

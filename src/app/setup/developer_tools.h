@@ -17,7 +17,7 @@ std::string FirstScene(DeveloperTool tool);
 /// The simulator plays without a backend, an account or a login.
 bool NeedsBackend(DeveloperTool tool);
 
-/// Lays the testers' overlay over the game's main scene each time that scene loads.
+/// Lays the testers' overlay over the game once the player has signed in, and again after a game reset.
 class OverlayLoader : public engine::Object {
  public:
   OverlayLoader();
