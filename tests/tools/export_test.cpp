@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/cosmetic_catalog.h"
+#include "backend/documents/network_data.h"
 #include "engine/system/files.h"
+#include "meta/collectibles/album.h"
 #include "server_support/child_process.h"
 #include "server_support/temp_folder.h"
 #include "tools/export/export_command.h"
@@ -72,6 +74,11 @@ TEST(CardCatalogue, EndsWithoutADocumentOnAnOverfullSetOrARepeatedId) {
   EXPECT_TRUE(tools::ExportCards(R"({"themes": [{"name": "T", "sets": [{"name": "S", "cards": [
       {"name": "Cat", "rarity": "Common"}, {"name": "Cat", "rarity": "Rare"}]}]}]})")
                   .document);
+  const tools::ExportResult overfull =
+      tools::ExportCards(R"({"themes": [{"name": "T", "sets": [{"name": "Crowd", "cards": [
+      {"name": "A", "rarity": "Epic"}, {"name": "B", "rarity": "Epic"}, {"name": "C", "rarity": "Epic"}]}]}]})");
+  EXPECT_FALSE(overfull.document);
+  EXPECT_NE(overfull.failure.find("Crowd"), std::string::npos);
 }
 
 TEST(AvatarCatalogue, ListsTheShopsAvatarsWithTheirPrices) {
@@ -116,10 +123,25 @@ TEST(ExportCommand, WritesTheShippedAvatarsAndRefusesWhatItCannotBuild) {
   ASSERT_EQ(exitCode, 0) << cards.Output();
   const nlohmann::json written =
       nlohmann::json::parse(engine::Files::Read(folder.Path() + "/cards.json").value());
-  size_t shipped = 0;
-  for (const auto& theme : nlohmann::json::parse(*album)["themes"])
-    for (const auto& set : theme["sets"]) shipped += set["cards"].size();
-  EXPECT_EQ(written["Catalog"].size(), shipped);
+  // Every card of the shipped album, set by set, commons first, under its set's and its theme's names.
+  size_t entry = 0;
+  for (const Theme& theme : ReadAlbum(Networking::NetworkRequestData(*album))) {
+    for (const CardSet& set : theme.Sets) {
+      for (const auto* cards : {&set.CommonCards, &set.RareCards, &set.EpicCards}) {
+        for (const Card* card : *cards) {
+          ASSERT_LT(entry, written["Catalog"].size());
+          const nlohmann::json& row = written["Catalog"][entry++];
+          const std::string id = CardsToJson::GetId(card->Name);
+          EXPECT_EQ(row["ItemId"].get<std::string>().substr(0, id.size()), id);
+          EXPECT_EQ(row["ItemClass"], RarityName(card->Rarity));
+          EXPECT_EQ(row["DisplayName"], set.Set_Name);
+          EXPECT_EQ(row["Description"], theme.ThemeName);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(entry, written["Catalog"].size());
+  EXPECT_GT(entry, 0U);
 }
 
 }  // namespace

@@ -121,36 +121,4 @@ CatalogsData AvatarsToJson::Execute(const std::vector<int>& prices) {
   return document;
 }
 
-std::vector<ExportTheme> ReadAlbumForExport(const std::string& albumJson) {
-  const nlohmann::json album = nlohmann::json::parse(albumJson, nullptr, false);
-  std::vector<ExportTheme> themes;
-  if (!album.is_object() || !album.contains("themes") || !album["themes"].is_array()) return themes;
-  const auto text = [](const nlohmann::json& record, const char* key) {
-    const auto found = record.find(key);
-    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
-  };
-  for (const nlohmann::json& themeRecord : album["themes"]) {
-    if (!themeRecord.is_object()) continue;
-    ExportTheme& theme = themes.emplace_back(ExportTheme{.ThemeName = text(themeRecord, "name")});
-    if (!themeRecord.contains("sets") || !themeRecord["sets"].is_array()) continue;
-    for (const nlohmann::json& setRecord : themeRecord["sets"]) {
-      if (!setRecord.is_object()) continue;
-      ExportSet& set = theme.Sets.emplace_back(ExportSet{.Set_Name = text(setRecord, "name")});
-      if (!setRecord.contains("cards") || !setRecord["cards"].is_array()) continue;
-      for (const nlohmann::json& cardRecord : setRecord["cards"]) {
-        if (!cardRecord.is_object()) continue;
-        const ExportCard card{.Name = text(cardRecord, "name"), .Rarity = text(cardRecord, "rarity")};
-        if (card.Rarity == "Rare") {
-          set.RareCards.push_back(card);
-        } else if (card.Rarity == "Epic") {
-          set.EpicCards.push_back(card);
-        } else {
-          set.CommonCards.push_back({card.Name, "Common"});
-        }
-      }
-    }
-  }
-  return themes;
-}
-
 }  // namespace tools

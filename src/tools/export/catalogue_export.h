@@ -77,7 +77,4 @@ class AvatarsToJson {
   static CatalogsData Execute(const std::vector<int>& prices);
 };
 
-/// The album's content as the export reads it, from the album's data file; empty when the game has none.
-std::vector<ExportTheme> ReadAlbumForExport(const std::string& albumJson);
-
 }  // namespace tools

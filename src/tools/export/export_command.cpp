@@ -1,7 +1,9 @@
 #include "tools/export/export_command.h"
 
 #include "backend/cosmetic_catalog.h"
+#include "backend/documents/network_data.h"
 #include "engine/system/files.h"
+#include "meta/collectibles/album.h"
 
 namespace tools {
 
@@ -23,8 +25,32 @@ ExportResult ExportCatalogue(const std::string& kind) {
   return {.failure = "--export wants cards or avatars, not \"" + kind + "\""};
 }
 
+std::vector<ExportTheme> ExportThemesOf(const std::vector<Theme>& album) {
+  std::vector<ExportTheme> themes;
+  const auto cards = [](const std::vector<Card*>& list) {
+    std::vector<ExportCard> exported;
+    for (const Card* card : list) exported.push_back({card->Name, RarityName(card->Rarity)});
+    return exported;
+  };
+  for (const Theme& theme : album) {
+    ExportTheme& exported = themes.emplace_back(ExportTheme{.ThemeName = theme.ThemeName});
+    for (const CardSet& set : theme.Sets) {
+      exported.Sets.push_back({.Set_Name = set.Set_Name,
+                               .CommonCards = cards(set.CommonCards),
+                               .RareCards = cards(set.RareCards),
+                               .EpicCards = cards(set.EpicCards)});
+    }
+  }
+  return themes;
+}
+
 ExportResult ExportCards(const std::string& albumJson) {
-  const std::vector<ExportTheme> themes = ReadAlbumForExport(albumJson);
+  std::vector<ExportTheme> themes;
+  try {
+    themes = ExportThemesOf(ReadAlbum(Networking::NetworkRequestData(albumJson)));
+  } catch (const std::exception& failure) {
+    return {.failure = std::string("the album cannot be read: ") + failure.what()};
+  }
   if (themes.empty()) return {.failure = "the album holds no themes"};
   return CardsToJson().Execute(themes);
 }
