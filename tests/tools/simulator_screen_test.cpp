@@ -61,6 +61,9 @@ TEST_F(SimulatorScreen, CountsRoomsAndStopsOnAFieldThatIsNoNumber) {
       "tap \"Remove room\"\nexpect #roomCountTXT \"RoomCount : 2\"");
   Get<ui::InputField>("cardUseToField").SetText("two");
   Play("tap \"RUN\"");
+  EXPECT_FALSE(driver->GetRuntime().quitRequested);
+  Play("back");
+  EXPECT_TRUE(driver->GetRuntime().quitRequested) << "Escape leaves the simulator";
   EXPECT_TRUE(Get<ui::Text>("reportTXT").GetText().starts_with("The simulation stopped"))
       << Get<ui::Text>("reportTXT").GetText();
 }
