@@ -22,7 +22,7 @@ constexpr const char* kRoomTable = "resources/Room/{0}.json";
 }  // namespace
 
 void TesterRoomIndex::Show(const RoomProperties& room) {
-  roomNameTXT->SetText(room.RoomName);
+  roomNameTXT->SetLabel(room.RoomName);
   // A round is won as often as the room's first correct-calls share says, plus its win-rate step.
   if (minText->GetText().empty() && !room.correctCallsPercentageBasedOnCards.empty())
     minText->SetText(fmt::format("{}", room.correctCallsPercentageBasedOnCards.front().min));
