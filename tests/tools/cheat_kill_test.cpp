@@ -40,7 +40,7 @@ TEST_F(CheatKill, AKilledGameKeepsTheCoinsOfACheatOnce) {
   for (int kill = 0; kill < kKills; ++kill) {
     ChildProcess game({"plumvale-play", "--data-dir", folder.Path(), "--tool", "overlay"});
     game.Write(
-        fmt::format("until #toolsBTN 30\ntap \"Cheats\"\ntap #CoinsToAdd\nerase 3\ntype \"{}\"\n"
+        fmt::format("until #toolsBTN 30\ntap #CheatsTab\ntap #CoinsToAdd\nerase 3\ntype \"{}\"\n"
                     "tap #cheatCoinsBTN\nsay now\nwait 60\n",
                     kCheat));
     game.ReadUntil("now");
