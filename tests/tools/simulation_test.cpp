@@ -109,6 +109,13 @@ TEST(SimulatorRun, EndsWithoutAReportOnBadFieldsOrABrokenRoomTable) {
   SimulatorInputs words = Inputs(1);
   words.rounds = "ten";
   EXPECT_FALSE(sim.simulation.RunToSim(words).report);
+  for (const auto& [cards, bet] : {std::pair{"0", "1"}, {"5000000", "1"}, {"2", "0"}, {"2", "-3"}}) {
+    SimulatorInputs odd = Inputs(1);
+    odd.cards = cards;
+    odd.betLevel = bet;
+    EXPECT_FALSE(sim.simulation.RunToSim(odd).report) << cards << " cards at bet " << bet;
+  }
+  EXPECT_EQ(sim.simulation.playerFlowers, 9'999'999);
 
   EXPECT_FALSE(sim.simulation.LoadRoomData("{\"rooms\": []}"));
   SimulatorInputs table = Inputs(1);

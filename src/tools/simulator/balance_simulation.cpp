@@ -22,6 +22,7 @@ constexpr int kBingoXP = 25, kBingoCoins = 50, kBingoFlowers = 1;
 constexpr int kEarliestAIBingo = 10, kLatestFirstAIBingo = 15;
 constexpr int kFewestOthersBeforeShuffle = 8, kMostOthersBeforeShuffle = 20;
 constexpr float kWholeNumberLimit = 1e7F;
+constexpr int kMostCards = 1000;
 const char* const kDashes = "------------------------------------------------------";
 
 /// Takes a uniformly drawn entry out of the list.
@@ -399,7 +400,12 @@ SimulationRun BalanceSimulation::RunToSim(const SimulatorInputs& inputs) {
     run.failure = "no room is in play";
     return run;
   }
-  cardsToUse = std::max(*cards, 0);
+  // A card count in the millions would take all memory, and a bet below 1 would pay the player for playing.
+  if (*cards < 1 || *cards > kMostCards || *bet < 1) {
+    run.failure = fmt::format("a run takes 1 to {} cards and a bet level of 1 or more", kMostCards);
+    return run;
+  }
+  cardsToUse = *cards;
   betLevelToUse = *bet;
   sessionsToRun = *roundsToRun;
   bingosNeeded = *needed;
