@@ -54,6 +54,9 @@ TEST(CheatFields, TakeOnlyWholeNumbersAndCapTheHiddenObjects) {
   EXPECT_FALSE(tools::WholeNumber("12a"));
   EXPECT_FALSE(tools::WholeNumber("1.5"));
   EXPECT_FALSE(tools::WholeNumber("99999999999"));
+  EXPECT_EQ(tools::Grant("40"), 40);
+  EXPECT_FALSE(tools::Grant("0"));
+  EXPECT_FALSE(tools::Grant("-500"));
   EXPECT_EQ(tools::MissingHiddenObjects(120, 10), 99);
   EXPECT_EQ(tools::MissingHiddenObjects(120, 109), 11);
   EXPECT_EQ(tools::MissingHiddenObjects(120, 120), 0);

@@ -17,6 +17,12 @@
 
 namespace tools {
 
+std::optional<int> Grant(std::string_view text) {
+  const std::optional<int> amount = WholeNumber(text);
+  if (!amount || *amount < 1) return std::nullopt;
+  return amount;
+}
+
 int MissingHiddenObjects(int objectsInRoom, int collected) {
   constexpr int kMostAtOnce = 99;
   return std::clamp(objectsInRoom - collected, 0, kMostAtOnce);
@@ -106,17 +112,17 @@ void DebuggingManager::ToggleHard() {
 }
 
 void DebuggingManager::AddCoins() {
-  if (const auto amount = tools::WholeNumber(CoinsToAdd->GetText()))
+  if (const auto amount = tools::Grant(CoinsToAdd->GetText()))
     CurrencyManager::Instance->AddCoins(*amount, kCheat);
 }
 
 void DebuggingManager::AddFlowers() {
-  if (const auto amount = tools::WholeNumber(FlowersToAdd->GetText()))
+  if (const auto amount = tools::Grant(FlowersToAdd->GetText()))
     CurrencyManager::Instance->AddFlowers(*amount, kCheat);
 }
 
 void DebuggingManager::AddPowerups() {
-  const auto count = tools::WholeNumber(PowerupsToAdd->GetText());
+  const auto count = tools::Grant(PowerupsToAdd->GetText());
   if (!count) return;
   PowerupStorage& storage = *PowerupStorage::Instance;
   storage.AddPowerups(storage.GetRandomPowerups(*count, *count, *count, *count), kCheat);
@@ -154,20 +160,20 @@ void AdminController::Start() {
 }
 
 void AdminController::AddValues() {
-  const auto coins = tools::WholeNumber(Coins->GetText());
-  const auto flowers = tools::WholeNumber(Flowers->GetText());
+  const auto coins = tools::Grant(Coins->GetText());
+  const auto flowers = tools::Grant(Flowers->GetText());
   if (!coins || !flowers) return;
   CurrencyManager::Instance->AddCoins(*coins, kCheat);
   CurrencyManager::Instance->AddFlowers(*flowers, kCheat);
 }
 
 void AdminController::AddEXP() {
-  if (const auto xp = tools::WholeNumber(EXP->GetText())) PlayerManager::Instance->AddXP(*xp, true);
+  if (const auto xp = tools::Grant(EXP->GetText())) PlayerManager::Instance->AddXP(*xp, true);
 }
 
 void AdminController::AddFreeAutoDaubs() {
-  if (const auto rounds = tools::WholeNumber(FreeAutoDaub->GetText()))
-    engine::Prefs::SetInt(PlayerPrefsKeys::FreeAutoDaubs, *rounds);
+  const auto rounds = tools::WholeNumber(FreeAutoDaub->GetText());
+  if (rounds && *rounds >= 0) engine::Prefs::SetInt(PlayerPrefsKeys::FreeAutoDaubs, *rounds);
 }
 
 void AdminController::ChangeGameSpeed() {

@@ -12,6 +12,9 @@
 
 namespace tools {
 
+/// The amount that a cheat's field grants: a whole number above 0. The wallet and the server take no
+/// negative grants, so those grant nothing too.
+std::optional<int> Grant(std::string_view text);
 /// Hidden objects that a cheat adds to a room: what is missing, at most 99.
 int MissingHiddenObjects(int objectsInRoom, int collected);
 
