@@ -3,6 +3,7 @@
 #include <optional>
 #include <random>
 
+#include "app/setup/developer_commands.h"
 #include "app/setup/game.h"
 #include "engine/system/files.h"
 #include "engine/system/services.h"
@@ -21,6 +22,10 @@ int main(int argc, char** argv) try {
   commandLine.add_option("--window", windowSize, "The window's size")->type_name("WxH");
   commandLine.add_flag("--fullscreen", fullscreen, "Fill the screen");
   commandLine.set_version_flag("--version", "Plumvale " PLUMVALE_VERSION);
+  // The developer tools answer to options that --help does not list, since their cheats pay through the
+  // wallet.
+  app::DeveloperOptions developer;
+  app::AddDeveloperOptions(commandLine, developer);
   try {
     commandLine.parse(argc, argv);
   } catch (const CLI::Success& helpOrVersion) {
@@ -28,6 +33,8 @@ int main(int argc, char** argv) try {
   } catch (const CLI::ParseError& mistake) {
     throw std::invalid_argument(std::string(mistake.what()) + " (--help lists the flags)");
   }
+  if (const std::optional<int> exitCode = app::RunDeveloperCommand(developer)) return *exitCode;
+  options.tool = app::ParseDeveloperTool(developer.tool);
   if (!options.serverUrl.empty() && !platform::RelayAddress::Of(options.serverUrl)) {
     throw std::invalid_argument("--server wants an address such as http://example.org:8750, not \"" +
                                 options.serverUrl + "\"");
@@ -43,7 +50,7 @@ int main(int argc, char** argv) try {
   };
   std::optional<app::Game> game;
   try {
-    game.emplace(options);
+    game.emplace(options, app::FirstScene(options.tool));
   } catch (const std::exception& failure) {
     // The game has written it to its log too; a player who started it from a menu sees no terminal.
     std::fprintf(stderr, "plumvale: %s\n", failure.what());

@@ -133,7 +133,8 @@ Outcome Compare(const ServerAccount& after, const ServerAccount& before, const S
 // It holds because each backend call waits until the frame that made it is on disk: otherwise a kill can let
 // a payout's first calls through and lose the frame that marked the round paid.
 TEST_F(Interruption, AGameKilledAfterARoundOrAPurchaseIsPaidWholeOnceAtTheRelaunch) {
-  // PLUMVALE_KILLS sets the number of rounds; every fifth is followed by a purchase.
+  // PLUMVALE_KILLS sets the number of rounds; every fifth is followed by a purchase, and another by the
+  // collection of a message's gift.
   const char* asked = std::getenv("PLUMVALE_KILLS");
   const int kills = asked ? std::atoi(asked) : __has_feature(address_sanitizer) ? 4 : 12;
   constexpr int kSeeds = 4;
@@ -171,6 +172,9 @@ TEST_F(Interruption, AGameKilledAfterARoundOrAPurchaseIsPaidWholeOnceAtTheRelaun
   const auto round = [](float seconds) { return fmt::format("enter-round\ndaub\nwait {:.2f}", seconds); };
   const std::string purchase = "tap #addCoinsBTN\ntap #coin_pack_1/buyBTN\ntap #storeBuy";
   constexpr int kPackCoins = 5000;
+  // The welcome message of the default settings, and its gift.
+  const std::string collect = "tap #InboxBTN\ntap \"Welcome to Plumvale!\"\ntap #collectBTN";
+  const ServerAccount kWelcome{.coins = 500, .flowers = 10, .powerups = 2};
 
   // The same seed plays the same round, which the uninterrupted game is paid for.
   std::map<int, ServerAccount> paidInFull;
@@ -183,29 +187,38 @@ TEST_F(Interruption, AGameKilledAfterARoundOrAPurchaseIsPaidWholeOnceAtTheRelaun
   }
 
   std::map<std::string, int> counts;
-  const auto killAndRelaunch = [&](int seed, bool buying) {
+  enum class Act { Round, Purchase, Collect };
+  const auto killAndRelaunch = [&](int seed, Act act) {
     const TempFolder folder;
     const ServerAccount before = newPlayer(folder);
     const float moment = random.Range(0.0F, kSecondsAfterTheEnd);
+    const std::string tap = act == Act::Purchase ? purchase : collect;
     const auto game =
-        play(folder, seed, buying ? fmt::format("{}\nwait {:.2f}", purchase, moment) : round(moment));
+        play(folder, seed, act == Act::Round ? round(moment) : fmt::format("{}\nwait {:.2f}", tap, moment));
     usleep(random.Range(kShortestDelayMicroseconds, kLongestDelayMicroseconds));
     ASSERT_EQ(game->End(SIGKILL), -1) << game->Output();
 
     const ServerAccount after = Visit(folder, "until #Lobby_MENU 30\nwait 3", server.Url());
-    ServerAccount whole = buying ? before : paidInFull[seed];
-    if (buying) whole.coins += kPackCoins;
+    ServerAccount whole = act == Act::Round ? paidInFull[seed] : before;
+    if (act == Act::Purchase) whole.coins += kPackCoins;
+    if (act == Act::Collect) {
+      whole.coins += kWelcome.coins;
+      whole.flowers += kWelcome.flowers;
+      whole.powerups += kWelcome.powerups;
+    }
     whole.userId = after.userId;
     const Outcome outcome = Compare(after, before, whole);
-    ++counts[fmt::format("{} {}", buying ? "purchase" : "round", NameOf(outcome))];
-    // Either way, the round or the purchase had been made when the game was killed.
-    EXPECT_EQ(outcome, Outcome::Whole) << fmt::format(
-        "{} killed {:.2f} s after {}: {} became {}, not {}", buying ? "purchase" : "round", moment,
-        buying ? "the tap" : "the end", before.Describe(), after.Describe(), whole.Describe());
+    const char* name = act == Act::Round ? "round" : act == Act::Purchase ? "purchase" : "collect";
+    ++counts[fmt::format("{} {}", name, NameOf(outcome))];
+    // Either way, the round, the purchase or the claim had been made when the game was killed.
+    EXPECT_EQ(outcome, Outcome::Whole) << fmt::format("{} killed {:.2f} s after {}: {} became {}, not {}",
+                                                      name, moment, act == Act::Round ? "the end" : "the tap",
+                                                      before.Describe(), after.Describe(), whole.Describe());
   };
   for (int kill = 0; kill < kills; ++kill) {
-    killAndRelaunch(kill % kSeeds, false);
-    if (kill % 5 == 4) killAndRelaunch(kill % kSeeds, true);
+    killAndRelaunch(kill % kSeeds, Act::Round);
+    if (kill % 5 == 4) killAndRelaunch(kill % kSeeds, Act::Purchase);
+    if (kill % 5 == 2) killAndRelaunch(kill % kSeeds, Act::Collect);
   }
   for (const auto& [outcome, count] : counts) std::printf("%s: %d\n", outcome.c_str(), count);
 }
@@ -251,6 +264,9 @@ TEST_F(Interruption, AQuestClaimKilledAtAnyMomentIsPaidExactlyWhenItIsSaved) {
     ChildProcess game({"plumvale-play", "--data-dir", folder.Path(), "--seed", std::to_string(kill)});
     game.Write("include " + PlayFolder() +
                "/steps/back-to-lobby.play\nif #dailySpinPUP back\nwait 1\n"
+               "if #CollectiblesHintUIEG include " +
+               PlayFolder() +
+               "/steps/past-the-album.play\n"
                "tap #QuestsBTN\nuntil #questsPUP\ntap #claimButton\nsay now\nwait 60\n");
     game.ReadUntil("now");
     usleep(random.Range(0, kLongestDelayMicroseconds));
@@ -267,6 +283,35 @@ TEST_F(Interruption, AQuestClaimKilledAtAnyMomentIsPaidExactlyWhenItIsSaved) {
     EXPECT_EQ(after.flowers, before.flowers + flowers) << before.Describe() << " became " << after.Describe();
   }
   EXPECT_GT(claims, 0) << "no draw had a quest to claim";
+}
+
+// A card pack is bought, and the game killed while its answer or the album's save is on the way: the price is
+// taken once, and the five cards that the server drew are the player's at the relaunch.
+TEST_F(Interruption, AGameKilledWhileAPackOpensKeepsItsCardsAndPaysOnce) {
+  constexpr int kKills = __has_feature(address_sanitizer) ? 2 : 4;
+  constexpr int kPackCoins = 800;
+  constexpr int kLongestDelayMicroseconds = 3000;
+  engine::Random random(3);
+  for (int kill = 0; kill < kKills; ++kill) {
+    const TempFolder folder;
+    const ServerAccount before = Visit(folder,
+                                       "set /levelRewards/packs/first 0\nset /levelRewards/packs/most 0\n"
+                                       "set /collectiblesSettings/newPercentage 100\n"
+                                       "include steps/level-four.play\ninclude steps/past-the-album.play");
+    ChildProcess game({"plumvale-play", "--data-dir", folder.Path(), "--seed", std::to_string(kill)});
+    game.Write(
+        fmt::format("include {}/steps/back-to-lobby.play\ntap #CollectiblesBTN\ntap #packsTab\n"
+                    "tap #commonPackSettings/BuyPackButton\ntap #confirmBTN\nwait {:.2f}\nsay now\nwait 60\n",
+                    PlayFolder(), random.Range(0.0F, 1.0F)));
+    game.ReadUntil("now");
+    usleep(random.Range(0, kLongestDelayMicroseconds));
+    ASSERT_EQ(game.End(SIGKILL), -1) << game.Output();
+
+    const ServerAccount after = Visit(folder,
+                                      "include steps/back-to-lobby.play\ntap #CollectiblesBTN\n"
+                                      "expect #totalCollectedCardsTXT \"5/60\"\nback\nuntil #Lobby_MENU");
+    EXPECT_EQ(after.coins, before.coins - kPackCoins) << before.Describe() << " became " << after.Describe();
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The script lines that do sums with the figures on screen, for amounts that chance decides.
 #include <fmt/core.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <string>
 
 #include "app/play/driver.h"
 #include "app/play/screen_reader.h"
@@ -22,12 +24,13 @@ std::optional<long> Figure(const std::string& target) {
 long ValueOf(const Driver& driver, const std::string& term) {
   if (term.starts_with('-')) return -ValueOf(driver, term.substr(1));
   if (const auto note = driver.notes.find(term); note != driver.notes.end()) return note->second;
+  if (!term.empty() && term.find_first_not_of("0123456789") == std::string::npos) return std::stol(term);
   if (!term.starts_with('#')) throw PlayFailure(term + " has not been noted");
   if (const std::optional<long> figure = Figure(term)) return *figure;
   throw PlayFailure(term + " is not on screen");
 }
 
-// Keeps the sum of figures and earlier notes under a name: `note won #coinsTXT -before`.
+// Keeps the sum of figures, earlier notes and whole numbers under a name: `note won #coinsTXT -before 5`.
 const PlayCommand kNote("note", [](Driver& driver, const Words& words) {
   const std::vector<std::string_view> terms = engine::Split(words.rest);
   long sum = 0;

@@ -7,12 +7,14 @@ namespace server {
 
 void AddAccount(FunctionTable& table);
 void AddBooster(FunctionTable& table);
+void AddCards(FunctionTable& table);
 void AddCosmetics(FunctionTable& table);
 void AddCurrencies(FunctionTable& table);
 void AddDailyRewards(FunctionTable& table);
 void AddFriends(FunctionTable& table);
 void AddGameAccounts(FunctionTable& table);
 void AddIdentities(FunctionTable& table);
+void AddInbox(FunctionTable& table);
 void AddInventory(FunctionTable& table);
 void AddLeaderboards(FunctionTable& table);
 void AddLogins(FunctionTable& table);
@@ -28,12 +30,14 @@ inline FunctionTable AllFeatures() {
   FunctionTable table;
   AddAccount(table);
   AddBooster(table);
+  AddCards(table);
   AddCosmetics(table);
   AddCurrencies(table);
   AddDailyRewards(table);
   AddFriends(table);
   AddGameAccounts(table);
   AddIdentities(table);
+  AddInbox(table);
   AddInventory(table);
   AddLeaderboards(table);
   AddLogins(table);
