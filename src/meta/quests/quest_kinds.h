@@ -11,19 +11,25 @@ struct SessionProperties;
 
 void ParseValue(std::string_view text, PowerUpTypes& type);
 
-// Each kind counts one event of the game. The round's events are those of the ordinary round alone, so the
-// tutorial's round counts for no quest.
-
-class DaubQuest final : public Quest {
+/// What the kinds do alike: unsubscribing ends what they listen to, and completion tells the manager and
+/// stops listening.
+class QuestKind : public Quest {
  public:
-  std::string Title() const override;
-  std::string Description() const override;
-  void SubscribeToHandler() override;
   void UnsubscribeToHandler() override { StopListening(); }
   void QuestCompleted() override { ReportCompleted(); }
 };
 
-class DaubColumnQuest final : public Quest {
+// Each kind counts one event of the game. The round's events are those of the ordinary round alone, so the
+// tutorial's round counts for no quest.
+
+class DaubQuest final : public QuestKind {
+ public:
+  std::string Title() const override;
+  std::string Description() const override;
+  void SubscribeToHandler() override;
+};
+
+class DaubColumnQuest final : public QuestKind {
  public:
   /// 0 "B" to 4 "O".
   Setting<int> ColumnIndex{this, "ColumnIndex"};
@@ -31,11 +37,9 @@ class DaubColumnQuest final : public Quest {
   std::string Title() const override;
   std::string Description() const override;
   void SubscribeToHandler() override;
-  void UnsubscribeToHandler() override { StopListening(); }
-  void QuestCompleted() override { ReportCompleted(); }
 };
 
-class DaubOddEvenQuest final : public Quest {
+class DaubOddEvenQuest final : public QuestKind {
  public:
   enum class NumberType { Odd, Even };
   Setting<NumberType> numberType{this, "numberType", NumberType::Odd};
@@ -43,22 +47,19 @@ class DaubOddEvenQuest final : public Quest {
   std::string Title() const override;
   std::string Description() const override;
   void SubscribeToHandler() override;
-  void UnsubscribeToHandler() override { StopListening(); }
-  void QuestCompleted() override { ReportCompleted(); }
 };
 void ParseValue(std::string_view text, DaubOddEvenQuest::NumberType& type);
 
-class BingoQuest final : public Quest {
+class BingoQuest final : public QuestKind {
  public:
   std::string Title() const override;
   std::string Description() const override;
   void SubscribeToHandler() override;
-  void UnsubscribeToHandler() override { StopListening(); }
   void QuestCompleted() override;
 };
 
 /// Counts the bingos of a card in the multi-bingo rooms by their place on the card.
-class MultipleBingoQuest final : public Quest {
+class MultipleBingoQuest final : public QuestKind {
  public:
   enum class BingoType { Bingo, DoubleBingo, TripleBingo, QuadraBingo };
   Setting<BingoType> bingoType{this, "bingoType", BingoType::Bingo};
@@ -66,22 +67,19 @@ class MultipleBingoQuest final : public Quest {
   std::string Title() const override;
   std::string Description() const override;
   void SubscribeToHandler() override;
-  void UnsubscribeToHandler() override { StopListening(); }
   void QuestCompleted() override;
 };
 void ParseValue(std::string_view text, MultipleBingoQuest::BingoType& type);
 
 /// Counts every round that starts.
-class RoundQuest final : public Quest {
+class RoundQuest final : public QuestKind {
  public:
   std::string Title() const override;
   std::string Description() const override;
   void SubscribeToHandler() override;
-  void UnsubscribeToHandler() override { StopListening(); }
-  void QuestCompleted() override { ReportCompleted(); }
 };
 
-class RoundCardsQuest final : public Quest {
+class RoundCardsQuest final : public QuestKind {
  public:
   /// The least card count of a counted round, one for each tier.
   Setting<std::vector<int>> cardsInRange{this, "cardsInRange"};
@@ -89,12 +87,10 @@ class RoundCardsQuest final : public Quest {
   std::string Title() const override;
   std::string Description() const override;
   void SubscribeToHandler() override;
-  void UnsubscribeToHandler() override { StopListening(); }
-  void QuestCompleted() override { ReportCompleted(); }
   void OnRoundStart(const SessionProperties& sessionProperties);
 };
 
-class RoundBetLevelQuest final : public Quest {
+class RoundBetLevelQuest final : public QuestKind {
  public:
   /// The least bet level of a counted round, one for each tier.
   Setting<std::vector<int>> betsInRange{this, "betsInRange"};
@@ -102,68 +98,54 @@ class RoundBetLevelQuest final : public Quest {
   std::string Title() const override;
   std::string Description() const override;
   void SubscribeToHandler() override;
-  void UnsubscribeToHandler() override { StopListening(); }
-  void QuestCompleted() override { ReportCompleted(); }
 };
 
-class PowerupQuest final : public Quest {
+class PowerupQuest final : public QuestKind {
  public:
   std::string Title() const override;
   std::string Description() const override;
   void SubscribeToHandler() override;
-  void UnsubscribeToHandler() override { StopListening(); }
-  void QuestCompleted() override { ReportCompleted(); }
 };
 
-class SpecificPowerupQuest final : public Quest {
+class SpecificPowerupQuest final : public QuestKind {
  public:
   Setting<PowerUpTypes> TargetPowerup{this, "TargetPowerup", PowerUpTypes::SingleDaub};
 
   std::string Title() const override;
   std::string Description() const override;
   void SubscribeToHandler() override;
-  void UnsubscribeToHandler() override { StopListening(); }
-  void QuestCompleted() override { ReportCompleted(); }
 };
 
-class LevelupQuest final : public Quest {
+class LevelupQuest final : public QuestKind {
  public:
   std::string Title() const override;
   std::string Description() const override;
   void SubscribeToHandler() override;
-  void UnsubscribeToHandler() override { StopListening(); }
-  void QuestCompleted() override { ReportCompleted(); }
 };
 
 /// Counts every completed store purchase.
-class RealPurchaseQuest final : public Quest {
+class RealPurchaseQuest final : public QuestKind {
  public:
   std::string Title() const override;
   std::string Description() const override;
   void SubscribeToHandler() override;
-  void UnsubscribeToHandler() override { StopListening(); }
-  void QuestCompleted() override { ReportCompleted(); }
 };
 
 /// Counts hidden-object rooms completed; inactive once every room's pictures are done.
-class HOGQuest final : public Quest {
+class HOGQuest final : public QuestKind {
  public:
   std::string Title() const override;
   std::string Description() const override;
   void SubscribeToHandler() override;
-  void UnsubscribeToHandler() override { StopListening(); }
-  void QuestCompleted() override { ReportCompleted(); }
   bool IsActive() const override;
 };
 
 /// Counts finished missions; active only while a mission is set up and running.
-class MissionQuest final : public Quest {
+class MissionQuest final : public QuestKind {
  public:
   std::string Title() const override;
   std::string Description() const override;
   void SubscribeToHandler() override;
-  void UnsubscribeToHandler() override { StopListening(); }
-  void QuestCompleted() override { ReportCompleted(); }
   bool IsActive() const override;
 };
 
