@@ -4,10 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/graphics/geometry.h"
+#include "engine/system/application.h"
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 #include "engine/system/shared_library.h"
@@ -131,9 +134,21 @@ struct Mixer::Device {
   }
 
   void WhenOpen(std::function<void()> job) {
-    thread.Add([this, job = std::move(job)] {
+    auto ifOpen = [this, job = std::move(job)] {
       if (open) job();
-    });
+    };
+    if (waiting)
+      waiting->push_back(std::move(ifOpen));
+    else
+      thread.Add(std::move(ifOpen));
+  }
+
+  /// Main thread: opens the device, then plays what was asked for meanwhile.
+  void StartOpening() {
+    thread.Add([this] { Open(); });
+    std::vector<std::function<void()>> asked = std::move(*waiting);
+    waiting.reset();
+    for (auto& job : asked) thread.Add(std::move(job));
   }
 
   const SoundLibrary* mix = nullptr;
@@ -142,11 +157,19 @@ struct Mixer::Device {
   std::map<std::string, std::shared_ptr<Mix_Chunk>> chunks;
   std::shared_ptr<Mix_Music> music;
   Voice musicVoice = nullptr;
+  /// What was asked for before the device began to open; only the main thread touches it.
+  std::optional<std::vector<std::function<void()>>> waiting{std::in_place};
+  Object scope;
   Worker thread;
 };
 
 Mixer::Mixer() : device(std::make_unique<Device>()) {
-  device->thread.Add([this] { device->Open(); });
+  // Loading the sound library beside the first frame would slow it down, and hold up the threads that the
+  // game starts meanwhile.
+  Application::OnWindowOpen.Subscribe(&device->scope, [this] {
+    Application::OnWindowOpen.Unsubscribe(&device->scope);
+    device->StartOpening();
+  });
 }
 
 Mixer::~Mixer() {

@@ -205,6 +205,7 @@ void Window::Show() {
   if (std::exchange(parts->shownOnce, true)) return;
   Log::Info("The window is open.");
   ReturnLargeBuffers();
+  Application::OnWindowOpen.Raise();
 }
 
 void Window::Run(Runtime& runtime) {
