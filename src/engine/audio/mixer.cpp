@@ -138,7 +138,7 @@ struct Mixer::Device {
       if (open) job();
     };
     if (waiting)
-      waiting->push_back(std::move(ifOpen));
+      waiting->emplace_back(std::move(ifOpen));
     else
       thread.Add(std::move(ifOpen));
   }
