@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <future>
 #include <optional>
 #include <random>
 
@@ -42,15 +43,19 @@ int main(int argc, char** argv) try {
 
   engine::RuntimeSettings& settings = options.runtime;
   settings.screenPixels = app::ParseWindowSize(windowSize);
-  engine::Window window("Plumvale", settings.screenPixels, fullscreen);
   if (settings.dataFolder.empty()) settings.dataFolder = engine::Files::DefaultDataFolder("Plumvale");
   settings.seed = std::random_device()();
   settings.wallClock = [] {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   };
+  // The game sets itself up while the window opens: the one waits for its files, the other for the display.
+  // Until the window is open the game makes no frame and draws nothing.
   std::optional<app::Game> game;
+  std::future<void> settingUp =
+      std::async(std::launch::async, [&] { game.emplace(options, app::FirstScene(options.tool)); });
+  engine::Window window("Plumvale", settings.screenPixels, fullscreen);
   try {
-    game.emplace(options, app::FirstScene(options.tool));
+    settingUp.get();
   } catch (const std::exception& failure) {
     // The game has written it to its log too; a player who started it from a menu sees no terminal.
     std::fprintf(stderr, "plumvale: %s\n", failure.what());

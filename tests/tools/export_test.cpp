@@ -131,8 +131,9 @@ TEST(ExportCommand, WritesTheShippedAvatarsAndRefusesWhatItCannotBuild) {
         for (const Card* card : *cards) {
           ASSERT_LT(entry, written["Catalog"].size());
           const nlohmann::json& row = written["Catalog"][entry++];
-          const std::string id = CardsToJson::GetId(card->Name);
-          EXPECT_EQ(row["ItemId"].get<std::string>().substr(0, id.size()), id);
+          // The export names each card as the album and the server's catalogue do.
+          EXPECT_EQ(row["ItemId"], card->ItemID);
+          EXPECT_EQ(row["ItemId"], CardsToJson::GetId(card->Name));
           EXPECT_EQ(row["ItemClass"], RarityName(card->Rarity));
           EXPECT_EQ(row["DisplayName"], set.Set_Name);
           EXPECT_EQ(row["Description"], theme.ThemeName);

@@ -1,7 +1,6 @@
 // The script lines that do sums with the figures on screen, for amounts that chance decides.
 #include <fmt/core.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <string>
 
