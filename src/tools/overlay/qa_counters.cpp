@@ -132,13 +132,10 @@ void GameResults::ResetResults() {
   Subscribe();
 }
 
-template <class Manager>
-void GameResults::FollowMissions(Manager* missions) {
-  if constexpr (requires { missions->OnMissionComplete.Unsubscribe(this); }) {
-    if (!missions) return;
-    missions->OnMissionComplete.Unsubscribe(this);
-    missions->OnMissionComplete.Subscribe(this, &GameResults::OnMissionComplete);
-  }
+void GameResults::FollowMissions(MissionsManager* missions) {
+  if (!missions) return;
+  missions->OnMissionComplete.Unsubscribe(this);
+  missions->OnMissionComplete.Subscribe(this, &GameResults::OnMissionComplete);
 }
 
 void GameResults::Unsubscribe() {

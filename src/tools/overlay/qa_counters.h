@@ -8,6 +8,8 @@
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
 
+class MissionsManager;
+
 class BingoCard;
 class CardSlot;
 struct BingoData;
@@ -94,9 +96,7 @@ class GameResults final : public engine::Component {
   void OnPurchaseMade();
   void OnRoomComplete();
   void OnMissionComplete();
-  /// The mission announces its completions once it has them.
-  template <class Manager>
-  void FollowMissions(Manager* missions);
+  void FollowMissions(MissionsManager* missions);
 
   /// One for each counter, in the order of QaCounter.
   Fields<ui::Text> labels{this, "counterTXT"};

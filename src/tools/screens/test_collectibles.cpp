@@ -24,12 +24,9 @@ const engine::Registration<TestCollectibles> kRegistration("TestCollectibles",
                                                              &TestCollectibles::UpdateCounter}});
 
 /// The album tells its packs' prices once it has them.
-template <class Album>
-std::optional<InGamePrice> AlbumPrice(Album* album, int packIndex) {
-  if constexpr (requires { album->GetPackSettings(packIndex)->PackPricing; }) {
-    if (album) {
-      if (const auto* pack = album->GetPackSettings(packIndex)) return pack->PackPricing;
-    }
+std::optional<InGamePrice> AlbumPrice(CollectiblesManager* album, int packIndex) {
+  if (album) {
+    if (const auto* pack = album->GetPackSettings(packIndex)) return pack->PackPricing;
   }
   return std::nullopt;
 }

@@ -61,56 +61,37 @@ const engine::Registration<TestQuests> kRegistration("TestQuests",
                                                       {"PassHour", &TestQuests::PassHour},
                                                       {"PassSecondsBefore", &TestQuests::PassSecondsBefore}});
 
-/// The quests manager's daily quests, as far as the manager offers them: one that keeps no daily list gives
-/// none.
-template <class Manager>
+/// The quests manager's daily quests.
 class ManagerQuests final : public tools::DailyQuestControls {
  public:
   int Count() const override {
-    if constexpr (requires(Manager& manager) { manager.DailyQuests().size(); }) {
-      if (Manager::Instance) return static_cast<int>(Manager::Instance->DailyQuests().size());
-    }
-    return 0;
+    return QuestsManager::Instance ? static_cast<int>(QuestsManager::Instance->DailyQuests().size()) : 0;
   }
   int RequiredAmount(int position) const override {
-    if constexpr (requires(Manager& manager) { manager.DailyQuests()[0]->RequiredAmount; }) {
-      if (position < Count())
-        return Manager::Instance->DailyQuests()[static_cast<size_t>(position)]->RequiredAmount;
-    }
-    return 0;
+    return position < Count() ? At(position).RequiredAmount : 0;
   }
   void IncreaseProgress(int position) override {
-    if constexpr (requires(Manager& manager) { manager.DailyQuests()[0]->IncreasePorgress(); }) {
-      if (position < Count())
-        Manager::Instance->DailyQuests()[static_cast<size_t>(position)]->IncreasePorgress();
-    }
+    if (position < Count()) At(position).IncreasePorgress();
   }
   void Restart(int position, int playerLevel) override {
-    if constexpr (requires(Manager& manager) {
-                    manager.DailyQuests()[0]->ClearData();
-                    manager.DailyQuests()[0]->Initialize(0, *manager.DailyQuests()[0]->GetQuestSlot(),
-                                                         nullptr);
-                  }) {
-      if (position >= Count()) return;
-      auto& quest = *Manager::Instance->DailyQuests()[static_cast<size_t>(position)];
-      quest.ClearData();
-      if (const auto slot = quest.GetQuestSlot()) quest.Initialize(playerLevel, *slot, nullptr);
-    }
+    if (position >= Count()) return;
+    auto& quest = At(position);
+    quest.ClearData();
+    if (const auto slot = quest.GetQuestSlot()) quest.Initialize(playerLevel, *slot, nullptr);
   }
   void InitializeQuests() override {
-    if constexpr (requires(Manager& manager) { manager.InitializeQuests(nullptr); }) {
-      if (Manager::Instance) Manager::Instance->InitializeQuests(nullptr);
-    }
+    if (QuestsManager::Instance) QuestsManager::Instance->InitializeQuests(nullptr);
   }
   void StartNewQuestsCycle(bool forced) override {
-    if constexpr (requires(Manager& manager) { manager.StartNewQuestsCycle(false); }) {
-      if (Manager::Instance) Manager::Instance->StartNewQuestsCycle(forced);
-    }
+    if (QuestsManager::Instance) QuestsManager::Instance->StartNewQuestsCycle(forced);
   }
   void SaveAllQuestsData(bool fresh) override {
-    if constexpr (requires(Manager& manager) { manager.SaveAllQuestsData(false); }) {
-      if (Manager::Instance) Manager::Instance->SaveAllQuestsData(fresh);
-    }
+    if (QuestsManager::Instance) QuestsManager::Instance->SaveAllQuestsData(fresh);
+  }
+
+ private:
+  static Quest& At(int position) {
+    return *QuestsManager::Instance->DailyQuests()[static_cast<size_t>(position)];
   }
 };
 
@@ -118,7 +99,7 @@ class ManagerQuests final : public tools::DailyQuestControls {
 
 tools::QuestTester& TestQuests::Tester() {
   if (!tester) {
-    questsManager = std::make_unique<ManagerQuests<QuestsManager>>();
+    questsManager = std::make_unique<ManagerQuests>();
     tester = std::make_unique<tools::QuestTester>(*questsManager, *firstPlayTime);
   }
   return *tester;
