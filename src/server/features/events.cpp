@@ -68,7 +68,8 @@ std::optional<Schedule> ReadSchedule(const Json& entry) {
   if (start == entry.end() || !start->is_number_integer() || !length || *length <= 0) return std::nullopt;
   const auto tools = entry.find("startingTools");
   const int startingTools = tools != entry.end() ? AsInt(*tools, 0, kMaxInt).value_or(0) : 0;
-  return Schedule{kind, &*data, start->get<Time>(), *length, every.value_or(0), announce.value_or(0), startingTools};
+  return Schedule{kind,         &*data, start->get<Time>(), *length, every.value_or(0), announce.value_or(0),
+                  startingTools};
 }
 
 /// The schedules that the operator's settings hold, one a kind, the first of each kind winning.
@@ -79,7 +80,8 @@ std::vector<Schedule> Schedules(const Settings& settings) {
   for (const Json& entry : entries) {
     const std::optional<Schedule> schedule = ReadSchedule(entry);
     if (!schedule) continue;
-    if (std::ranges::any_of(found, [&](const Schedule& known) { return known.kind == schedule->kind; })) continue;
+    if (std::ranges::any_of(found, [&](const Schedule& known) { return known.kind == schedule->kind; }))
+      continue;
     found.push_back(*schedule);
   }
   return found;
@@ -111,12 +113,9 @@ std::optional<Json> RecordOf(const Schedule& schedule, Time now) {
   if (!run || now < run->start - schedule.announce) return std::nullopt;
   const State state = now < run->start ? State::Waiting : State::Playing;
   const Time until = state == State::Waiting ? run->start : run->end;
-  return Json{{"id", IdOf(schedule, run->number)},
-              {"name", schedule.kind->name},
-              {"endTime", run->end / kSecond},
-              {"remainingTime", (until - now + kSecond - 1) / kSecond},
-              {"state", static_cast<int>(state)},
-              {"data", *schedule.data}};
+  return Json{{"id", IdOf(schedule, run->number)}, {"name", schedule.kind->name},
+              {"endTime", run->end / kSecond},     {"remainingTime", (until - now + kSecond - 1) / kSecond},
+              {"state", static_cast<int>(state)},  {"data", *schedule.data}};
 }
 
 void WriteEvents(Call& call, Json& data) {
@@ -160,9 +159,9 @@ Json FreshProgress(const Schedule& schedule) {
             {"rewards", Json::array()},
             {"isCompleted", false}};
   }
-  return {{"tool", schedule.startingTools},   {"round", 0},
-          {"currentCocktail", 0},             {"cocktailProgress", {0, 0, 0}},
-          {"cocktailFill", {0, 0, 0}},        {"isCompleted", false}};
+  return {{"tool", schedule.startingTools}, {"round", 0},
+          {"currentCocktail", 0},           {"cocktailProgress", {0, 0, 0}},
+          {"cocktailFill", {0, 0, 0}},      {"isCompleted", false}};
 }
 
 Json GetEventData(Call& call) {
@@ -198,13 +197,21 @@ struct ContentFile {
   std::string bytes, digest;
 };
 
+/// The shipped content lies beside the default documents. The folder of those may be a link, so its
+/// parent is taken from the path as written.
+std::filesystem::path ShippedContentDir(const Settings& settings) {
+  std::filesystem::path defaults = std::filesystem::path(settings.DefaultsDir()).lexically_normal();
+  if (!defaults.has_filename()) defaults = defaults.parent_path();
+  return defaults.parent_path() / "events";
+}
+
 std::optional<ContentFile> ReadContent(const Settings& settings, const std::string& name) {
   static std::mutex mutex;
   static std::map<std::string, ContentFile> cache;
   // The operator's folder first, so that a newer content can be served without a new build.
   for (const std::filesystem::path& path :
        {std::filesystem::path(settings.DataDir()) / "events" / (name + ".content"),
-        std::filesystem::path(settings.DefaultsDir()) / ".." / "events" / (name + ".content")}) {
+        ShippedContentDir(settings) / (name + ".content")}) {
     std::error_code error;
     const auto stamp = std::filesystem::last_write_time(path, error);
     if (error) continue;
