@@ -51,11 +51,18 @@ struct Run {
   Time start, end;
 };
 
+/// The text under `key`, or an empty one when the operator wrote anything else.
+std::string_view TextAt(const Json& object, const char* key) {
+  const auto found = object.find(key);
+  return found != object.end() && found->is_string() ? std::string_view(found->get_ref<const std::string&>())
+                                                     : std::string_view();
+}
+
 std::optional<Schedule> ReadSchedule(const Json& entry) {
   if (!entry.is_object()) return std::nullopt;
-  const Kind* kind = KindNamed(entry.value("name", ""));
+  const Kind* kind = KindNamed(TextAt(entry, "name"));
   const auto data = entry.find("data");
-  if (!kind || data == entry.end() || !data->is_object() || data->value("type", "") != kind->type) {
+  if (!kind || data == entry.end() || !data->is_object() || TextAt(*data, "type") != kind->type) {
     return std::nullopt;
   }
   const auto seconds = [&entry](const char* key) -> std::optional<Time> {
