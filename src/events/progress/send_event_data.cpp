@@ -24,7 +24,10 @@ void LogSave(const INetworkResponse& answer) {
 
 }  // namespace
 
-void SendEventData::Awake() { Instance = this; }
+// The main scene's one serves every event scene; one that an event scene brings does not replace it.
+void SendEventData::Awake() {
+  if (!Instance) Instance = this;
+}
 
 void SendEventData::SaveClickerEventData(int id, ClickerUserData& userProgress, int maxRound) {
   userProgress.tool -= 1;
