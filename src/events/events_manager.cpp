@@ -131,7 +131,7 @@ void EventsManager::SetUpRecord(const NetworkData& record, int i) {
   EventButton& button = *eventButtonList[i];
   button.index = i;
   button.eventID = event.id;
-  event.btns.push_back(&button.GetNode());
+  event.btns.emplace_back(&button.GetNode());
 
   const std::optional<EventKindInfo> kind = KindByName(event.name);
   // An event that ended before the login keeps its place in the list, and nothing else.

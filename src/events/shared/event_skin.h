@@ -4,8 +4,6 @@
 
 #include "engine/ui/image.h"
 
-#include <string>
-
 /// Dresses its node's image from the open event's content asset when it starts: the picture field `field`,
 /// or entry `index` of the picture list `field` when `index` is 0 or more. An asset without that entry leaves
 /// the image as the scene file has it.
