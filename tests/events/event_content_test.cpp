@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/files.h"
 #include "engine/system/prefs.h"
 #include "events/clicker/clicker_tools.h"
 #include "events/content/event_content_pack.h"
@@ -86,6 +87,26 @@ TEST_F(ClickerToolsTest, BoughtToolsAreDeliveredOnceAcrossALostAnswer) {
 
   engine::Prefs::SetString("CLICKERGAME_OWED_TOOLS", "[{\"order\": 3}, 7, {\"order\": \"x\", \"tools\": -4}");
   EXPECT_EQ(ClickerTools::Owed(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class KeptContent : public GameTest {};
+
+TEST_F(KeptContent, ADamagedCopyIsReplacedByTheServersOne) {
+  Launch();
+  const std::string kept = engine::Files::Data("event-DevazerivEvuve.content");
+  engine::Files::Write(kept, "PVEVENT1\x05");
+  Play(
+      "include steps/reach-event-level.play\ntap #ClickerGameBTN\nuntil #clickerGame_MENU 20\nuntil "
+      "#howToPlayPUP");
+  const std::optional<std::string> bytes = engine::Files::Read(kept);
+  ASSERT_TRUE(bytes);
+  const std::optional<EventContentPack> pack = ReadEventContentPack(*bytes);
+  ASSERT_TRUE(pack);
+  EXPECT_EQ(pack->eventType, "ClickerGame");
 }
 
 }  // namespace
