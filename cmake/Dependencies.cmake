@@ -1,6 +1,8 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+# The sound and network libraries are opened when first needed, so only their headers take part in the build.
+pkg_check_modules(SDL_MIXER REQUIRED SDL2_mixer)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 find_package(pugixml REQUIRED)
 find_package(nlohmann_json REQUIRED)

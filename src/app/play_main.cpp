@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "app/play/driver.h"
+#include "app/setup/developer_tools.h"
 
 int main(int argc, char** argv) try {
   app::Driver::Options options;
@@ -18,8 +19,11 @@ int main(int argc, char** argv) try {
       ->type_name("N");
   commandLine.add_flag("--log", options.printLog, "Print the game's log");
   commandLine.add_option("SCRIPT", script, "The script; standard input unless given");
+  std::string tool;
+  commandLine.add_option("--tool", tool)->group("");
   CLI11_PARSE(commandLine, argc, argv);
   options.screenPixels = app::ParseWindowSize(windowSize);
+  options.tool = app::ParseDeveloperTool(tool);
 
   app::Driver driver(options);
   if (script.empty()) {

@@ -4,6 +4,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "server/call_queue.h"
 #include "server/http_front.h"
@@ -41,6 +44,27 @@ void Serve(const std::string& dataDir, const server::FrontOptions& options) {
   front.Run();
 }
 
+/// What the operator's "message" command puts into the inboxes.
+struct MessageOptions {
+  std::string to;
+  bool all = false;
+  std::string title;
+  std::string text;
+  int coins = 0;
+  int flowers = 0;
+  std::vector<std::string> items;
+  int days = 7;
+};
+
+void SendMessage(const std::string& dataDir, const MessageOptions& message) {
+  server::Server backend({.dataDir = dataDir, .defaultsDir = DefaultsDir()});
+  const nlohmann::json letter = {{"title", message.title}, {"description", message.text},
+                                 {"coins", message.coins}, {"flowers", message.flowers},
+                                 {"items", message.items}, {"days", message.days}};
+  const int sent = backend.SendMessage(message.all ? "" : message.to, letter.dump());
+  fmt::print("Sent to {} {}.\n", sent, sent == 1 ? "inbox" : "inboxes");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -62,7 +86,30 @@ int main(int argc, char** argv) try {
       ->type_name("DIR")
       ->capture_default_str();
   app.set_version_flag("--version", "plumvale-server " PLUMVALE_VERSION);
+  app.fallthrough();
+
+  MessageOptions message;
+  CLI::App* send = app.add_subcommand(
+      "message",
+      "Puts a message, with a gift if you like, into one player's inbox or everybody's, and exits");
+  auto* to = send->add_option("--to", message.to, "The player's id")->type_name("PLAYER");
+  send->add_flag("--all", message.all, "Every account on this server")->excludes(to);
+  send->add_option("--title", message.title, "The message's title")->required();
+  send->add_option("--text", message.text, "The message itself")->required();
+  send->add_option("--coins", message.coins, "Coins that it pays")->check(CLI::NonNegativeNumber);
+  send->add_option("--flowers", message.flowers, "Flowers that it pays")->check(CLI::NonNegativeNumber);
+  send->add_option("--item", message.items, "A power-up that it pays, such as DoubleDaub; repeat it for more")
+      ->type_name("NAME");
+  send->add_option("--days", message.days, "How long it stays in the inbox")
+      ->check(CLI::Range(1, 365))
+      ->capture_default_str();
+
   CLI11_PARSE(app, argc, argv);
+  if (send->parsed()) {
+    if (message.to.empty() && !message.all) throw CLI::RequiredError("--to or --all");
+    SendMessage(dataDir, message);
+    return EXIT_SUCCESS;
+  }
   Serve(dataDir, options);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -37,6 +37,8 @@ void PUNManager::Awake() {
 }
 
 void PUNManager::Start() {
+  // The rooms' test screen runs without a player.
+  if (!PlayerManager::Instance) return;
   PlayerManager::Instance->OnPlayerLogin.Subscribe(
       this, [this](const auto&, bool linking) { OnPlayerLogin(linking); });
 }
@@ -51,7 +53,7 @@ void PUNManager::OnPlayerLogin(bool explicitLinking) {
 
 void PUNManager::ConnectToMaster() {
   if (attemptingToConnectToMaster) return;
-  UpdateNickName(PlayerManager::Instance->PlayerName());
+  if (PlayerManager::Instance) UpdateNickName(PlayerManager::Instance->PlayerName());
   Log::Info("Attempting to connect to master");
   attemptingToConnectToMaster = true;
   if (RealtimeRooms::Get().Connect()) return;

@@ -20,6 +20,7 @@ inline constexpr std::string_view kSetPlayer = "setPlayer";
 inline constexpr std::string_view kJoinLobby = "joinLobby";
 inline constexpr std::string_view kCreateRoom = "createRoom";
 inline constexpr std::string_view kJoinRoom = "joinRoom";
+inline constexpr std::string_view kJoinRandomRoom = "joinRandomRoom";
 inline constexpr std::string_view kLeaveRoom = "leaveRoom";
 inline constexpr std::string_view kCloseRoom = "closeRoom";
 inline constexpr std::string_view kSetRoom = "setRoom";

@@ -12,6 +12,7 @@
 #include "server/core/secrets.h"
 #include "server/core/tickets.h"
 #include "server/features/features.h"
+#include "server/features/inbox.h"
 
 namespace server {
 namespace {
@@ -99,6 +100,32 @@ class Server::Core {
   void SetSetting(std::string_view pointer, std::string_view value) {
     const std::scoped_lock lock(mutex);
     settings.Set(pointer, value);
+  }
+
+  int SendMessage(std::string_view player, std::string_view text) {
+    Letter letter;
+    try {
+      letter = ReadLetter(protocol::ParseJson(text));
+    } catch (const Failure& failure) {
+      throw std::runtime_error(failure.what());
+    }
+    const std::scoped_lock lock(mutex);
+    db.Run("BEGIN IMMEDIATE");
+    try {
+      int sent = 1;
+      if (player.empty()) {
+        sent = SendLetterToAll(db, Now(), letter);
+      } else if (db.QueryOne("SELECT 1 FROM players WHERE id = ?", {player})) {
+        SendLetter(db, Now(), std::string(player), letter);
+      } else {
+        throw std::runtime_error(fmt::format("No account has the id {}.", player));
+      }
+      db.Run("COMMIT");
+      return sent;
+    } catch (...) {
+      if (db.InTransaction()) db.Run("ROLLBACK");
+      throw;
+    }
   }
 
   bool NeedsPreparing(std::string_view call) const {
@@ -250,6 +277,10 @@ std::optional<Answer> Server::Prepare(TimedRequest& request) { return core->Prep
 
 void Server::SetSetting(std::string_view pointer, std::string_view value) {
   core->SetSetting(pointer, value);
+}
+
+int Server::SendMessage(std::string_view player, std::string_view message) {
+  return core->SendMessage(player, message);
 }
 
 Time Server::Now() const { return core->Now(); }

@@ -74,6 +74,11 @@ class Server {
   /// keeps the change in the data folder's settings.json. Throws `std::runtime_error` for a bad argument.
   void SetSetting(std::string_view pointer, std::string_view value);
 
+  /// Puts a message into the inbox of one account, or of every account when `player` is empty, and returns
+  /// how many inboxes that was. `message` is the JSON text of {title, description, coins?, flowers?, items?,
+  /// days?}. Throws `std::runtime_error` for a bad message or an unknown account.
+  int SendMessage(std::string_view player, std::string_view message);
+
   Time Now() const;
 
   /// What the player should hear of the start: that a damaged database was set aside, and where.

@@ -198,7 +198,8 @@ Outcome Compare(const ServerAccount& after, const ServerAccount& before, const S
 // It holds because each backend call waits until the frame that made it is on disk: otherwise a kill can let
 // a payout's first calls through and lose the frame that marked the round paid.
 TEST_F(Interruption, AGameKilledAfterARoundOrAPurchaseIsPaidWholeOnceAtTheRelaunch) {
-  // PLUMVALE_KILLS sets the number of rounds; every fifth is followed by a purchase.
+  // PLUMVALE_KILLS sets the number of rounds; every fifth is followed by a purchase, and another by the
+  // collection of a message's gift.
   const char* asked = std::getenv("PLUMVALE_KILLS");
   const int kills = asked ? std::atoi(asked) : __has_feature(address_sanitizer) ? 4 : 12;
   constexpr int kSeeds = 4;
@@ -236,6 +237,9 @@ TEST_F(Interruption, AGameKilledAfterARoundOrAPurchaseIsPaidWholeOnceAtTheRelaun
   const auto round = [](float seconds) { return fmt::format("enter-round\ndaub\nwait {:.2f}", seconds); };
   const std::string purchase = "tap #addCoinsBTN\ntap #coin_pack_1/buyBTN\ntap #storeBuy";
   constexpr int kPackCoins = 5000;
+  // The welcome message of the default settings, and its gift.
+  const std::string collect = "tap #InboxBTN\ntap \"Welcome to Plumvale!\"\ntap #collectBTN";
+  const ServerAccount kWelcome{.coins = 500, .flowers = 10, .powerups = 2};
 
   // The same seed plays the same round, which the uninterrupted game is paid for.
   std::map<int, ServerAccount> paidInFull;
@@ -248,29 +252,38 @@ TEST_F(Interruption, AGameKilledAfterARoundOrAPurchaseIsPaidWholeOnceAtTheRelaun
   }
 
   std::map<std::string, int> counts;
-  const auto killAndRelaunch = [&](int seed, bool buying) {
+  enum class Act { Round, Purchase, Collect };
+  const auto killAndRelaunch = [&](int seed, Act act) {
     const TempFolder folder;
     const ServerAccount before = newPlayer(folder);
     const float moment = random.Range(0.0F, kSecondsAfterTheEnd);
+    const std::string tap = act == Act::Purchase ? purchase : collect;
     const auto game =
-        play(folder, seed, buying ? fmt::format("{}\nwait {:.2f}", purchase, moment) : round(moment));
+        play(folder, seed, act == Act::Round ? round(moment) : fmt::format("{}\nwait {:.2f}", tap, moment));
     usleep(random.Range(kShortestDelayMicroseconds, kLongestDelayMicroseconds));
     ASSERT_EQ(game->End(SIGKILL), -1) << game->Output();
 
     const ServerAccount after = Visit(folder, "until #Lobby_MENU 30\nwait 3", server.Url());
-    ServerAccount whole = buying ? before : paidInFull[seed];
-    if (buying) whole.coins += kPackCoins;
+    ServerAccount whole = act == Act::Round ? paidInFull[seed] : before;
+    if (act == Act::Purchase) whole.coins += kPackCoins;
+    if (act == Act::Collect) {
+      whole.coins += kWelcome.coins;
+      whole.flowers += kWelcome.flowers;
+      whole.powerups += kWelcome.powerups;
+    }
     whole.userId = after.userId;
     const Outcome outcome = Compare(after, before, whole);
-    ++counts[fmt::format("{} {}", buying ? "purchase" : "round", NameOf(outcome))];
-    // Either way, the round or the purchase had been made when the game was killed.
-    EXPECT_EQ(outcome, Outcome::Whole) << fmt::format(
-        "{} killed {:.2f} s after {}: {} became {}, not {}", buying ? "purchase" : "round", moment,
-        buying ? "the tap" : "the end", before.Describe(), after.Describe(), whole.Describe());
+    const char* name = act == Act::Round ? "round" : act == Act::Purchase ? "purchase" : "collect";
+    ++counts[fmt::format("{} {}", name, NameOf(outcome))];
+    // Either way, the round, the purchase or the claim had been made when the game was killed.
+    EXPECT_EQ(outcome, Outcome::Whole) << fmt::format("{} killed {:.2f} s after {}: {} became {}, not {}",
+                                                      name, moment, act == Act::Round ? "the end" : "the tap",
+                                                      before.Describe(), after.Describe(), whole.Describe());
   };
   for (int kill = 0; kill < kills; ++kill) {
-    killAndRelaunch(kill % kSeeds, false);
-    if (kill % 5 == 4) killAndRelaunch(kill % kSeeds, true);
+    killAndRelaunch(kill % kSeeds, Act::Round);
+    if (kill % 5 == 4) killAndRelaunch(kill % kSeeds, Act::Purchase);
+    if (kill % 5 == 2) killAndRelaunch(kill % kSeeds, Act::Collect);
   }
   for (const auto& [outcome, count] : counts) std::printf("%s: %d\n", outcome.c_str(), count);
 }

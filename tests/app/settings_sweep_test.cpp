@@ -96,8 +96,8 @@ std::string ScriptFor(const Damage& damage) {
   // The album reads its settings at login; below level 4 its button tells that it is locked.
   if (key.starts_with("/collectiblesSettings"))
     script += "tap #CollectiblesBTN\nuntil #CollectiblesLobbyLockedUIE\n";
-  for (const char* button :
-       {"DailyBonusBTN", "wheelBTN", "addCoinsBTN", "addFlowersBTN", "addPowerupsBTN", "bundlesBTN"}) {
+  for (const char* button : {"DailyBonusBTN", "wheelBTN", "addCoinsBTN", "addFlowersBTN", "addPowerupsBTN",
+                             "bundlesBTN", "InboxBTN"}) {
     script += fmt::format("if #{0} tap #{0}\nwait 0.3\nback\nwait 0.1\nif #dailySpinPUP back\n", button);
   }
   return script + "enter-round\ndaub 1";

@@ -22,6 +22,8 @@ class OlderClient : public BackendRig {
 TEST_F(OlderClient, FailuresAndMissingOperationsAnswerWithErrors) {
   LogInAsGuest();
   EXPECT_TRUE(Do(&M::GetMessages).HasErrors);
+  // It cannot claim the account's messages, so its details hold none, though the account has its welcome.
+  EXPECT_FALSE(Details().ScriptData->ContainsKey("inbox"));
   EXPECT_FALSE(Do(&M::UnlinkFacebookAccount));
   EXPECT_TRUE(Do(&M::VirtualPurchase, "frame_8", "Profiles", 9000, "COINS").HasErrors);
   Awaited<PurchasedResponse> gift;

@@ -26,6 +26,19 @@ class Tracer final : public engine::Component {
 };
 const engine::Registration<Tracer> kTracer("Tracer");
 
+/// Notes its updates, and in its next update does what it is given.
+class Updater final : public engine::Component {
+ public:
+  std::function<void()> next;
+
+ private:
+  void Update() override {
+    trace += "update:" + GetNode().Id() + " ";
+    if (next) std::exchange(next, nullptr)();
+  }
+};
+const engine::Registration<Updater> kUpdater("Updater");
+
 Sequence Tick(Ref<Tracer> owner, std::shared_ptr<int> ticks) {
   for (;; co_await Wait(1)) *ticks += owner->IsActive() ? 1 : 100;
 }
@@ -70,6 +83,36 @@ TEST_F(Lifetime, AllWakeThenAllAreEnabledThenAllStart) {
   NodeWithId("late").SetActive(false);
   NodeWithId("late").SetActive(true);
   EXPECT_EQ(trace, "wake:late enable:late start:late disable:late enable:late ");
+}
+
+TEST_F(Lifetime, UpdatesKeepTheOrderOfStartingWhileOthersAreHiddenShownAndStarted) {
+  LoadScene(R"(<Updater id="a"/><Updater id="b"/><Updater id="c"/><Updater id="late" active="false"/>)");
+  Step();
+  trace.clear();
+  NodeWithId("b").SetActive(false);
+  Step();
+  EXPECT_EQ(std::exchange(trace, ""), "update:a update:c ");
+  NodeWithId("b").SetActive(true);
+  Step();
+  EXPECT_EQ(std::exchange(trace, ""), "update:a update:b update:c ");
+
+  NodeWithId("b").SetActive(false);
+  Get<Updater>("a").next = [] {
+    NodeWithId("c").SetActive(false);
+    NodeWithId("b").SetActive(true);
+    NodeWithId("late").SetActive(true);
+  };
+  Step();
+  EXPECT_EQ(std::exchange(trace, ""), "update:a update:b ")
+      << "one started in an update waits for the next frame";
+  Step();
+  EXPECT_EQ(std::exchange(trace, ""), "update:a update:b update:late ");
+  NodeWithId("c").SetActive(true);
+  NodeWithId("a").Destroy();
+  Step();
+  EXPECT_EQ(std::exchange(trace, ""), "update:a update:b update:c update:late ") << "to the end of its frame";
+  Step();
+  EXPECT_EQ(trace, "update:b update:c update:late ");
 }
 
 TEST_F(Lifetime, ADestroyedOwnerLastsToTheEndOfTheFrameAndTakesItsSequenceAlong) {

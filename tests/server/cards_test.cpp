@@ -13,13 +13,17 @@ class Cards : public EmbeddedServerTest {
     return {{"Catalog", "Cards"}, {"ItemId", item}, {"Currency", currency}, {"Price", price}};
   }
 
-  /// The rarity of each card of the catalogue, by id.
-  std::map<std::string, std::string> Rarities() const {
-    std::map<std::string, std::string> rarities;
+  struct Entry {
+    std::string rarity;
+    int deck = 0;
+  };
+  /// The rarity and theme of each card of the catalogue, by id.
+  std::map<std::string, Entry> Rarities() const {
+    std::map<std::string, Entry> rarities;
     std::ifstream file(server_support::DefaultsDir() + "/cards.json");
     const Json catalog = Json::parse(file);
     for (const Json& entry : catalog["Catalog"]) {
-      if (entry["ItemClass"] == "Card") rarities[entry["ItemId"]] = entry["Rarity"];
+      if (entry["ItemClass"] == "Card") rarities[entry["ItemId"]] = {entry["Rarity"], entry["Deck"]};
     }
     return rarities;
   }
@@ -38,10 +42,9 @@ TEST_F(Cards, ABoughtPackTakesItsPriceOnceAndDrawsFiveCardsOfItsTheme) {
   EXPECT_EQ(session.Balance(), coins - 800);
   EXPECT_EQ(Count(items), 5);
   const auto rarities = Rarities();
-  for (const Json& item : items)
-    EXPECT_TRUE(item["ItemId"].get<std::string>().starts_with("garden_")) << item;
+  for (const Json& item : items) EXPECT_EQ(rarities.at(item["ItemId"]).deck, 0) << item;
   // The last slot of a common pack is rare or epic.
-  EXPECT_NE(rarities.at(items.back()["ItemId"]), "Common");
+  EXPECT_NE(rarities.at(items.back()["ItemId"]).rarity, "Common");
   // The drawn cards are the player's at once, in the album the game reads.
   const Json album = session.Data()["cardsData"];
   int collected = 0;
@@ -72,7 +75,8 @@ TEST_F(Cards, AnEpicPackEndsWithARareAndAnEpicCard) {
     const Json items = session.Call("PurchaseItem", Pack("seaside_epic_bundle_free", "CN", 0))["Items"];
     std::multiset<std::string> drawn;
     for (const Json& item : items) {
-      for (int use = 0; use < item["UsesIncrementedBy"]; ++use) drawn.insert(rarities.at(item["ItemId"]));
+      for (int use = 0; use < item["UsesIncrementedBy"]; ++use)
+        drawn.insert(rarities.at(item["ItemId"]).rarity);
     }
     EXPECT_EQ(drawn.count("Common"), 3);
     EXPECT_EQ(drawn.count("Rare"), 1);
@@ -98,7 +102,7 @@ TEST_F(Cards, NewCardsComeFirstAndACardDrawnTwiceIsOneEntry) {
   std::set<std::string> ids;
   for (const Json& item : items) {
     const auto id = item["ItemId"].get<std::string>();
-    if (rarities.at(id) == "Common") EXPECT_TRUE(seen.contains(id)) << item;
+    if (rarities.at(id).rarity == "Common") EXPECT_TRUE(seen.contains(id)) << item;
     EXPECT_TRUE(ids.insert(id).second) << "listed twice: " << item;
   }
   EXPECT_EQ(Count(items), 5);

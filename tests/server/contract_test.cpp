@@ -130,6 +130,9 @@ std::vector<Refusal> Refusals() {
       {"SaveTrackedData", Embedded(R"({"Level": 9, "totalCards": "many"})"), Error::BadRequest},
       {"ModifyPowerups", Embedded(R"([{"ID": "a", "Amount": 1}, {"ID": "b", "Amount": -1}])"),
        Error::BadRequest},
+      {"UnlockContainer", R"({"ItemInstanceId": "2"})", Error::ItemNotFound},
+      {"ReadMessage", R"({"ID": "1 "})", Error::ItemNotFound},
+      {"ReadAndClaimAllMessages", R"({"IDs": "[\"1\", 2]"})", Error::BadRequest},
       // Last, since over HTTP it ends the connection.
       {"ResetPlayerData", std::string(protocol::kMaxBodyBytes, ' ') + "{}", Error::TooLarge},
   };
@@ -172,11 +175,17 @@ TEST_P(Contract, AnswersWhatTheGameReliesOn) {
   }
 }
 
+/// The account details without what counts down by itself: the seconds that each message has left.
+Json Lasting(Json details) {
+  for (Json& message : details["data"]["inbox"]["messages"]) message.erase("expiration");
+  return details;
+}
+
 TEST_P(Contract, RefusesBadRequestsAndChangesNothing) {
   const Session session = Connect("device");
   session.Call("SavePowerupsCollection", {{"Data", R"([{"ID": "a", "Amount": 1}])"}});
   const Session observer = Connect("device");
-  const Json before = observer.Call("GetAccountDetails", {{"ID", observer.id}});
+  const Json before = Lasting(observer.Call("GetAccountDetails", {{"ID", observer.id}}));
   EXPECT_EQ(session.transport({"GetAccountDetails", "", ""}).error, Error::InvalidTicket);
   EXPECT_EQ(session.transport({"ResetPlayerData", session.id, ""}).error, Error::InvalidTicket);
   for (const Refusal& refusal : Refusals()) {
@@ -184,7 +193,7 @@ TEST_P(Contract, RefusesBadRequestsAndChangesNothing) {
     const protocol::Answer answer = session.transport({refusal.call, session.ticket, refusal.body});
     EXPECT_EQ(answer.error, refusal.error);
     EXPECT_FALSE(answer.message.empty());
-    EXPECT_EQ(observer.Call("GetAccountDetails"), before);
+    EXPECT_EQ(Lasting(observer.Call("GetAccountDetails")), before);
   }
 }
 

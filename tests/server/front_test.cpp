@@ -41,6 +41,40 @@ void SaveUntilUnreachable(const Session& session, std::atomic<int>& answered) {
   }
 }
 
+TEST(ServerProgram, TheOperatorWritesToAPlayerOrToAllWhileItServes) {
+  const server_support::TempFolder folder;
+  const ServerProcess process(folder.Path());
+  const Session ann = GuestAt(process.Url(), "ann");
+  const Session bob = GuestAt(process.Url(), "bob");
+  const auto send = [&](std::vector<std::string> words) {
+    words.insert(words.begin(), {"plumvale-server", "--data-dir", folder.Path(), "message"});
+    server_support::ChildProcess command(words);
+    const int code = command.Finish();
+    return std::pair(code, command.Output());
+  };
+  const auto [toAnn, annOutput] = send({"--to", ann.id, "--title", "Sorry", "--text", "For the wait.",
+                                        "--coins", "500", "--item", "DoubleDaub", "--item", "DoubleDaub"});
+  EXPECT_EQ(toAnn, 0) << annOutput;
+  EXPECT_NE(annOutput.find("Sent to 1 inbox."), std::string::npos) << annOutput;
+  const auto [toAll, allOutput] = send({"--all", "--title", "Spring", "--text", "Enjoy!", "--days", "2"});
+  EXPECT_EQ(toAll, 0) << allOutput;
+  EXPECT_NE(allOutput.find("Sent to 2 inboxes."), std::string::npos) << allOutput;
+  for (const std::vector<std::string>& wrong :
+       {std::vector<std::string>{"--to", "nobody", "--title", "x", "--text", "y"},
+        {"--all", "--title", "x", "--text", "y", "--item", "Dubble"},
+        {"--title", "x", "--text", "y"},
+        {"--all", "--to", ann.id, "--title", "x", "--text", "y"}}) {
+    EXPECT_NE(send(wrong).first, 0) << wrong.front();
+  }
+
+  const Json annMessages = ann.Call("GetMessages").at("messages");
+  ASSERT_EQ(annMessages.size(), 3);
+  EXPECT_EQ(annMessages[1].at("title"), "Sorry");
+  EXPECT_EQ(annMessages[1].at("rewards").at("items"), (Json{"DoubleDaub", "DoubleDaub"}));
+  EXPECT_EQ(annMessages[2].at("title"), "Spring");
+  EXPECT_EQ(bob.Call("GetMessages").at("messages").size(), 2);
+}
+
 TEST(ServerProgram, LosesNoAnsweredCallAndHalvesNoneWhenKilled) {
   constexpr int kPlayers = 6;
   constexpr int kCallsBeforeTheEnd = 20;

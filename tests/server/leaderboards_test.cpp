@@ -81,15 +81,14 @@ TEST_F(DailyBoard, TheNextDayStartsAfreshAndPaysYesterdaysPlaceOnce) {
   now += kDay;
   player = Guest();
   EXPECT_FALSE(player.Call("GetTodayLeaderboard").contains("playerData"));
-  const int coins = player.Balance();
-  const int flowers = player.Balance("FLOWERS");
   const Json prizes = player.Call("ClaimDailyLeaderboardPrizes").at("prizes");
   ASSERT_EQ(prizes.size(), 1);
   EXPECT_EQ(prizes[0].at("rank"), 2);
-  EXPECT_EQ(player.Balance(), coins + 1200);
-  EXPECT_EQ(player.Balance("FLOWERS"), flowers + 20);
+  EXPECT_EQ(prizes[0].at("coins"), 1200);
+  EXPECT_EQ(prizes[0].at("flowers"), 20);
   EXPECT_TRUE(player.Call("ClaimDailyLeaderboardPrizes").at("prizes").empty());
-  EXPECT_EQ(player.Balance(), coins + 1200);
+  EXPECT_EQ(player.Call("GetMessages").at("messages").back().at("rewards").at("currencies").at("coins"),
+            1200);
 
   // The rival claims later, and the first player's claim has not moved the places.
   now += 3 * kDay;

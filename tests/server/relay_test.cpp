@@ -1,3 +1,5 @@
+#include <set>
+
 #include "protocol/rooms.h"
 #include "server/call_queue.h"
 #include "server/rooms/local_relay.h"
@@ -75,6 +77,37 @@ TEST(Lobby, ListsItsOwnOpenRoomsWithTheirListedProperties) {
   relay.Disconnect(dee.id);
   EXPECT_EQ(bob.Heard(), "roomList roomList");
   EXPECT_EQ(bob.Rooms(), "[]");
+}
+
+TEST(Lobby, JoinsAnyOpenRoomAndTellsEachClientTheRelaysTime) {
+  Relay relay([] { return std::int64_t{1'799'053'200'000}; });
+  Client ann(relay, "Ann");
+  EXPECT_EQ(ann.last["connected"]["time"], 1'799'053'200'000);
+  Client bob(relay, "Bob");
+  bob.Say(R"({"type": "joinRandomRoom"})");
+  EXPECT_EQ(bob.Heard(), "refused");
+  EXPECT_EQ(bob.last["refused"]["request"], "joinRandomRoom");
+
+  ann.Say(kCreate);
+  ann.Say(R"({"type": "leaveRoom"})");
+  ann.Say(R"({"type": "joinLobby", "lobby": "Lily Pond"})");
+  Client cy(relay, "Cy");
+  cy.Say(kCreate);
+  ann.Heard();
+  std::set<std::string> joined;
+  for (int attempt = 0; attempt < 20 && joined.size() < 2; ++attempt) {
+    Client dee(relay, "Dee");
+    dee.Say(R"({"type": "joinRandomRoom"})");
+    EXPECT_EQ(dee.Heard(), "roomJoined");
+    joined.insert(dee.last["roomJoined"]["room"]);
+    relay.Disconnect(dee.id);
+  }
+  // Ann's room ended as she left it; Cy's is the one open room.
+  EXPECT_EQ(joined, std::set<std::string>{"room-2"});
+
+  Relay elsewhere;
+  Client far(elsewhere, "Fay");
+  EXPECT_GT(far.last["connected"]["time"].get<std::int64_t>(), 1'700'000'000'000);
 }
 
 /// Ann, the master, with Bob and Cy: numbers 1, 2 and 3.

@@ -123,7 +123,7 @@ def set_tile(theme, index, card_set, done):
             p.add(place(100, 80, rays(p, 120, 16, 0.5)))
         cards = card_set["cards"]
         for slot, (x, turn) in enumerate(((58, -14), (142, 14), (100, 0))):
-            subject = SUBJECTS[cards[(slot * 4 + 1) % len(cards)]["id"].removeprefix(theme + "_")]
+            subject = SUBJECTS[cards[(slot * 4 + 1) % len(cards)]["picture"].removeprefix(f"album/card_{theme}_")]
             p.add(place(x, 84, emoji(subject, 0, 0, 64, filter=sticker(p, INK, 0.8)), turn=turn))
         p.vignette(0.15)
     return p.svg()

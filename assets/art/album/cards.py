@@ -12,8 +12,9 @@ ALBUM = Path(__file__).resolve().parents[2] / "data" / "album.json"
 SIDE = 150
 
 def card_art(theme, set_index, card):
-    subject = card["id"].removeprefix(theme + "_")
-    p = Painter(SIDE, SIDE, seed=card["id"])
+    name = card["picture"].removeprefix("album/card_")
+    subject = name.removeprefix(theme + "_")
+    p = Painter(SIDE, SIDE, seed=name)
     with p.inside(box_outline(0, 0, SIDE, SIDE, 10)):
         SCENERY[theme, set_index](p)
         halo = HALOS[card["rarity"]]

@@ -111,9 +111,34 @@ def chest_open(p):
     return open_chest(p, oval(0, 2, 36, 9, p.linear(WHITE, GOLD.light))) + sparkles(p, (-18, -16, 13), (20, -24, 10))
 
 
+HEART = "M0 15C-14 5-17-5-10-10C-5-13 0-9 0-5C0-9 5-13 10-10C17-5 14 5 0 15Z"
+
+
+def envelope(p):
+    """A letter that waits to be opened, sealed with a heart."""
+    body = "M-44-22q0-8 8-8H36q8 0 8 8V26q0 8-8 8H-36q-8 0-8-8Z"
+    return (path(body, face(p, CREAM), CREAM.outline, 3)
+            + line("M-41 31L-9 4M41 31L9 4", CREAM.dark, 2.5)
+            + path("M-42-26L-4 6Q0 9 4 6L42-26Q40-30 36-30H-36Q-40-30-42-26Z", p.linear(WHITE, CREAM.mid),
+                   CREAM.outline, 2.5)
+            + place(0, 2, path(HEART, dome(p, RED), RED.outline, 2.5), scale=0.95)
+            + shine("M-34-24H-8", 3, 0.9) + sparkles(p, (-40, -40, 13), (42, -36, 10)))
+
+
+def envelope_read(p):
+    """An opened letter, its page pulled half out."""
+    back = "M-44-14L0-46L44-14V26q0 8-8 8H-36q-8 0-8-8Z"
+    page = (box(-30, -40, 60, 52, 5, WHITE, SILVER.outline, 2)
+            + line("M-20-28H20M-20-18H20M-20-8H8", SILVER.dark, 3))
+    pocket = "M-44-14L-4 14Q0 17 4 14L44-14V26q0 8-8 8H-36q-8 0-8-8Z"
+    return (path(back, p.linear(CREAM.dark, CREAM.mid), CREAM.outline, 3) + page
+            + path(pocket, face(p, CREAM), CREAM.outline, 3) + line("M-41 31L-10 8M41 31L10 8", CREAM.dark, 2.5)
+            + place(0, 17, path(HEART, RED.mid, RED.outline, 2), scale=0.45))
+
+
 def pictures():
     yield "gift_box", emblem(128, gift)
     yield "xp", emblem(128, xp_star)
     for motif in (gift_box_open, hidden_object, auto_daub, hint, booster, booster_off, card_pack, chest, chest_open,
-                  calendar, wheel, shop, trophy, video):
+                  calendar, wheel, shop, trophy, video, envelope, envelope_read):
         yield motif.__name__, emblem(128, motif)

@@ -64,14 +64,15 @@ Driver::~Driver() {
 }
 
 void Driver::Launch() {
-  GameOptions settings{.serverUrl = options.serverUrl, .headless = true, .faults = faults.Source()};
+  GameOptions settings{
+      .serverUrl = options.serverUrl, .headless = true, .faults = faults.Source(), .tool = options.tool};
   settings.runtime = {.dataFolder = options.dataFolder,
                       .seed = options.seed + (std::uint64_t(launches++) << 32),
                       .wallClock = [this] { return wallClock.load(); },
                       .screenPixels = options.screenPixels,
                       .lockstep = true,
                       .logToTerminal = options.printLog};
-  game.emplace(settings, options.firstScene);
+  game.emplace(settings, options.tool == DeveloperTool::None ? options.firstScene : FirstScene(options.tool));
   OnLaunch.Raise();
 }
 
@@ -92,6 +93,14 @@ void Driver::Reseed(std::uint64_t seed) {
   if (stepped) throw PlayFailure("seed must be the script's first line, before the game has run");
   game.reset();
   options.seed = seed;
+  launches = 0;
+  Launch();
+}
+
+void Driver::OpenTool(DeveloperTool tool) {
+  if (stepped) throw PlayFailure("tool must come before the game has run, after a seed if there is one");
+  game.reset();
+  options.tool = tool;
   launches = 0;
   Launch();
 }

@@ -31,6 +31,8 @@ class Driver : public engine::Object {
     bool printLog = false;
     /// None when empty.
     std::string firstScene = "launch";
+    /// A tool's own first scene replaces the game's.
+    DeveloperTool tool = DeveloperTool::None;
   };
 
   static constexpr double kFrameSeconds = 1.0 / 60;
@@ -59,6 +61,8 @@ class Driver : public engine::Object {
   /// Starts the game again with this seed; only before its first frame, so that a script that depends on a
   /// drawn figure can fix its seed in its first line.
   void Reseed(std::uint64_t seed);
+  /// Starts again with a developer tool; like Reseed, only before the first frame.
+  void OpenTool(DeveloperTool tool);
   void Quit();
 
   /// The real time that the last frame took.

@@ -92,6 +92,10 @@ const PlayCommand kRelaunch("relaunch",
 const PlayCommand kSeed("seed", [](Driver& driver, const Words& words) {
   driver.Reseed(static_cast<std::uint64_t>(words.Number(0)));
 });
+// Only as a first line, or after `seed`: plays with a developer tool, such as the testers' overlay.
+const PlayCommand kTool("tool", [](Driver& driver, const Words& words) {
+  driver.OpenTool(ParseDeveloperTool(words.Word(0)));
+});
 const PlayCommand kInclude("include",
                            [](Driver& driver, const Words& words) { driver.PlayFile(words.Unquoted(0)); });
 

@@ -34,11 +34,16 @@ engine::Vec2 ParseWindowSize(const std::string& text) {
 
 Game::Game(const GameOptions& options, const std::string& firstScene) : runtime(Complete(options.runtime)) {
   try {
-    ProvideServices(options);
+    if (NeedsBackend(options.tool)) {
+      ProvideServices(options);
+    } else {
+      ProvideToolServices(options);
+    }
   } catch (const std::exception& failure) {
     engine::Runtime::RecordStartFailure(failure.what());
     throw;
   }
+  if (options.tool == DeveloperTool::Overlay) overlay = std::make_unique<OverlayLoader>();
   if (!firstScene.empty()) engine::Scenes::Load(firstScene);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "app/setup/developer_tools.h"
 #include "engine/system/runtime.h"
 #include "platform/backend/fault.h"
 
@@ -14,6 +17,8 @@ struct GameOptions {
   bool headless = false;
   /// Trouble for backend calls; none when empty.
   platform::FaultSource faults;
+  /// A developer tool to open; only hidden options set one.
+  DeveloperTool tool = DeveloperTool::None;
 };
 
 /// Reads "1280x720"; throws std::invalid_argument at anything else.
@@ -25,6 +30,9 @@ class Game {
   explicit Game(const GameOptions& options, const std::string& firstScene = "launch");
 
   engine::Runtime runtime;
+
+ private:
+  std::unique_ptr<OverlayLoader> overlay;
 };
 
 }  // namespace app

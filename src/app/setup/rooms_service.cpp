@@ -1,7 +1,10 @@
 #include "app/setup/rooms_service.h"
 
+#include <cmath>
+
 #include "engine/system/runtime.h"
 #include "engine/system/services.h"
+#include "engine/system/time.h"
 #include "platform/backend/hosted_backend.h"
 #include "platform/rooms/realtime_rooms.h"
 #include "platform/rooms/rooms_transport.h"
@@ -28,7 +31,10 @@ class EmbeddedConnection final : public RoomsTransport::Connection {
 
 class EmbeddedRelay final : public RoomsTransport {
  public:
-  explicit EmbeddedRelay(server::Server& server) : ticketChecks(server), relay(ticketChecks) {}
+  // The relay's clock is the game's wall clock, which the server inside the game keeps too.
+  explicit EmbeddedRelay(server::Server& server)
+      : ticketChecks(server),
+        relay(ticketChecks, [] { return std::llround(engine::Time::UnixSeconds() * 1000); }) {}
 
   std::unique_ptr<Connection> Open(const std::string& ticket, Listener listener) override {
     auto link =

@@ -54,4 +54,8 @@ void ProvideServices(const GameOptions& options) {
   ProvideGameServer(options.serverUrl);
 }
 
+void ProvideToolServices(const GameOptions& options) {
+  if (!options.headless) engine::Services::Provide(std::make_shared<engine::Mixer>());
+}
+
 }  // namespace app

@@ -4,12 +4,16 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/graphics/geometry.h"
+#include "engine/system/application.h"
 #include "engine/system/files.h"
 #include "engine/system/log.h"
+#include "engine/system/shared_library.h"
 #include "engine/system/worker.h"
 
 namespace engine {
@@ -29,6 +33,47 @@ bool MayHaveSound() {
 
 int Level(float volume) { return static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME); }
 
+/// The sound library's functions. The library is opened on the sound thread, beside the first frame.
+struct SoundLibrary {
+  SoundLibrary() {
+    file.Bind(openAudio, "Mix_OpenAudio");
+    file.Bind(closeAudio, "Mix_CloseAudio");
+    file.Bind(allocateChannels, "Mix_AllocateChannels");
+    file.Bind(groupAvailable, "Mix_GroupAvailable");
+    file.Bind(loadWav, "Mix_LoadWAV");
+    file.Bind(freeChunk, "Mix_FreeChunk");
+    file.Bind(playChannel, "Mix_PlayChannel");
+    file.Bind(haltChannel, "Mix_HaltChannel");
+    file.Bind(volume, "Mix_Volume");
+    file.Bind(loadMusic, "Mix_LoadMUS");
+    file.Bind(freeMusic, "Mix_FreeMusic");
+    file.Bind(playMusic, "Mix_PlayMusic");
+    file.Bind(haltMusic, "Mix_HaltMusic");
+    file.Bind(volumeMusic, "Mix_VolumeMusic");
+  }
+
+  static const SoundLibrary& Get() {
+    static const SoundLibrary opened;
+    return opened;
+  }
+
+  SharedLibrary file{"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"};
+  decltype(&Mix_OpenAudio) openAudio = nullptr;
+  decltype(&Mix_CloseAudio) closeAudio = nullptr;
+  decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+  decltype(&Mix_GroupAvailable) groupAvailable = nullptr;
+  decltype(&Mix_LoadWAV) loadWav = nullptr;
+  decltype(&Mix_FreeChunk) freeChunk = nullptr;
+  decltype(&Mix_PlayChannel) playChannel = nullptr;
+  decltype(&Mix_HaltChannel) haltChannel = nullptr;
+  decltype(&Mix_Volume) volume = nullptr;
+  decltype(&Mix_LoadMUS) loadMusic = nullptr;
+  decltype(&Mix_FreeMusic) freeMusic = nullptr;
+  decltype(&Mix_PlayMusic) playMusic = nullptr;
+  decltype(&Mix_HaltMusic) haltMusic = nullptr;
+  decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
+};
+
 }  // namespace
 
 struct Mixer::Device {
@@ -39,65 +84,92 @@ struct Mixer::Device {
   };
 
   void Open() {
-    open = MayHaveSound() && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    if (!MayHaveSound()) return Log::Info("There is no sound device; the game runs silent.");
+    const SoundLibrary& library = SoundLibrary::Get();
+    if (!library.file.Usable())
+      return Log::Warning("The sound library cannot be used, so the game runs silent: " +
+                          library.file.Error());
+    mix = &library;
+    open = mix->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
     if (open)
-      Mix_AllocateChannels(kChannels);
+      mix->allocateChannels(kChannels);
     else
       Log::Info("There is no sound device; the game runs silent.");
   }
 
   void Close() {
     if (!open) return;
-    Mix_HaltChannel(-1);
+    mix->haltChannel(-1);
     channels = {};
     chunks.clear();
     music.reset();
-    Mix_CloseAudio();
+    mix->closeAudio();
   }
 
   void Loop(Voice voice, const std::string& path, float volume) {
-    music.reset(Mix_LoadMUS(path.c_str()), &Mix_FreeMusic);
+    music.reset(mix->loadMusic(path.c_str()), mix->freeMusic);
     musicVoice = voice;
-    Mix_VolumeMusic(Level(volume));
-    if (music) Mix_PlayMusic(music.get(), -1);
+    mix->volumeMusic(Level(volume));
+    if (music) mix->playMusic(music.get(), -1);
   }
 
   void PlayOnce(Voice voice, const std::string& path, float volume, float gain) {
     if (chunks.size() >= kKeptChunks && !chunks.contains(path)) chunks.clear();
     std::shared_ptr<Mix_Chunk>& chunk = chunks[path];
-    if (!chunk) chunk.reset(Mix_LoadWAV(path.c_str()), &Mix_FreeChunk);
-    const int free = Mix_GroupAvailable(-1);
+    if (!chunk) chunk.reset(mix->loadWav(path.c_str()), mix->freeChunk);
+    const int free = mix->groupAvailable(-1);
     if (!chunk || free < 0) return;
     channels.at(free) = {voice, gain, chunk};
-    Mix_Volume(free, Level(volume * gain));
-    Mix_PlayChannel(free, chunk.get(), 0);
+    mix->volume(free, Level(volume * gain));
+    mix->playChannel(free, chunk.get(), 0);
   }
 
   /// With no volume, stops the voice.
   void Change(Voice voice, std::optional<float> volume) {
-    if (voice == musicVoice) volume ? Mix_VolumeMusic(Level(*volume)) : Mix_HaltMusic();
+    if (voice == musicVoice) volume ? mix->volumeMusic(Level(*volume)) : mix->haltMusic();
     for (int i = 0; i < kChannels; ++i) {
       if (channels.at(i).voice == voice)
-        volume ? Mix_Volume(i, Level(*volume * channels.at(i).gain)) : Mix_HaltChannel(i);
+        volume ? mix->volume(i, Level(*volume * channels.at(i).gain)) : mix->haltChannel(i);
     }
   }
 
   void WhenOpen(std::function<void()> job) {
-    thread.Add([this, job = std::move(job)] {
+    auto ifOpen = [this, job = std::move(job)] {
       if (open) job();
-    });
+    };
+    if (waiting)
+      waiting->emplace_back(std::move(ifOpen));
+    else
+      thread.Add(std::move(ifOpen));
   }
 
+  /// Main thread: opens the device, then plays what was asked for meanwhile.
+  void StartOpening() {
+    thread.Add([this] { Open(); });
+    std::vector<std::function<void()>> asked = std::move(*waiting);
+    waiting.reset();
+    for (auto& job : asked) thread.Add(std::move(job));
+  }
+
+  const SoundLibrary* mix = nullptr;
   bool open = false;
   std::array<Channel, kChannels> channels;
   std::map<std::string, std::shared_ptr<Mix_Chunk>> chunks;
   std::shared_ptr<Mix_Music> music;
   Voice musicVoice = nullptr;
+  /// What was asked for before the device began to open; only the main thread touches it.
+  std::optional<std::vector<std::function<void()>>> waiting{std::in_place};
+  Object scope;
   Worker thread;
 };
 
 Mixer::Mixer() : device(std::make_unique<Device>()) {
-  device->thread.Add([this] { device->Open(); });
+  // Loading the sound library beside the first frame would slow it down, and hold up the threads that the
+  // game starts meanwhile.
+  Application::OnWindowOpen.Subscribe(&device->scope, [this] {
+    Application::OnWindowOpen.Unsubscribe(&device->scope);
+    device->StartOpening();
+  });
 }
 
 Mixer::~Mixer() {

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-/// The sound device. It is opened and fed on a thread of its own, so no frame waits for a file. With no
-/// device, or no Mixer among the services, the game runs silent.
+/// The sound device. It is opened and fed on a thread of its own, so no frame waits for a file; it opens once
+/// the window shows its first frame, and then plays what was asked for before. With no device, or no
+/// Mixer among the services, the game runs silent.
 class Mixer {
  public:
   /// Tells one audio source's sounds from another's.

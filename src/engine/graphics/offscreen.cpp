@@ -14,7 +14,7 @@ struct Offscreen::Parts {
   std::shared_ptr<SDL_Surface> surface{
       SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_RGB888), &SDL_FreeSurface};
   std::shared_ptr<SDL_Renderer> target{SDL_CreateSoftwareRenderer(surface.get()), &SDL_DestroyRenderer};
-  Renderer renderer{target.get()};
+  Renderer renderer{target.get(), [this] { return surface.get(); }};
 };
 
 Offscreen::Offscreen() : parts(std::make_unique<Parts>()) {}

@@ -46,7 +46,8 @@ bool IsSolid(const Quad& quad) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target) : target(target), textures(target), strips(target) {
+Renderer::Renderer(SDL_Renderer* target, std::function<SDL_Surface*()> surface)
+    : target(target), surface(std::move(surface)), textures(target), strips(target) {
   SDL_RendererInfo info;
   SDL_GetRendererInfo(target, &info);
   software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -68,8 +69,13 @@ std::vector<SDL_Rect> Renderer::Draw(bool patient) {
   std::vector<SDL_Rect> changes = Changes(screen);
   if (!software && !changes.empty()) changes = {screen};
   const auto start = std::chrono::steady_clock::now();
+  if (software && surface && !changes.empty()) {
+    SDL_RenderFlush(target);
+    strips.DrawInto(surface());
+  }
   for (const SDL_Rect& area : changes) DrawArea(area);
   SDL_RenderFlush(target);
+  strips.DrawInto(nullptr);
   textures.NoteDrawingTime(std::chrono::steady_clock::now() - start);
   textures.EndFrame(static_cast<size_t>(kSpareScreens * float(screen.w * screen.h)));
   return changes;
@@ -151,7 +157,7 @@ void Renderer::DrawArea(const SDL_Rect& area) {
 void Renderer::Fill(const SDL_Rect& area, SDL_Color color) {
   const bool seeThrough = color.a != SDL_ALPHA_OPAQUE;
   SDL_RenderSetClipRect(target, &area);
-  if (software && seeThrough) return strips.Fill(area, color);
+  if (strips.DrawsDirectly() || (software && seeThrough)) return strips.Fill(area, color);
   SDL_SetRenderDrawBlendMode(target, seeThrough ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(target, color.r, color.g, color.b, color.a);
   SDL_RenderFillRect(target, &area);
@@ -164,7 +170,8 @@ void Renderer::Copy(const Blit& blit, const SDL_Rect& visible) {
   const bool plain = std::bit_cast<Uint32>(color) == kUntinted &&
                      blit.texture->size == TextureCache::Pixels{blit.destination.w, blit.destination.h};
   SDL_RenderSetClipRect(target, &visible);
-  if (software && upright && !plain) return strips.Copy(texture, blit.destination, visible, color);
+  if (upright && (strips.DrawsDirectly() || (software && !plain)))
+    return strips.Copy(texture, blit.destination, visible, color);
   SDL_SetTextureBlendMode(texture, blit.solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
@@ -173,6 +180,8 @@ void Renderer::Copy(const Blit& blit, const SDL_Rect& visible) {
   else
     SDL_RenderCopyEx(target, texture, nullptr, &blit.destination, blit.quad->angle, nullptr,
                      SDL_RendererFlip(blit.flip));
+  // What is blended directly afterwards must come on top.
+  if (strips.DrawsDirectly()) SDL_RenderFlush(target);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL_render.h>
 
+#include <functional>
+
 #include "engine/graphics/damage.h"
 #include "engine/graphics/strip_blitter.h"
 #include "engine/graphics/texture_cache.h"
@@ -11,7 +13,9 @@ namespace engine {
 /// Draws the scenes. On the software renderer it draws only the parts of the screen that changed.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* target);
+  /// `surface` gives the surface that a software renderer draws on, so that pictures are blended into it
+  /// directly.
+  explicit Renderer(SDL_Renderer* target, std::function<SDL_Surface*()> surface = {});
 
   /// Returns the rectangles that were drawn anew: none when nothing changed. With `patient` it waits for
   /// every picture.
@@ -42,6 +46,7 @@ class Renderer {
   void Copy(const Blit& blit, const SDL_Rect& visible);
 
   SDL_Renderer* target;
+  std::function<SDL_Surface*()> surface;
   bool software = false;
   TextureCache textures;
   StripBlitter strips;

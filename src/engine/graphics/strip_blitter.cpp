@@ -40,10 +40,68 @@ void Multiply(std::uint8_t* row, int count, SDL_Color color, bool opaque) {
   }
 }
 
+/// SDL's blend of straight-alpha pixels onto an RGB surface, to the bit: each channel becomes
+/// (source * alpha >> 8) + (destination * (255 - alpha) >> 8), a pixel of no alpha leaves the destination
+/// as it was and one of full alpha replaces it.
+void Blend(const std::uint8_t* source, std::uint8_t* destination, int count) {
+  constexpr int kStep = 4;
+  const FourPixels full = FourPixels{} + 255;
+  // SDL leaves the unused byte of a pixel that it blends or replaces at nought.
+  FourPixels colours = FourPixels{} + 0xFFFF;
+  for (int lane = Bitmap::kAlpha; lane < kStep * kChannels; lane += kChannels) colours[lane] = 0;
+  int x = 0;
+  for (; x + kStep <= count; x += kStep, source += kStep * kChannels, destination += kStep * kChannels) {
+    const FourPixels from = __builtin_convertvector(Load<FourPacked>(source), FourPixels);
+    const FourPixels to = __builtin_convertvector(Load<FourPacked>(destination), FourPixels);
+    const FourPixels alpha =
+        __builtin_shufflevector(from, from, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    const FourPixels mixed = ((from * alpha) >> 8) + ((to * (full - alpha)) >> 8);
+    const FourPixels untouched = alpha == 0, replaced = alpha == full;
+    const FourPixels result =
+        (to & untouched) | (((from & replaced) | (mixed & ~replaced)) & ~untouched & colours);
+    const FourPacked packed = __builtin_convertvector(result, FourPacked);
+    std::memcpy(destination, &packed, sizeof packed);
+  }
+  for (; x < count; ++x, source += kChannels, destination += kChannels) {
+    const int alpha = source[Bitmap::kAlpha];
+    if (alpha == 0) continue;
+    for (int channel = 0; channel < 3; ++channel) {
+      destination[channel] = alpha == 255
+                                 ? source[channel]
+                                 : static_cast<std::uint8_t>((source[channel] * alpha >> 8) +
+                                                             (destination[channel] * (255 - alpha) >> 8));
+    }
+    destination[Bitmap::kAlpha] = 0;
+  }
+}
+
 }  // namespace
+
+void StripBlitter::DrawInto(SDL_Surface* surface) {
+  const bool rgb = surface && surface->format->format == SDL_PIXELFORMAT_RGB888;
+  canvas = rgb ? surface : nullptr;
+}
 
 template <class WriteRow>
 void StripBlitter::Draw(const SDL_Rect& area, SDL_BlendMode mode, WriteRow writeRow) {
+  if (canvas) {
+    SDL_Rect inside;
+    const SDL_Rect whole{0, 0, canvas->w, canvas->h};
+    if (!SDL_IntersectRect(&area, &whole, &inside)) return;
+    // Room for the three more pixels that a row may be written with.
+    rowPixels.resize(std::size_t(area.w + 3) * kChannels);
+    for (int y = inside.y; y < inside.y + inside.h; ++y) {
+      writeRow(y, rowPixels.data());
+      const std::uint8_t* from = rowPixels.data() + std::ptrdiff_t{inside.x - area.x} * kChannels;
+      auto* to = static_cast<std::uint8_t*>(canvas->pixels) + std::ptrdiff_t{y} * canvas->pitch +
+                 std::ptrdiff_t{inside.x} * kChannels;
+      if (mode == SDL_BLENDMODE_NONE)
+        std::memcpy(to, from, std::size_t(inside.w) * kChannels);
+      else
+        Blend(from, to, inside.w);
+    }
+    return;
+  }
   if (area.w + 3 > stripWidth) {
     stripWidth = area.w + 3;
     strip.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, stripWidth,
@@ -66,7 +124,8 @@ void StripBlitter::Draw(const SDL_Rect& area, SDL_BlendMode mode, WriteRow write
 
 void StripBlitter::Fill(const SDL_Rect& area, SDL_Color color) {
   const Uint32 pixel = Uint32{color.a} << 24 | Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b;
-  Draw(area, SDL_BLENDMODE_BLEND, [&](int /*y*/, std::uint8_t* out) { SDL_memset4(out, pixel, area.w); });
+  const SDL_BlendMode mode = color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  Draw(area, mode, [&](int /*y*/, std::uint8_t* out) { SDL_memset4(out, pixel, area.w); });
 }
 
 StripBlitter::Sample StripBlitter::SampleAt(int place, int newCount, int oldCount) {
@@ -112,6 +171,24 @@ void StripBlitter::Copy(SDL_Texture* texture, const SDL_Rect& destination, const
     blendedRow.resize(width * kChannels);
   }
   const bool solid = opaque && color.a == SDL_ALPHA_OPAQUE;
+  if (canvas && !stretched && !multiplied) {
+    // Straight from the texture, which saves a copy of every row.
+    SDL_Rect inside;
+    const SDL_Rect whole{0, 0, canvas->w, canvas->h};
+    if (SDL_IntersectRect(&visible, &whole, &inside)) {
+      for (int y = inside.y; y < inside.y + inside.h; ++y) {
+        const std::uint8_t* from =
+            row(y - destination.y) + std::ptrdiff_t{inside.x - destination.x} * kChannels;
+        auto* to = static_cast<std::uint8_t*>(canvas->pixels) + std::ptrdiff_t{y} * canvas->pitch +
+                   std::ptrdiff_t{inside.x} * kChannels;
+        if (solid)
+          std::memcpy(to, from, std::size_t(inside.w) * kChannels);
+        else
+          Blend(from, to, inside.w);
+      }
+    }
+    return SDL_UnlockTexture(texture);
+  }
   Draw(visible, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, [&](int y, std::uint8_t* out) {
     if (stretched) {
       const Sample rows = SampleAt(y - destination.y, destination.h, height);

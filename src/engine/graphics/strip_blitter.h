@@ -9,10 +9,16 @@ namespace engine {
 
 /// Speeds up SDL's software renderer, which blends a plain texture quickly but takes five times as long over
 /// one that is faded, tinted or stretched, or over a see-through fill. This works such pixels out beforehand,
-/// a strip at a time, and hands SDL each strip as a plain texture.
+/// a strip at a time, and hands SDL each strip as a plain texture. Given the surface that the renderer draws
+/// on, it blends the strips into it itself, to the same pixels as SDL and several times as fast.
 class StripBlitter {
  public:
   explicit StripBlitter(SDL_Renderer* target) : target(target) {}
+
+  /// The renderer's own surface, to blend into directly, or null to go through SDL. Only a surface of
+  /// 32-bit RGB is drawn into; another goes through SDL. Whatever SDL has queued must be drawn first.
+  void DrawInto(SDL_Surface* surface);
+  bool DrawsDirectly() const { return canvas != nullptr; }
 
   void Fill(const SDL_Rect& area, SDL_Color color);
   /// Draws the part `visible` of a streaming texture that is stretched over `destination` and multiplied by
@@ -34,6 +40,8 @@ class StripBlitter {
                   std::uint8_t* out);
 
   SDL_Renderer* target;
+  SDL_Surface* canvas = nullptr;
+  std::vector<std::uint8_t> rowPixels;
   std::shared_ptr<SDL_Texture> strip;
   int stripWidth = 0;
   std::vector<Sample> columns;

@@ -1,5 +1,8 @@
 #include "engine/scene/lifecycle.h"
 
+#include <map>
+#include <unordered_map>
+
 #include "engine/loading/registration.h"
 #include "engine/scene/component.h"
 #include "engine/sequence/scheduler.h"
@@ -9,11 +12,29 @@ namespace engine {
 namespace {
 
 std::vector<Ref<Component>> woken;
-std::vector<Ref<Component>> updated;
+/// Components update in the order in which they started. Most of them sit on hidden screens, so only the
+/// enabled ones are kept in `updating`, and a frame costs nothing for the rest.
+std::uint64_t startCount = 0;
+struct Started {
+  Ref<Component> component;
+  std::uint64_t order;
+};
+std::unordered_map<const Component*, Started> started;
+std::map<std::uint64_t, Ref<Component>> updating;
 std::vector<Ref<Node>> doomedNodes;
 int refreshDepth = 0;
 
 bool ShouldRun(const Component& component) { return component.IsActive() && !component.GetNode().IsDoomed(); }
+
+/// The place of a started component among the updates; none before it has started.
+const Started* StartOf(const Component& component) {
+  const auto found = started.find(&component);
+  if (found == started.end()) return nullptr;
+  // Another component may have come to live where a destroyed one was.
+  if (found->second.component.Get() == &component) return &found->second;
+  started.erase(found);
+  return nullptr;
+}
 
 }  // namespace
 
@@ -28,7 +49,9 @@ void Lifecycle::Call(Component& component, void (Component::*step)(), const char
 
 void Lifecycle::Disable(Component& component) {
   component.StopAllSequences();
-  if (std::exchange(component.enabled, false)) Call(component, &Component::OnDisable, "OnDisable");
+  if (!std::exchange(component.enabled, false)) return;
+  if (const Started* start = StartOf(component)) updating.erase(start->order);
+  Call(component, &Component::OnDisable, "OnDisable");
 }
 
 void Lifecycle::Refresh(Node& node) {
@@ -46,6 +69,8 @@ void Lifecycle::Refresh(Node& node) {
   for (Component* component : components) {
     if (component->enabled || !ShouldRun(*component)) continue;
     component->enabled = true;
+    if (const Started* start = StartOf(*component); start && component->updates)
+      updating.emplace(start->order, component);
     Call(*component, &Component::OnEnable, "OnEnable");
   }
   if (--refreshDepth == 0) StartWoken();
@@ -55,7 +80,9 @@ void Lifecycle::StartWoken() {
   const std::vector<Ref<Component>> starting = std::exchange(woken, {});
   for (const auto& component : starting) {
     if (component->node->IsDoomed()) continue;
-    updated.push_back(component);
+    const std::uint64_t order = ++startCount;
+    started[component.Get()] = {component, order};
+    if (component->enabled) updating.emplace(order, component);
     Call(*component, &Component::Start, "Start");
   }
   for (const auto& component : starting) {
@@ -64,11 +91,16 @@ void Lifecycle::StartWoken() {
 }
 
 void Lifecycle::UpdateAll() {
-  for (size_t i = 0, count = updated.size(); i < count; ++i) {
-    Component* component = updated[i].Get();
+  // Updates may enable, disable and start others: those that started before this frame's updates began, and
+  // are enabled when their turn comes, update.
+  const std::uint64_t last = startCount;
+  for (auto next = updating.begin(); next != updating.end() && next->first <= last;) {
+    const std::uint64_t order = next->first;
+    const Ref<Component> component = next->second;
     if (component && component->enabled) Call(*component, &Component::Update, "Update");
+    if (!component || !component->updates) updating.erase(order);
+    next = updating.upper_bound(order);
   }
-  std::erase_if(updated, [](const Ref<Component>& component) { return !component || !component->updates; });
 }
 
 void Lifecycle::DestroyLater(Node& node) { doomedNodes.emplace_back(node); }
@@ -88,6 +120,7 @@ void Lifecycle::FinishDestroying() {
       for (Component* component : components) {
         if (component->awake) Call(*component, &Component::OnDestroy, "OnDestroy");
       }
+      for (Component* component : components) started.erase(component);
       const std::unique_ptr<Node> leaving = node->Detach();
       Expire(*leaving);
       Scheduler::DropOrphans();

@@ -21,6 +21,8 @@ class Application {
   static inline Event<> OnFrameStart;
   /// Raised at the very end of each frame, once its preferences have been handed to the disk.
   static inline Event<> OnFrameEnd;
+  /// Raised once the window shows its first frame: work that would slow that frame down waits for it.
+  static inline Event<> OnWindowOpen;
 
   /// One number, such as "1.0".
   static const std::string& Version();

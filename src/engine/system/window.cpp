@@ -187,7 +187,7 @@ Window::Window(const std::string& title, Vec2 size, bool fullscreen) : parts(std
   SDL_Renderer* target = SDL_CreateRenderer(window, -1, 0);
   if (!target) FailToOpen();
   parts->target.reset(target, &SDL_DestroyRenderer);
-  parts->renderer.emplace(target);
+  parts->renderer.emplace(target, [window] { return SDL_GetWindowSurface(window); });
   if (!parts->renderer->IsSoftware()) SDL_RenderSetVSync(target, 1);
 }
 
@@ -205,6 +205,7 @@ void Window::Show() {
   if (std::exchange(parts->shownOnce, true)) return;
   Log::Info("The window is open.");
   ReturnLargeBuffers();
+  Application::OnWindowOpen.Raise();
 }
 
 void Window::Run(Runtime& runtime) {

@@ -377,6 +377,20 @@ void CollectiblesManager::UpdatePackUI(int packType) {
   UpdateTotalCollectedItems();
 }
 
+void CollectiblesManager::OpenCardPack(int packType) {
+  if (packType < 0 || packType > kPackKinds) return;
+  EarnedCardsList.clear();
+  IsEarnedCardNewList.clear();
+  const int kind = std::max(packType, 1);
+  OpenPackBySlots(kind - 1);
+  PackUI& tile = *GetPackSettings(kind - 1);
+  tile.ButtonInteractable();
+  tile.UpdatePackUI(kind - 1);
+  OpeningPacksMenu::Instance->InitializeCards(EarnedCardsList, IsEarnedCardNewList);
+  OpeningPacksMenu::Instance->OpenMenu(packType);
+  UpdateTotalCollectedItems();
+}
+
 void CollectiblesManager::TestOpenCardPack(int packType) {
   EarnedCardsList.clear();
   IsEarnedCardNewList.clear();

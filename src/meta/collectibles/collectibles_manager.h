@@ -55,6 +55,9 @@ class CollectiblesManager final : public engine::Component {
   void FreePackVideoRewarded();
   /// Opens a pack of a pack type (0 free, 1 common, 2 rare, 3 epic) on the device, without a purchase.
   void TestOpenCardPack(int packType);
+  /// Draws a pack of that kind on the device, for a reply that names no cards, and opens it; the free pack's
+  /// kind, 0, draws a common one.
+  void OpenCardPack(int packType);
 
   void AddDuplicatePoints(Card::RarirtyTypes cardRarirty);
   void ClaimDuplicateReward();

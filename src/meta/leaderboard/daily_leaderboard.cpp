@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "meta/daily/countdown_text.h"
+#include "meta/inbox/inbox_manager.h"
 #include "meta/leaderboard/facebook_leaderboard.h"
 #include "meta/leaderboard/leaderboard_slot.h"
 #include "player/player_manager.h"
@@ -25,10 +26,6 @@ namespace {
 
 constexpr float kCountUpAfter = 0.5F;
 constexpr float kCountUpFor = 0.5F;
-constexpr float kPrizeFlightAfter = 0.2F;
-
-const Source kPrizeSource{
-    .reason = Reason::LeaderboardRewards, .place = Place::reward, .item = Item::LeaderboardRewards};
 
 }  // namespace
 
@@ -44,12 +41,6 @@ void DailyLeaderboard::Start() {
     countdown = {};
     for (const Ref<LeaderboardSlot>& slot : leaderBoardSlots) slot->LeaderboardClosed();
     FacebookLeaderBoard::Instance->LeaderboardClosed();
-  });
-  prizePUP->OnHide.Subscribe(this, [this] {
-    CurrencyManager& wallet = *CurrencyManager::Instance;
-    if (prizeCoins > 0) wallet.FlyIn(CurrencyType::Coins, prizeCoins, {nullptr, kPrizeFlightAfter});
-    if (prizeFlowers > 0) wallet.FlyIn(CurrencyType::Flowers, prizeFlowers, {nullptr, kPrizeFlightAfter});
-    prizeCoins = prizeFlowers = 0;
   });
 }
 
@@ -204,26 +195,23 @@ void DailyLeaderboard::ClaimPrizes() {
 
 void DailyLeaderboard::OnPrizes(const Networking::INetworkResponse& response) {
   if (response.HasErrors || !response.ScriptData) return;
-  CurrencyManager& wallet = *CurrencyManager::Instance;
+  int coins = 0;
+  int flowers = 0;
   std::string places;
   for (const Networking::NetworkData& prize : response.ScriptData->Children("prizes")) {
-    const int coins = std::max(prize.GetInt("coins").value_or(0), 0);
-    const int flowers = std::max(prize.GetInt("flowers").value_or(0), 0);
-    if (coins <= 0 && flowers <= 0) continue;
-    // The backend has paid it already: the wallet only learns of it.
-    if (coins > 0)
-      wallet.AddBought({.amount = coins, .currency = CurrencyType::Coins, .source = kPrizeSource});
-    if (flowers > 0)
-      wallet.AddBought({.amount = flowers, .currency = CurrencyType::Flowers, .source = kPrizeSource});
-    GlobalPopup::Instance->LoadingHide();
-    prizeCoins += coins;
-    prizeFlowers += flowers;
+    const int prizeCoins = std::max(prize.GetInt("coins").value_or(0), 0);
+    const int prizeFlowers = std::max(prize.GetInt("flowers").value_or(0), 0);
+    if (prizeCoins <= 0 && prizeFlowers <= 0) continue;
+    coins += prizeCoins;
+    flowers += prizeFlowers;
     places += (places.empty() ? "" : ", ") + ZHelper::NumberToPosition(prize.GetInt("rank").value_or(0));
   }
-  if (prizeCoins <= 0 && prizeFlowers <= 0) return;
+  if (coins <= 0 && flowers <= 0) return;
+  // The backend has sent the prizes to the inbox, where the player collects them.
+  if (InboxManager::Instance) InboxManager::Instance->CheckInbox();
   prizePlaceTXT->SetText(Translate("Your place on the daily leaderboard:") + " " + places);
-  prizeCoinsTXT->SetNumber(prizeCoins);
-  prizeFlowersTXT->SetNumber(prizeFlowers);
+  prizeCoinsTXT->SetNumber(coins);
+  prizeFlowersTXT->SetNumber(flowers);
   StackablePopupsManager::Instance->AddPopup(prizePUP);
 }
 

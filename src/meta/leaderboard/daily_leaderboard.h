@@ -23,7 +23,7 @@ class LeaderboardSlot;
 class LeaderBoardRewardsRow;
 
 /// Scores every round on a board that starts afresh each UTC day, shows the board after every round summary,
-/// and reports the prizes that the backend paid for the days that have ended.
+/// and reports the prizes of the days that have ended, which the backend sends to the inbox.
 class DailyLeaderboard final : public engine::Component {
  public:
   static inline Ref<DailyLeaderboard> Instance;
@@ -78,6 +78,4 @@ class DailyLeaderboard final : public engine::Component {
   int previousPoints = 0;
   std::string leaderboardShortCode;
   SequenceHandle countdown;
-  /// Prizes reported but not yet flown to the header.
-  int prizeCoins = 0, prizeFlowers = 0;
 };

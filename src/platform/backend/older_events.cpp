@@ -158,6 +158,8 @@ std::string OlderAccountDetails(const protocol::Answer& answer) {
   // An answer without the document would make the game reset the account.
   if (!data.is_object()) return OlderAnswer({protocol::Error::Internal, "The account details hold no data."});
   for (const Cosmetic* kind : {&kAvatars, &kDaubers, &kFrames}) IdsToSlots(data, *kind);
+  // The older backend has no way to claim a message, so it shows none.
+  data.erase("inbox");
   data[kAvatars.selected] = At(At(data, kAvatars.object), kAvatars.selected);
   return protocol::WriteJson({{"displayName", At(At(data, "accountInfo"), "displayName")},
                               {"scriptData", data},

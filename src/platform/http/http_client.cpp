@@ -1,9 +1,10 @@
 #include "platform/http/http_client.h"
 
-#include <curl/curl.h>
-
 #include <cstdlib>
 #include <utility>
+
+#include "engine/system/log.h"
+#include "platform/http/curl_library.h"
 
 namespace platform {
 namespace {
@@ -39,66 +40,73 @@ int SendOnlyOnce(Transfer* transfer, char*, char*, int, int) {
 
 using Headers = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
-Headers PostHeaders(const HttpRequest& request) {
+Headers PostHeaders(const CurlLibrary& library, const HttpRequest& request) {
+  const auto append = library.slistAppend;
   // An empty "Expect" saves large bodies a round trip.
-  curl_slist* list =
-      curl_slist_append(curl_slist_append(nullptr, "Content-Type: application/json"), "Expect:");
+  curl_slist* list = append(append(nullptr, "Content-Type: application/json"), "Expect:");
   const bool fitsOneLine = request.bearerToken.find_first_of("\r\n") == std::string::npos;
   if (!request.bearerToken.empty() && fitsOneLine) {
-    list = curl_slist_append(list, ("Authorization: Bearer " + request.bearerToken).c_str());
+    list = append(list, ("Authorization: Bearer " + request.bearerToken).c_str());
   }
   for (const std::string& line : request.headers) {
-    if (line.find_first_of("\r\n") == std::string::npos) list = curl_slist_append(list, line.c_str());
+    if (line.find_first_of("\r\n") == std::string::npos) list = append(list, line.c_str());
   }
-  return {list, curl_slist_free_all};
+  return {list, library.slistFreeAll};
 }
 
 }  // namespace
 
-HttpClient::HttpClient() : handle(nullptr, curl_easy_cleanup) {}
+HttpClient::HttpClient() : handle(nullptr, [](void* curl) { CurlLibrary::Get().easyCleanup(curl); }) {}
 
 HttpResponse HttpClient::Perform(const HttpRequest& request) {
-  // The library starts on first use, which a game with the embedded server may never come to.
-  if (!handle) handle.reset(curl_easy_init());
+  const CurlLibrary* library = nullptr;
+  try {
+    library = &CurlLibrary::Get();
+  } catch (const std::exception& failure) {
+    engine::Log::Warning(failure.what());
+    return {.error = "The HTTP library could not start."};
+  }
+  const auto setOption = library->easySetopt;
+  if (!handle) handle.reset(library->easyInit());
   CURL* curl = handle.get();
   if (!curl) return {.error = "The HTTP library could not start."};
 
   Transfer transfer{request};
-  const Headers headers = PostHeaders(request);
-  curl_easy_reset(curl);
-  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(curl, CURLOPT_NOPROXY, kLoopbackHosts);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_MAXAGE_CONN, kMaxRestSeconds);
+  const Headers headers = PostHeaders(*library, request);
+  library->easyReset(curl);
+  setOption(curl, CURLOPT_URL, request.url.c_str());
+  setOption(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
+  setOption(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+  setOption(curl, CURLOPT_NOPROXY, kLoopbackHosts);
+  setOption(curl, CURLOPT_NOSIGNAL, 1L);
+  setOption(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+  setOption(curl, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
+  setOption(curl, CURLOPT_WRITEFUNCTION, OnData);
+  setOption(curl, CURLOPT_WRITEDATA, &transfer);
+  setOption(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  setOption(curl, CURLOPT_XFERINFODATA, &transfer);
+  setOption(curl, CURLOPT_NOPROGRESS, 0L);
+  setOption(curl, CURLOPT_MAXAGE_CONN, kMaxRestSeconds);
   // The rooms' WebSocket heeds this by itself, and both must trust the same servers.
   if (const char* trusted = std::getenv("SSL_CERT_FILE"); trusted && *trusted)
-    curl_easy_setopt(curl, CURLOPT_CAINFO, trusted);
+    setOption(curl, CURLOPT_CAINFO, trusted);
   if (request.body) {
-    curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, SendOnlyOnce);
-    curl_easy_setopt(curl, CURLOPT_PREREQDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body->data());
+    setOption(curl, CURLOPT_PREREQFUNCTION, SendOnlyOnce);
+    setOption(curl, CURLOPT_PREREQDATA, &transfer);
+    setOption(curl, CURLOPT_HTTPHEADER, headers.get());
+    setOption(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
+    setOption(curl, CURLOPT_POSTFIELDS, request.body->data());
   } else {
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+    setOption(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    setOption(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
   }
 
-  const CURLcode outcome = curl_easy_perform(curl);
+  const CURLcode outcome = library->easyPerform(curl);
   if (outcome == CURLE_WRITE_ERROR) return {.error = "The answer is too large."};
   if (outcome == CURLE_ABORTED_BY_CALLBACK) return {.error = "The request was broken off."};
-  if (outcome != CURLE_OK) return {.error = curl_easy_strerror(outcome)};
+  if (outcome != CURLE_OK) return {.error = library->easyStrerror(outcome)};
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  library->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   return {.status = static_cast<int>(status), .body = std::move(transfer.body)};
 }
 

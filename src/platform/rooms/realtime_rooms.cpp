@@ -7,6 +7,7 @@
 #include "engine/system/log.h"
 #include "engine/system/main_queue.h"
 #include "engine/system/services.h"
+#include "engine/system/time.h"
 #include "platform/rooms/relay_messages.h"
 #include "platform/rooms/rooms_transport.h"
 #include "protocol/rooms.h"
@@ -95,6 +96,10 @@ bool RealtimeRooms::JoinRoom(const std::string& name) {
   return SendWhen(InLobby(), relay_request::JoinRoom(name));
 }
 
+bool RealtimeRooms::JoinRandomRoom() { return SendWhen(InLobby(), relay_request::Plain(kJoinRandomRoom)); }
+
+double RealtimeRooms::ServerTime() const { return engine::Time::UnixSeconds() + clockOffset; }
+
 bool RealtimeRooms::CreateRoom(const RoomOptions& options) {
   return SendWhen(InLobby(), relay_request::CreateRoom(options));
 }
@@ -141,6 +146,8 @@ RoomPlayer RealtimeRooms::FindPlayer(int number) const {
 
 void RealtimeRooms::Receive(const RelayMessage& message) {
   if (message.type == kConnected) {
+    constexpr double kMillisecondsPerSecond = 1000;
+    if (message.time > 0) clockOffset = message.time / kMillisecondsPerSecond - engine::Time::UnixSeconds();
     const bool isNew = std::exchange(state, State::Connected) == State::Connecting;
     if (isNew) SendWhen(true, relay_request::SetPlayer(local.nickname, local.properties));
     OnConnectedToMaster.Raise();
@@ -166,6 +173,8 @@ void RealtimeRooms::Receive(const RelayMessage& message) {
     engine::Log::Warning(
         fmt::format("The rooms refused {}: {}", message.refusedRequest, message.errorMessage));
     if (message.refusedRequest == kCreateRoom) OnCreateRoomFailed.Raise(message.error, message.errorMessage);
+    if (message.refusedRequest == kJoinRandomRoom)
+      OnJoinRandomRoomFailed.Raise(message.error, message.errorMessage);
   } else if (InRoom()) {
     ReceiveInRoom(message);
   }

@@ -37,6 +37,8 @@ class RealtimeRooms final : public engine::Object {
   engine::Event<> OnCreatedRoom;
   /// With a code and a message.
   engine::Event<const std::string&, const std::string&> OnCreateRoomFailed;
+  /// With a code and a message: the lobby had no open room.
+  engine::Event<const std::string&, const std::string&> OnJoinRandomRoomFailed;
   engine::Event<> OnJoinedRoom;
   engine::Event<> OnLeftRoom;
   engine::Event<const RoomPlayer&> OnPlayerEnteredRoom;
@@ -53,6 +55,8 @@ class RealtimeRooms final : public engine::Object {
   void Disconnect();
   bool JoinLobby(const std::string& name);
   bool JoinRoom(const std::string& name);
+  /// Any open room of the lobby, picked by the relay.
+  bool JoinRandomRoom();
   bool CreateRoom(const RoomOptions& options);
   /// False outside a room.
   bool LeaveRoom();
@@ -84,6 +88,9 @@ class RealtimeRooms final : public engine::Object {
   const std::vector<RoomPlayer>& Players() const { return room.players; }
   /// Empty outside a room.
   const RoomValues& CurrentRoomProperties() const { return room.properties; }
+  /// Seconds since 1970 on the relay's clock, which every client of the relay shares: this machine's clock
+  /// set by what the relay said as the client connected.
+  double ServerTime() const;
 
  private:
   enum class State { Disconnected, Connecting, Connected, InLobby, InRoom, Leaving, Disconnecting };
@@ -107,6 +114,8 @@ class RealtimeRooms final : public engine::Object {
   std::string lobbyName;
   RoomPlayer local;
   Room room;
+  /// The relay's clock less this machine's, in seconds.
+  double clockOffset = 0;
 };
 
 }  // namespace platform

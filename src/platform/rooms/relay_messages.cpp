@@ -91,7 +91,8 @@ RelayMessage RelayMessage::Read(std::string_view text) {
                    .fromMaster = Member(message, "fromMaster") == true},
           .refusedRequest = ReadText(Member(message, "request")),
           .error = ReadText(Member(message, "error")),
-          .errorMessage = ReadText(Member(message, "message"))};
+          .errorMessage = ReadText(Member(message, "message")),
+          .time = Member(message, "time").is_number() ? Member(message, "time").get<double>() : 0};
 }
 
 namespace relay_request {

@@ -24,6 +24,8 @@ struct RelayMessage {
   /// Knows its sender by number only.
   RemoteCall call;
   std::string refusedRequest, error, errorMessage;
+  /// The relay's clock as a client connects, in milliseconds since 1970; 0 when it did not say.
+  double time = 0;
 };
 
 /// The messages to the relay.

@@ -130,6 +130,23 @@ inline constexpr std::array kSchemaSteps = {
       ) WITHOUT ROWID;
       CREATE INDEX daily_scores_unpaid ON daily_scores (player, paid);
     )sql",
+    R"sql(
+      -- A message to one player, with what it pays; claimed once that is paid, and gone once it expires.
+      CREATE TABLE messages (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        title TEXT NOT NULL,
+        description TEXT NOT NULL,
+        coins INTEGER NOT NULL DEFAULT 0,
+        flowers INTEGER NOT NULL DEFAULT 0,
+        items TEXT NOT NULL DEFAULT '[]',
+        sent_at INTEGER NOT NULL,
+        expires_at INTEGER NOT NULL,
+        read INTEGER NOT NULL DEFAULT 0,
+        claimed INTEGER NOT NULL DEFAULT 0
+      );
+      CREATE INDEX messages_by_player ON messages (player, id);
+    )sql",
 };
 
 }  // namespace server

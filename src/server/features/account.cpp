@@ -67,6 +67,7 @@ Json SetAvatarUrl(Call& call) {
 Json ResetPlayerData(Call& call) {
   call.db.Run("DELETE FROM documents WHERE player = ?", {call.player});
   call.db.Run("DELETE FROM inventory WHERE player = ?", {call.player});
+  call.db.Run("DELETE FROM messages WHERE player = ?", {call.player});
   call.db.Run("UPDATE players SET level = 1, xp = 0 WHERE id = ?", {call.player});
   SetStartingBalances(call);
   GrantStartingPowerups(call);

@@ -15,6 +15,7 @@ void AddEvents(FunctionTable& table);
 void AddFriends(FunctionTable& table);
 void AddGameAccounts(FunctionTable& table);
 void AddIdentities(FunctionTable& table);
+void AddInbox(FunctionTable& table);
 void AddInventory(FunctionTable& table);
 void AddLeaderboards(FunctionTable& table);
 void AddLogins(FunctionTable& table);
@@ -37,6 +38,7 @@ inline FunctionTable AllFeatures() {
   AddFriends(table);
   AddGameAccounts(table);
   AddIdentities(table);
+  AddInbox(table);
   AddInventory(table);
   AddLeaderboards(table);
   AddLogins(table);

@@ -1,11 +1,13 @@
+#include "server/features/leaderboards.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "server/features/currencies.h"
 #include "server/features/features.h"
 #include "server/features/identities.h"
+#include "server/features/inbox.h"
 
 namespace server {
 namespace {
@@ -23,6 +25,9 @@ constexpr int kDefaultRivals = 40;
 constexpr std::int64_t kKeptDays = 30;
 
 using Day = std::int64_t;
+
+constexpr const char* kPrizeTitle = "Daily Leaderboard prize";
+constexpr const char* kPrizeText = "Well played! Here is the prize for your place on the daily leaderboard.";
 
 Day DayOf(Time time) { return time / kDay; }
 
@@ -213,9 +218,13 @@ Json GetSocialLeaderboard(Call& call) {
   return {{"leaderboards", leaderboards}};
 }
 
-/// Pays, once, the prizes of the days that have ended since the player last asked: the place is the one the
-/// player held when the day ended.
-Json ClaimDailyLeaderboardPrizes(Call& call) {
+Json ClaimDailyLeaderboardPrizes(Call& call) { return {{"prizes", DeliverDailyPrizes(call)}}; }
+
+}  // namespace
+
+/// Sends, once, the prizes of the days that have ended since the player last asked to the inbox: the place
+/// is the one the player held when the day ended.
+Json DeliverDailyPrizes(Call& call) {
   const Day today = DayOf(call.now);
   Json prizes = Json::array();
   for (const Row& row :
@@ -229,10 +238,14 @@ Json ClaimDailyLeaderboardPrizes(Call& call) {
     Json prize = PrizeOf(call.settings, rank);
     const int coins = prize["coins"];
     const int flowers = prize["flowers"];
-    if (coins > 0) Credit(call, kCoins, coins);
-    if (flowers > 0) Credit(call, kFlowers, flowers);
     call.db.Run("UPDATE daily_scores SET paid = 1 WHERE day = ? AND player = ?", {day, call.player});
     if (coins > 0 || flowers > 0) {
+      SendLetter(call.db, call.now, call.player,
+                 {.title = kPrizeTitle,
+                  .description = kPrizeText,
+                  .coins = std::max(coins, 0),
+                  .flowers = std::max(flowers, 0),
+                  .lifetime = kKeptDays * kDay});
       prize["rank"] = rank;
       prize["day"] = day * kDay;
       prizes.push_back(prize);
@@ -240,10 +253,8 @@ Json ClaimDailyLeaderboardPrizes(Call& call) {
   }
   // Everybody's score of a day stays until its board can no longer be asked for, since it sets the places.
   call.db.Run("DELETE FROM daily_scores WHERE day < ?", {today - kKeptDays});
-  return {{"prizes", prizes}};
+  return prizes;
 }
-
-}  // namespace
 
 void AddLeaderboards(FunctionTable& table) {
   table.functions["SubmitToDailyLeaderboard"] = {SubmitToDailyLeaderboard};

@@ -3,6 +3,7 @@
 #include "server/features/currencies.h"
 #include "server/features/features.h"
 #include "server/features/identities.h"
+#include "server/features/inbox.h"
 #include "server/features/powerups.h"
 
 namespace server {
@@ -34,6 +35,7 @@ void CreateAccount(Call& call) {
                        {call.player, call.now, call.now}) == 0);
   SetStartingBalances(call);
   GrantStartingPowerups(call);
+  SendWelcome(call);
 }
 
 bool IsUnread(const Call& call) {

@@ -8,6 +8,8 @@
 namespace server {
 
 struct LocalRelay::Shared {
+  explicit Shared(Relay::Clock clock) : relay(std::move(clock)) {}
+
   std::mutex mutex;
   Relay relay;
 };
@@ -51,7 +53,8 @@ class LocalRelay::Connection final : public Link {
   std::shared_ptr<Client> client = std::make_shared<Client>();
 };
 
-LocalRelay::LocalRelay(CallQueue& queue) : queue(queue), shared(std::make_shared<Shared>()) {}
+LocalRelay::LocalRelay(CallQueue& queue, Relay::Clock clock)
+    : queue(queue), shared(std::make_shared<Shared>(std::move(clock))) {}
 
 std::unique_ptr<LocalRelay::Link> LocalRelay::Connect(std::string ticket, Relay::Sink onMessage,
                                                       OnRefused onRefused) {

@@ -26,7 +26,7 @@ class LocalRelay {
   using OnRefused = std::function<void(const protocol::Answer& why)>;
 
   /// The queue checks tickets, and must outlive the calls of `Connect`.
-  explicit LocalRelay(CallQueue& queue);
+  explicit LocalRelay(CallQueue& queue, Relay::Clock clock = {});
 
   /// Either `onMessage` gets "connected" or `onRefused` is called, by the time the queue is idle.
   /// Both run on any thread, also inside `Link::Send`, so they should only hand their argument on.

@@ -1,8 +1,10 @@
 #include "server/rooms/relay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <list>
 #include <map>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -46,10 +48,12 @@ void RequireNoRoom(const RoomClient& client) {
 
 class Relay::State {
  public:
+  explicit State(Clock clock) : clock(std::move(clock)) {}
+
   ClientId Connect(Sink sink) {
     RoomClient& client = clients[++lastClientId];
     client.sink = std::move(sink);
-    client.Send(kConnected);
+    SendConnected(client);
     return lastClientId;
   }
 
@@ -92,6 +96,7 @@ class Relay::State {
     if (type == kJoinLobby) return JoinLobby(client, message);
     if (type == kCreateRoom) return CreateRoom(client, message);
     if (type == kJoinRoom) return JoinRoom(client, message);
+    if (type == kJoinRandomRoom) return JoinRandomRoom(client);
     if (type == kLeaveRoom) return LeaveRoom(client);
     if (type == kCloseRoom) return CloseRoom(client);
     if (type == kSetRoom) return SetRoom(client, message);
@@ -135,10 +140,27 @@ class Relay::State {
     Enter(client, *room);
   }
 
+  void JoinRandomRoom(RoomClient& client) {
+    std::vector<Room*> open;
+    for (Room& room : LobbyOf(client).rooms) {
+      if (room.IsJoinable()) open.push_back(&room);
+    }
+    if (open.empty()) throw Failure(Error::Refused, "The lobby has no open room.");
+    Enter(client, *open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(chance)]);
+  }
+
   void LeaveRoom(RoomClient& client) {
     RemoveFromRoom(client);
     client.Send(kRoomLeft);
-    client.Send(kConnected);
+    SendConnected(client);
+  }
+
+  /// With the relay's clock, which the clients take as the time that they share.
+  void SendConnected(const RoomClient& client) const {
+    client.Send(kConnected, {{"time", clock ? clock()
+                                            : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  std::chrono::system_clock::now().time_since_epoch())
+                                                  .count()}});
   }
 
   void CloseRoom(const RoomClient& client) {
@@ -204,9 +226,12 @@ class Relay::State {
   std::map<std::string, Lobby> lobbies;
   ClientId lastClientId = 0;
   std::uint64_t roomsCreated = 0;
+  Clock clock;
+  /// Picks the rooms of random joins; a fixed start, so that a played script joins the same rooms.
+  std::minstd_rand chance{1};
 };
 
-Relay::Relay() : state(std::make_unique<State>()) {}
+Relay::Relay(Clock clock) : state(std::make_unique<State>(std::move(clock))) {}
 
 Relay::~Relay() = default;
 

@@ -16,7 +16,11 @@ class Relay {
   /// Takes the messages for one client. It must neither block nor call the relay.
   using Sink = std::function<void(const std::string& message)>;
 
-  Relay();
+  /// Milliseconds since 1970 in UTC, which the relay tells each client as it connects.
+  using Clock = std::function<std::int64_t()>;
+
+  /// The system's clock when empty.
+  explicit Relay(Clock clock = {});
   ~Relay();
 
   ClientId Connect(Sink sink);
