@@ -11,6 +11,7 @@ void AddCards(FunctionTable& table);
 void AddCosmetics(FunctionTable& table);
 void AddCurrencies(FunctionTable& table);
 void AddDailyRewards(FunctionTable& table);
+void AddEvents(FunctionTable& table);
 void AddFriends(FunctionTable& table);
 void AddGameAccounts(FunctionTable& table);
 void AddIdentities(FunctionTable& table);
@@ -34,6 +35,7 @@ inline FunctionTable AllFeatures() {
   AddCosmetics(table);
   AddCurrencies(table);
   AddDailyRewards(table);
+  AddEvents(table);
   AddFriends(table);
   AddGameAccounts(table);
   AddIdentities(table);

@@ -1,0 +1,116 @@
+#include "events/clicker/clicker_tools.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/system/log.h"
+#include "engine/system/prefs.h"
+#include "events/clicker/clicker_game_manager.h"
+#include "events/events_manager.h"
+#include "events/progress/send_event_data.h"
+
+namespace ClickerTools {
+namespace {
+
+constexpr const char* kOwedKey = "CLICKERGAME_OWED_TOOLS";
+/// A document names at most this many purchases; older ones were delivered long ago.
+constexpr std::size_t kKeptOrders = 16;
+
+struct Purchase {
+  std::string order;
+  int tools = 0;
+};
+
+/// A damaged record reads as nothing owed.
+std::vector<Purchase> Read() {
+  const nlohmann::json list = nlohmann::json::parse(engine::Prefs::GetString(kOwedKey), nullptr, false);
+  std::vector<Purchase> owed;
+  if (!list.is_array()) return owed;
+  for (const nlohmann::json& entry : list) {
+    if (!entry.is_object()) continue;
+    const auto order = entry.find("order"), tools = entry.find("tools");
+    if (order == entry.end() || !order->is_string() || tools == entry.end() || !tools->is_number_integer())
+      continue;
+    const int count = tools->get<int>();
+    if (count > 0) owed.push_back({order->get<std::string>(), count});
+  }
+  return owed;
+}
+
+void Write(const std::vector<Purchase>& owed) {
+  if (owed.empty()) return engine::Prefs::DeleteKey(kOwedKey);
+  nlohmann::json list = nlohmann::json::array();
+  for (const Purchase& purchase : owed)
+    list.push_back({{"order", purchase.order}, {"tools", purchase.tools}});
+  engine::Prefs::SetString(kOwedKey, list.dump());
+}
+
+}  // namespace
+
+void Owe(int tools, const std::string& order) {
+  if (tools <= 0) return;
+  std::vector<Purchase> owed = Read();
+  if (std::ranges::any_of(owed, [&](const Purchase& known) { return known.order == order; })) return;
+  owed.push_back({order, tools});
+  Write(owed);
+}
+
+int Owed() {
+  int total = 0;
+  for (const Purchase& purchase : Read()) total += purchase.tools;
+  return total;
+}
+
+std::vector<std::string> ApplyOwed(ClickerUserData& progress) {
+  std::vector<std::string> carried;
+  for (const Purchase& purchase : Read()) {
+    if (std::ranges::find(progress.orders, purchase.order) == progress.orders.end()) {
+      progress.tool += purchase.tools;
+      progress.orders.push_back(purchase.order);
+    }
+    carried.push_back(purchase.order);
+  }
+  while (progress.orders.size() > kKeptOrders) {
+    const auto oldest = std::ranges::find_if(progress.orders, [&](const std::string& order) {
+      return std::ranges::find(carried, order) == carried.end();
+    });
+    if (oldest == progress.orders.end()) break;
+    progress.orders.erase(oldest);
+  }
+  return carried;
+}
+
+void Delivered(const std::vector<std::string>& orders) {
+  std::vector<Purchase> owed = Read();
+  std::erase_if(owed, [&](const Purchase& purchase) {
+    return std::ranges::find(orders, purchase.order) != orders.end();
+  });
+  Write(owed);
+}
+
+void Deliver() {
+  if (Owed() <= 0) return;
+  if (ClickerGameManager::Instance) return ClickerGameManager::Instance->AddBoughtTools();
+  auto& events = *Quorin::Event::EventsManager::Instance;
+  const Quorin::Event::Events* clicker = events.PlayingEvent(EventKind::Clicker);
+  if (!clicker) return engine::Log::Info("No clicker event runs; its bought tools wait for the next.");
+  const std::string eventID = clicker->id;
+  events.HoldPresses(true);
+  FetchEventProgress(eventID, &events, [eventID](std::optional<Networking::NetworkData> answer) {
+    auto& manager = *Quorin::Event::EventsManager::Instance;
+    std::optional<ClickerUserData> progress = answer ? ClickerUserData::FromDocument(*answer) : std::nullopt;
+    if (!progress) {
+      manager.HoldPresses(false);
+      return engine::Log::Warning("The bought tools stay owed until the clicker's progress can be fetched.");
+    }
+    const std::vector<std::string> carried = ApplyOwed(*progress);
+    engine::Log::Info("EventTool : " + std::to_string(progress->tool));
+    SendEventData::Instance->SendDataToServer(
+        progress->ToDocument(), eventID, {&manager, [carried](const Networking::INetworkResponse& saved) {
+                                            if (!saved.HasErrors) Delivered(carried);
+                                            Quorin::Event::EventsManager::Instance->HoldPresses(false);
+                                          }});
+  });
+}
+
+}  // namespace ClickerTools
