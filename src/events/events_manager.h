@@ -1,34 +1,131 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "backend/documents/network_data.h"
+#include "engine/menus/menu.h"
 #include "engine/scene/component.h"
+#include "events/content/event_content.h"
+#include "events/event_kinds.h"
+#include "events/event_timer.h"
+
+class EventButton;
+class EventWelcomePUP;
+
+namespace Networking {
+struct IAccountDetailsData;
+}
 
 namespace Quorin::Event {
 
-/// One limited-time event.
+/// One set-up event; kept in the manager's list for the session.
 struct Events {
   enum class EventState { WAITING, PLAYING, ENDED };
 
-  /// The event's kind.
   std::string name;
-  /// The key under which the player's progress in it is saved.
   std::string id;
+  /// Position of the record in the server list, and the number of its lobby button.
+  int index = 0;
+  std::string type;
+  std::int64_t endDate = 0;
   EventState eventState = EventState::WAITING;
+  engine::Ref<EventWelcomePUP> popups;
+  std::int64_t remaining = 0;
+  std::vector<engine::Ref<engine::Node>> btns;
 };
 
-/// Lists the limited-time events. The game runs none, so the list stays empty.
+/// A lobby button's skin: the events whose name contains `name` wear `buttonBg`.
+class ButtonImage final : public engine::Component {
+ public:
+  Setting<std::string> name{this, "name"};
+  Setting<engine::Picture> buttonBg{this, "buttonBg"};
+};
+
+/// Keeps the server's events, counts them down, lights their lobby buttons, queues their welcome popups
+/// once a day, and opens an event's scene over the lobby with its content.
 class EventsManager final : public engine::Component {
  public:
   static inline Ref<EventsManager> Instance;
 
-  const std::string clickerEventName = "DevazerivEvuve";
-  const std::string cocktailEventName = "DiradUzar";
+  const std::string clickerEventName{kClickerKind.fixedName};
+  const std::string cocktailEventName{kCocktailKind.fixedName};
+  const std::string clickerEventType{kClickerKind.typeText};
+  const std::string cocktailEventType{kCocktailKind.typeText};
+
+  /// Set when any progress save of `SendEventData::SendDataToServer(data, eventID)` is answered.
+  bool sentData = false;
+
   std::vector<Events> activeEventList;
+  std::vector<EventTimer> eventTimers;
+  std::string clickerGameEventID, cocktailEventID;
+  int calledEventIndex = -1;
+  std::string calledEventID;
+  /// The scene of the open event, or empty.
+  std::string activeScene;
+  bool cocktailEventIsReady = false;
+  bool popupIsShown = false;
+  bool activeEventsLoaded = false;
+
+  /// Raised when the events have been set up, with or without buttons.
+  engine::Event<> EventsSetUp;
+
+  /// The lobby menu that the event scenes hide and reopen.
+  ui::Menu& LobbyMenu() const { return *lobbyMenu; }
+
+  /// Sets up the events from the kept list, then binds the buttons.
+  void CheckActiveEvents();
+  void InitEventButtons();
+  /// A lobby button's press: the welcome popup of a waiting event, else the event's scene.
+  void LoadEvent(std::string eventName, int index, std::string id);
+
+  /// The content of the event whose scene was opened last; null before one has opened.
+  const std::shared_ptr<const EventContentAsset>& CalledContent() const { return calledContent; }
+  /// The set-up event of `id`, if any.
+  const Events* FindEvent(const std::string& id) const;
+  /// The countdown of `id`, if any.
+  const EventTimer* FindTimer(const std::string& id) const;
+  /// The set-up event of that kind that is PLAYING, if any.
+  const Events* PlayingEvent(EventKind kind) const;
+
+  /// True from an event press until its scene has been unloaded or its load has failed; presses are
+  /// ignored meanwhile.
+  bool EventSceneBusy() const { return sceneBusy; }
+  /// Blocks event presses while `busy`, such as while bought tools are on their way.
+  void HoldPresses(bool busy) { pressesHeld = busy; }
+
+  /// What an event scene calls to leave: reopens the lobby menu and unloads the scene. `done` runs once the
+  /// unload has finished. A second call during the same leave does nothing.
+  void LeaveEventScene(std::function<void()> done = {});
+
+  static std::int64_t UnixTimeNow();
 
  private:
-  void Awake() override { Instance = this; }
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnPlayerLogin(const Networking::IAccountDetailsData& details, bool explicitLinking);
+  void OnLobbyMenuShow();
+  void QueueWelcomePopups();
+  void SetUpRecord(const Networking::NetworkData& record, int i);
+  void Tick(EventTimer& timer, float frameTime);
+  Sequence OpeningEvent(int index, std::string id);
+  Sequence OpenEventScene(std::shared_ptr<const EventContentAsset> bundle, EventKindInfo kind);
+  Sequence Leaving(std::string scene, std::function<void()> done);
+  void LoadFailed();
+
+  Field<ui::Menu> lobbyMenu{this, "lobbyMenu"};
+  Fields<EventButton> eventButtonList{this, "eventButtonList"};
+  Fields<EventWelcomePUP> eventsWelcomePUP{this, "eventsWelcomePUP"};
+  Fields<ButtonImage> buttonImages{this, "buttonImages"};
+
+  std::optional<std::vector<Networking::NetworkData>> activeEvents;
+  std::shared_ptr<const EventContentAsset> calledContent;
+  bool sceneBusy = false, pressesHeld = false, leaving = false;
+  SequenceHandle loading;
 };
 
 }  // namespace Quorin::Event

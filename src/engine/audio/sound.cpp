@@ -18,7 +18,15 @@ Sound Sound::Named(std::string_view name) {
   return sound;
 }
 
-std::string Sound::Path() const { return Files::Asset("audio/" + name + ".ogg"); }
+Sound Sound::FromFile(std::string_view path) {
+  Sound sound;
+  sound.name = path;
+  return sound;
+}
+
+std::string Sound::Path() const {
+  return name.starts_with('/') ? name : Files::Asset("audio/" + name + ".ogg");
+}
 
 void ParseValue(std::string_view text, Sound& sound) { sound = text.empty() ? Sound() : Sound::Named(text); }
 

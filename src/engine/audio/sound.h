@@ -10,6 +10,8 @@ class Sound {
   Sound() = default;
   /// Throws when there is none.
   static Sound Named(std::string_view name);
+  /// A sound file outside the baked ones, by its absolute path, such as an event's downloaded music.
+  static Sound FromFile(std::string_view path);
 
   explicit operator bool() const { return !name.empty(); }
   bool operator==(const Sound&) const = default;

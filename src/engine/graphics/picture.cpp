@@ -128,6 +128,20 @@ Picture Picture::Portrait(std::string_view encoded) {
   return Picture(std::move(source));
 }
 
+Picture Picture::Decoded(std::string_view name, std::string_view encoded) {
+  std::optional<Bitmap> bitmap = Bitmap::Decode(encoded);
+  if (!bitmap) return {};
+  auto source = std::make_shared<PictureSource>();
+  source->name = name;
+  source->size = bitmap->Size() / 2.0F;
+  source->key = Hash()
+                    .Add(std::uint64_t{std::hash<std::string_view>()(name)})
+                    .Add(std::uint64_t{std::hash<std::string_view>()(encoded)})
+                    .value;
+  source->pixels = std::make_shared<Bitmap>(*std::move(bitmap));
+  return Picture(std::move(source));
+}
+
 void ParseValue(std::string_view text, Picture& picture) {
   picture = text.empty() ? Picture() : Picture::Named(text);
 }

@@ -1,0 +1,68 @@
+#include "events/progress/send_event_data.h"
+
+#include "backend/network_manager.h"
+#include "engine/loading/registration.h"
+#include "engine/system/log.h"
+#include "events/events_manager.h"
+#include "shell/foundations/debugger.h"
+
+using Networking::INetworkResponse;
+using Networking::NetworkData;
+using Networking::NetworkRequestData;
+
+namespace {
+
+const engine::Registration<SendEventData> kRegistration("SendEventData");
+
+void LogSave(const INetworkResponse& answer) {
+  if (answer.HasErrors) {
+    Quorin::Debugger::Error("Failed to save user event progress. " + answer.ErrorMessage());
+  } else {
+    Quorin::Debugger::Success("saved user event data progress.");
+  }
+}
+
+}  // namespace
+
+void SendEventData::Awake() { Instance = this; }
+
+void SendEventData::SaveClickerEventData(int id, ClickerUserData& userProgress, int maxRound) {
+  userProgress.tool -= 1;
+  userProgress.tiles.push_back(id);
+  clickerGameUserData = userProgress;
+  if (userProgress.round >= maxRound) clickerGameUserData.round = 0;
+  data = clickerGameUserData.ToDocument();
+  engine::Log::Info("-- SaveEventData :" + std::to_string(clickerGameUserData.tool));
+  UiTriggered.Raise();
+}
+
+void SendEventData::SendDataToServer() {
+  if (!data || data->JSON().empty()) return;
+  const std::string& eventID = Quorin::Event::EventsManager::Instance->calledEventID;
+  engine::Log::Info("EventID : " + eventID + "    Dat : " + data->JSON());
+  Networking::NetworkManager::Instance->SaveEventData(eventID, *data, {this, LogSave});
+}
+
+void SendEventData::SendDataToServer(const NetworkRequestData& document, const std::string& eventID,
+                                     engine::Callback<const INetworkResponse&> answered) {
+  // The manager outlives every event scene, so the flag is set even when this component has gone.
+  Networking::NetworkManager::Instance->SaveEventData(
+      eventID, document, {Quorin::Event::EventsManager::Instance, [answered](const INetworkResponse& answer) {
+                            LogSave(answer);
+                            Quorin::Event::EventsManager::Instance->sentData = true;
+                            answered(answer);
+                          }});
+}
+
+void FetchEventProgress(const std::string& eventID, engine::Owner owner,
+                        std::function<void(std::optional<NetworkData>)> answered) {
+  Networking::NetworkManager::Instance->GetEventData(
+      eventID, {owner, [answered](const INetworkResponse& answer) {
+                  if (answer.HasErrors || !answer.ScriptData) {
+                    Quorin::Debugger::Error("Failed to fetch event progress. " + answer.ErrorMessage());
+                    return answered(std::nullopt);
+                  }
+                  engine::Log::Info("Response json : " + answer.FunctionResult);
+                  answered(*answer.ScriptData);
+                }});
+}

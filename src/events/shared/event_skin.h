@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/image.h"
+
+#include <string>
+
+/// Dresses its node's image from the open event's content asset when it starts: the picture field `field`,
+/// or entry `index` of the picture list `field` when `index` is 0 or more. An asset without that entry leaves
+/// the image as the scene file has it.
+class EventSkin final : public engine::Component {
+ public:
+  /// Applies the skin again, such as after the tile it dresses has been given its sprite variant.
+  void Apply(int listIndex);
+
+ private:
+  void Start() override;
+
+  Setting<std::string> field{this, "field"};
+  Setting<int> index{this, "index", -1};
+};
+
+/// The reward icon of an event screen: entry `rewardID` of the asset's "rewardsSprite".
+class RewardDisplay final : public engine::Component {
+ public:
+  enum class EventType { CLICKERGAME, COCKTAILGAME };
+
+ private:
+  void Start() override;
+
+  Setting<int> rewardID{this, "rewardID", 0};
+};
