@@ -1,7 +1,7 @@
 """The cocktail event's own widgets: its panels, buttons, the ladder's lock and chains, its gift and its icons."""
 from candy import GOLD, dome, edges, face, frame, gloss, knob, shine, sliced, solid
 from primitives import WHITE, around, box, disc, emblem, group, line, oval, path, place
-from prizes import gift_base, gift_lid
+from bar import party_gift, strawberry
 from svg import HUES, Picture, mix
 from tokens import coin, flower, lock
 
@@ -27,17 +27,6 @@ def close_button(p):
     return knob(p, hue) + line(cross, hue.outline, 16) + line(cross, WHITE, 10)
 
 
-def tool(p):
-    """A strawberry: one unit poured into a cocktail."""
-    red, green = HUES["red"], HUES["green"]
-    berry = "M0 46C-26 32-44 6-40-16C-36-34-16-38 0-30C16-38 36-34 40-16C44 6 26 32 0 46Z"
-    seeds = "".join(oval(x, y, 2.2, 3.4, "#FFE38A") for x, y in ((-20, -10), (0, -14), (20, -10), (-12, 8),
-                                                                   (12, 8), (0, 24), (-26, -22), (26, -22)))
-    leaves = around(5, path("M0 0C-8-6-6-18 0-24C6-18 8-6 0 0Z", face(p, green), green.outline, 2), start=0)
-    return place(0, 4, path(berry, dome(p, red), red.outline, 3), seeds, place(0, -30, leaves),
-                 shine("M-28-14C-26-24-18-28-10-28", 4))
-
-
 def title_icon(p):
     """A cocktail glass with its umbrella: the event's badge."""
     pink, orange = HUES["pink"], HUES["orange"]
@@ -49,24 +38,10 @@ def title_icon(p):
             + disc(-18, -30, 8, dome(p, orange), orange.outline, 1.6))
 
 
-def check(p):
-    green = HUES["green"]
-    return (disc(0, 0, 46, face(p, green), green.outline, 4) + oval(0, -20, 30, 16, gloss(p))
-            + line("M-22 0L-6 18L24-16", green.outline, 16) + line("M-22 0L-6 18L24-16", WHITE, 9))
-
-
 def chain(p):
     link = oval(0, 0, 20, 11, "none", "#5A5A78", 9) + oval(0, 0, 20, 11, "none", "#C9C6E0", 4.5)
     return group(*(place(x, 0, link, turn=0 if i % 2 == 0 else 0) for i, x in enumerate((-36, 0, 36))),
                  transform="rotate(-20)")
-
-
-def gift(p, open_):
-    hue = HUES["pink"]
-    if not open_:
-        return place(0, 6, gift_base(p, hue), gift_lid(p, hue), scale=1.05)
-    glow = disc(0, -10, 46, p.radial((0, "#FFF6C0", 1), (1, "#FFF6C0", 0)))
-    return place(0, 10, glow, gift_base(p, hue), place(-14, -30, gift_lid(p, hue), turn=-22), scale=0.9)
 
 
 def pictures():
@@ -74,12 +49,11 @@ def pictures():
     yield "final_panel", sliced(300, 300, edges(40), bamboo_panel, "#FFE9F2", shadow=10)
     yield "ladder_panel", sliced(300, 300, edges(40), bamboo_panel, "#E8F6FF", shadow=10)
     yield "close", emblem(96, close_button)
-    yield "tool", emblem(96, tool)
+    yield "daub_icon", emblem(96, strawberry)
     yield "title_icon", emblem(120, title_icon)
-    yield "check", emblem(72, check)
     yield "chain", emblem(120, chain, shadow=False)
     yield "lock", emblem(120, lock)
-    yield "gift_closed", emblem(200, gift, False)
-    yield "gift_open", emblem(200, gift, True)
+    yield "gift_closed", emblem(200, party_gift, False)
+    yield "gift_open", emblem(200, party_gift, True)
     yield "coin", emblem(96, coin)
     yield "flowers", emblem(96, flower)
