@@ -126,6 +126,11 @@ def drawings(source):
     folder = source.parent.relative_to(ART)
     if source.suffix == ".svg":
         return [(str(folder / source.stem), source)]
+    return [(str(folder / name), file) for name, file in drawings_of(source)]
+
+
+def drawings_of(source):
+    """The (name, SVG file) pairs that one art script draws, named without their folder."""
 
     def run(listing):
         sys.path[:0] = [str(source.parent), str(LIB)]
@@ -137,7 +142,7 @@ def drawings(source):
         listing.write_text(json.dumps(made))
 
     listing = cached(digest(*sorted(imported_files(source, set()))) + ".json", run)
-    return [(str(folder / name), listing.with_name(file)) for name, file in json.loads(listing.read_text())]
+    return [(name, listing.with_name(file)) for name, file in json.loads(listing.read_text())]
 
 
 def main(output):

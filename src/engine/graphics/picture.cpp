@@ -128,12 +128,12 @@ Picture Picture::Portrait(std::string_view encoded) {
   return Picture(std::move(source));
 }
 
-Picture Picture::Decoded(std::string_view name, std::string_view encoded) {
+Picture Picture::Decoded(std::string_view name, std::string_view encoded, Vec2 size) {
   std::optional<Bitmap> bitmap = Bitmap::Decode(encoded);
   if (!bitmap) return {};
   auto source = std::make_shared<PictureSource>();
   source->name = name;
-  source->size = bitmap->Size() / 2.0F;
+  source->size = size.x > 0 && size.y > 0 ? size : bitmap->Size() / 2.0F;
   source->key = Hash()
                     .Add(std::uint64_t{std::hash<std::string_view>()(name)})
                     .Add(std::uint64_t{std::hash<std::string_view>()(encoded)})

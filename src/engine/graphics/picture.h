@@ -32,9 +32,9 @@ class Picture {
   static Picture Named(std::string_view name);
   /// A round portrait from a PNG or JPEG file's bytes; no picture when they cannot be read.
   static Picture Portrait(std::string_view encoded);
-  /// A picture from a PNG or JPEG file's bytes, drawn at two pixels a unit like the baked ones; no picture
-  /// when they cannot be read.
-  static Picture Decoded(std::string_view name, std::string_view encoded);
+  /// A picture from a PNG or JPEG file's bytes, `size` canvas units large, or two pixels a unit when `size`
+  /// is zero; no picture when they cannot be read.
+  static Picture Decoded(std::string_view name, std::string_view encoded, Vec2 size = {});
 
   explicit operator bool() const { return source != nullptr; }
   bool operator==(const Picture&) const = default;

@@ -13,6 +13,8 @@ constexpr std::string_view kMagic = "PVEVENT1";
 constexpr std::size_t kLengthBytes = 4;
 /// A file name is a plain name: no folder, nothing hidden.
 constexpr std::size_t kMaxFileName = 64;
+/// Far larger than any screen, yet small enough that no picture's size overflows.
+constexpr double kMaxPictureUnits = 10000;
 
 bool PlainName(const std::string& name) {
   if (name.empty() || name.size() > kMaxFileName || name.front() == '.') return false;
@@ -66,6 +68,13 @@ std::optional<EventContentPack> ReadEventContentPack(std::string_view bytes) {
     const auto bytesOfFile = size->get<std::uint64_t>();
     if (bytesOfFile > rest.size() || pack.files.contains(*fileName)) return std::nullopt;
     pack.files.emplace(*fileName, rest.substr(0, bytesOfFile));
+    const auto width = file.find("width"), height = file.find("height");
+    if (width != file.end() && height != file.end()) {
+      if (!width->is_number() || !height->is_number()) return std::nullopt;
+      const auto w = width->get<double>(), h = height->get<double>();
+      if (!(w > 0 && h > 0 && w < kMaxPictureUnits && h < kMaxPictureUnits)) return std::nullopt;
+      pack.sizes.emplace(*fileName, std::pair{float(w), float(h)});
+    }
     rest.remove_prefix(bytesOfFile);
   }
   if (!rest.empty()) return std::nullopt;
@@ -103,7 +112,9 @@ std::optional<EventContentAsset> DecodeEventContent(const EventContentPack& pack
   std::map<std::string, engine::Picture, std::less<>> decoded;
   for (const auto& [name, bytes] : pack.files) {
     if (name == pack.eventMusic) continue;
-    engine::Picture picture = engine::Picture::Decoded("events/" + pack.eventName + "/" + name, bytes);
+    const auto size = pack.sizes.find(name);
+    const engine::Vec2 units = size == pack.sizes.end() ? engine::Vec2() : engine::Vec2(size->second.first, size->second.second);
+    engine::Picture picture = engine::Picture::Decoded("events/" + pack.eventName + "/" + name, bytes, units);
     if (!picture) return std::nullopt;
     decoded.emplace(name, std::move(picture));
   }

@@ -28,6 +28,8 @@ struct EventContentPack {
   std::map<std::string, std::vector<std::string>, std::less<>> spriteLists;
   /// The files' bytes by name; views into the bytes that were read.
   std::map<std::string, std::string_view, std::less<>> files;
+  /// A picture's size in canvas units, by file name, when the manifest gives one.
+  std::map<std::string, std::pair<float, float>, std::less<>> sizes;
 };
 
 /// Takes a content file apart. Nothing when it is damaged in any way: a bad header, a manifest that is not

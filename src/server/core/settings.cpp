@@ -84,7 +84,9 @@ void RefuseOtherKinds(const Json& defaults, Json& given, const std::string& path
 }  // namespace
 
 Settings::Settings(const std::string& defaultsDir, const std::string& dataDir, Log log)
-    : overridesPath(dataDir + kSettingsFile),
+    : defaultsDir(defaultsDir),
+      dataDir(dataDir),
+      overridesPath(dataDir + kSettingsFile),
       log(std::move(log)),
       defaults(ReadObject(defaultsDir + kSettingsFile)),
       document(defaults) {

@@ -27,6 +27,11 @@ class Settings {
 
   const Json& Document() const { return document; }
 
+  /// The folder of the default documents, beside which the shipped content files lie.
+  const std::string& DefaultsDir() const { return defaultsDir; }
+  /// The operator's folder, whose content files come before the shipped ones.
+  const std::string& DataDir() const { return dataDir; }
+
   /// The value at a JSON pointer; null when there is none.
   const Json& At(const std::string& pointer) const;
 
@@ -37,6 +42,7 @@ class Settings {
   const Json& Catalog(const std::string& version) const { return catalogs.at(version); }
 
  private:
+  std::string defaultsDir, dataDir;
   std::string overridesPath;
   std::string overridesStamp;
   Log log;

@@ -10,6 +10,7 @@ void AddBooster(FunctionTable& table);
 void AddCosmetics(FunctionTable& table);
 void AddCurrencies(FunctionTable& table);
 void AddDailyRewards(FunctionTable& table);
+void AddEvents(FunctionTable& table);
 void AddFriends(FunctionTable& table);
 void AddGameAccounts(FunctionTable& table);
 void AddIdentities(FunctionTable& table);
@@ -30,6 +31,7 @@ inline FunctionTable AllFeatures() {
   AddCosmetics(table);
   AddCurrencies(table);
   AddDailyRewards(table);
+  AddEvents(table);
   AddFriends(table);
   AddGameAccounts(table);
   AddIdentities(table);

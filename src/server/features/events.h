@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "server/core/call.h"
+
+namespace server {
+
+/// The two kinds of event, by their fixed names.
+inline constexpr const char* kClickerEvent = "DevazerivEvuve";
+inline constexpr const char* kCocktailEvent = "DiradUzar";
+
+/// Gives a cocktail event's progress its tools: a starting stock when `fresh` (never saved), and a top-up.
+/// Called by "GetEventData" for a cocktail id, before the document is answered; what it changes is saved.
+void TopUpCocktailTools(Call& call, const std::string& id, Json& document, bool fresh);
+
+}  // namespace server
