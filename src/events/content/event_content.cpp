@@ -113,7 +113,8 @@ std::optional<EventContentAsset> DecodeEventContent(const EventContentPack& pack
   for (const auto& [name, bytes] : pack.files) {
     if (name == pack.eventMusic) continue;
     const auto size = pack.sizes.find(name);
-    const engine::Vec2 units = size == pack.sizes.end() ? engine::Vec2() : engine::Vec2(size->second.first, size->second.second);
+    const engine::Vec2 units =
+        size == pack.sizes.end() ? engine::Vec2() : engine::Vec2(size->second.first, size->second.second);
     engine::Picture picture = engine::Picture::Decoded("events/" + pack.eventName + "/" + name, bytes, units);
     if (!picture) return std::nullopt;
     decoded.emplace(name, std::move(picture));

@@ -68,7 +68,8 @@ std::optional<Schedule> ReadSchedule(const Json& entry) {
   if (start == entry.end() || !start->is_number_integer() || !length || *length <= 0) return std::nullopt;
   const auto tools = entry.find("startingTools");
   const int startingTools = tools != entry.end() ? AsInt(*tools, 0, kMaxInt).value_or(0) : 0;
-  return Schedule{kind, &*data, start->get<Time>(), *length, every.value_or(0), announce.value_or(0), startingTools};
+  return Schedule{kind,         &*data, start->get<Time>(), *length, every.value_or(0), announce.value_or(0),
+                  startingTools};
 }
 
 /// The schedules that the operator's settings hold, one a kind, the first of each kind winning.
@@ -79,7 +80,8 @@ std::vector<Schedule> Schedules(const Settings& settings) {
   for (const Json& entry : entries) {
     const std::optional<Schedule> schedule = ReadSchedule(entry);
     if (!schedule) continue;
-    if (std::ranges::any_of(found, [&](const Schedule& known) { return known.kind == schedule->kind; })) continue;
+    if (std::ranges::any_of(found, [&](const Schedule& known) { return known.kind == schedule->kind; }))
+      continue;
     found.push_back(*schedule);
   }
   return found;
@@ -111,12 +113,9 @@ std::optional<Json> RecordOf(const Schedule& schedule, Time now) {
   if (!run || now < run->start - schedule.announce) return std::nullopt;
   const State state = now < run->start ? State::Waiting : State::Playing;
   const Time until = state == State::Waiting ? run->start : run->end;
-  return Json{{"id", IdOf(schedule, run->number)},
-              {"name", schedule.kind->name},
-              {"endTime", run->end / kSecond},
-              {"remainingTime", (until - now + kSecond - 1) / kSecond},
-              {"state", static_cast<int>(state)},
-              {"data", *schedule.data}};
+  return Json{{"id", IdOf(schedule, run->number)}, {"name", schedule.kind->name},
+              {"endTime", run->end / kSecond},     {"remainingTime", (until - now + kSecond - 1) / kSecond},
+              {"state", static_cast<int>(state)},  {"data", *schedule.data}};
 }
 
 void WriteEvents(Call& call, Json& data) {
@@ -160,9 +159,9 @@ Json FreshProgress(const Schedule& schedule) {
             {"rewards", Json::array()},
             {"isCompleted", false}};
   }
-  return {{"tool", schedule.startingTools},   {"round", 0},
-          {"currentCocktail", 0},             {"cocktailProgress", {0, 0, 0}},
-          {"cocktailFill", {0, 0, 0}},        {"isCompleted", false}};
+  return {{"tool", schedule.startingTools}, {"round", 0},
+          {"currentCocktail", 0},           {"cocktailProgress", {0, 0, 0}},
+          {"cocktailFill", {0, 0, 0}},      {"isCompleted", false}};
 }
 
 Json GetEventData(Call& call) {
@@ -174,7 +173,8 @@ Json GetEventData(Call& call) {
   if (schedule.kind->name == std::string_view(kCocktailEvent)) {
     const Json before = document;
     TopUpCocktailTools(call, id, document, fresh);
-    if (document != before) call.Save(DocumentOf(id), document);
+    // A fresh document is kept too, so that the day of its stock counts and the next day tops it up.
+    if (fresh || document != before) call.Save(DocumentOf(id), document);
   }
   return document;
 }
