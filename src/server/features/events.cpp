@@ -204,7 +204,7 @@ std::optional<ContentFile> ReadContent(const Settings& settings, const std::stri
   // The operator's folder first, so that a newer content can be served without a new build.
   for (const std::filesystem::path& path :
        {std::filesystem::path(settings.DataDir()) / "events" / (name + ".content"),
-        std::filesystem::path(settings.DefaultsDir()) / ".." / "events" / (name + ".content")}) {
+        std::filesystem::path(settings.DefaultsDir()).parent_path() / "events" / (name + ".content")}) {
     std::error_code error;
     const auto stamp = std::filesystem::last_write_time(path, error);
     if (error) continue;
