@@ -159,6 +159,8 @@ void EventsManager::InitEventButtons() {
     for (const Ref<ButtonImage>& skin : buttonImages) {
       if (event.name.find(*skin->name) == std::string::npos) continue;
       EventButton& button = *eventButtonList[event.index];
+      // Named after its kind, so that a press can be told apart from the other event's.
+      button.Button().GetNode().SetId(event.type + "BTN");
       button.SetSkin(skin->buttonBg);
       button.SetShown(true);
       button.Button().onClick.Subscribe(this, [this, name = event.name, index = event.index, id = event.id] {

@@ -10,6 +10,7 @@ NetworkRequestData ClickerUserData::ToDocument() const {
       .AddNumberList("tiles", tiles)
       .AddNumberList("rewards", rewards)
       .AddBoolean("isCompleted", isCompleted);
+  if (!orders.empty()) document.AddStringList("orders", orders);
   return document;
 }
 
@@ -24,6 +25,7 @@ std::optional<ClickerUserData> ClickerUserData::FromDocument(const NetworkData& 
   progress.isCompleted = *completed;
   progress.tiles = document.GetIntList("tiles").value_or(std::vector<int>());
   progress.rewards = document.GetIntList("rewards").value_or(std::vector<int>());
+  progress.orders = document.GetStringList("orders").value_or(std::vector<std::string>());
   return progress;
 }
 

@@ -15,6 +15,9 @@ struct ClickerUserData {
   std::vector<int> tiles;
   /// The reward kind dealt to each tile of the current board, by tile id.
   std::vector<int> rewards;
+  /// The latest purchases whose tools this document holds, so that a save whose answer was lost cannot
+  /// deliver them twice.
+  std::vector<std::string> orders;
 
   /// {"tool", "round", "tiles", "rewards", "isCompleted"}.
   Networking::NetworkRequestData ToDocument() const;

@@ -198,13 +198,21 @@ struct ContentFile {
   std::string bytes, digest;
 };
 
+/// The shipped content lies beside the default documents. The folder of those may be a link, so its
+/// parent is taken from the path as written.
+std::filesystem::path ShippedContentDir(const Settings& settings) {
+  std::filesystem::path defaults = std::filesystem::path(settings.DefaultsDir()).lexically_normal();
+  if (!defaults.has_filename()) defaults = defaults.parent_path();
+  return defaults.parent_path() / "events";
+}
+
 std::optional<ContentFile> ReadContent(const Settings& settings, const std::string& name) {
   static std::mutex mutex;
   static std::map<std::string, ContentFile> cache;
   // The operator's folder first, so that a newer content can be served without a new build.
   for (const std::filesystem::path& path :
        {std::filesystem::path(settings.DataDir()) / "events" / (name + ".content"),
-        std::filesystem::path(settings.DefaultsDir()).parent_path() / "events" / (name + ".content")}) {
+        ShippedContentDir(settings) / (name + ".content")}) {
     std::error_code error;
     const auto stamp = std::filesystem::last_write_time(path, error);
     if (error) continue;

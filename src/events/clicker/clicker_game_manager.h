@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/menus/menu.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "events/clicker/clicker_rules.h"
+#include "events/progress/event_progress.h"
+#include "events/shared/held_rewards.h"
+
+class PawTile;
+
+/// The clicker scene: fetches the player's progress, deals the boards, takes the taps, pays the rounds and
+/// the event, and on leaving grants what was won and saves the progress.
+class ClickerGameManager final : public engine::Component {
+ public:
+  static inline Ref<ClickerGameManager> Instance;
+
+  HoldRewards holdRewards;
+  EventUserProgressData userProgressData;
+  RoundData roundData;
+  /// The entries of the round just finished: a copy, so that the table is never changed.
+  std::vector<RoundRewards> roundRewards;
+  std::vector<FinalReward> finalRewards;
+  int maxRound = 0;
+  int currentRoundForRewardScene = 0;
+  bool eventIsComplete = false;
+  /// -1 while the progress is on its way, 1 once loaded, 0 when its fetch failed.
+  int isUserDataFetched = -1;
+  bool userInteract = true;
+  bool collectRoundBtnIsActive = false;
+  bool forceClose = false;
+  std::string eventID;
+
+  engine::Event<> RoundCompleted, CollectButtonPressed, EventCompleted, PawInteractable,
+      RoundRewardDataFetched, UserProgressLoaded;
+
+  ClickerUserData& Progress() { return userProgressData.userEventProgress; }
+
+  /// A tile's tap.
+  void Click(PawTile& tile);
+  void CollectRoundReward();
+  void OpenMainScene();
+  void EventIsOverButton();
+  void ShowHowToPlay();
+  void ShowHowToPlayInit();
+  void ShowRewardsPUP();
+  void ShowRewardsPUP(int currentRound);
+  /// Tools bought while the scene is open join its progress and its counter at once.
+  void AddBoughtTools();
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  Sequence ClickerGame_FirstLogin();
+  void ReadRoundData(int currentRound);
+  Sequence CheckRoundComplete(Ref<PawTile> tile);
+  void ClickerGame_RoundCompleted();
+  /// Pays a round whose key was found, and moves the progress on to the next board.
+  void PayRound();
+  Sequence WaitForClick();
+  Sequence Leaving(bool grantAndSave);
+  void ShowTimeIsUp();
+  void ShowOutOfPUP();
+  /// Sends the whole progress; `thenDelivered` forgets the bought tools it carries once it is answered.
+  void SendUserProgressData(std::function<void(bool ok)> answered = {});
+  void OpenPopup(ui::Popup& popup);
+
+  Field<ui::Menu> eventSceneMenu{this, "eventSceneMenu"};
+  Field<ui::Text> timerText{this, "timerText"};
+  Field<Node> clickBarrier{this, "clickBarrier"};
+  Field<Node> loadingPUP{this, "loadingPUP"};
+  Field<ui::Popup> outOfPUP{this, "outOfPUP"};
+  Field<ui::Popup> howToPlayPUP{this, "howToPlayPUP"};
+  Field<ui::Popup> rewardsPUP{this, "rewardsPUP"};
+  Field<ui::Popup> roundCompletePUP{this, "roundCompletePUP"};
+  Field<ui::Popup> eventCompletePUP{this, "eventCompletePUP"};
+  Field<ui::Popup> timesIsupPUP{this, "timesIsupPUP"};
+  Field<ui::Button> rewardsButton{this, "rewardsButton"};
+
+  bool oneTime = false, left = false, tapLocked = false, roundPending = false;
+  SequenceHandle firstLogin, roundEnd, tapLock, leaving, rewardButtonLock;
+};

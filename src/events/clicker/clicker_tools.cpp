@@ -1,0 +1,87 @@
+#include "events/clicker/clicker_tools.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/system/prefs.h"
+
+namespace ClickerTools {
+namespace {
+
+constexpr const char* kOwedKey = "CLICKERGAME_OWED_TOOLS";
+/// A document names at most this many purchases; older ones were delivered long ago.
+constexpr std::size_t kKeptOrders = 16;
+
+struct Purchase {
+  std::string order;
+  int tools = 0;
+};
+
+/// A damaged record reads as nothing owed.
+std::vector<Purchase> Read() {
+  const nlohmann::json list = nlohmann::json::parse(engine::Prefs::GetString(kOwedKey), nullptr, false);
+  std::vector<Purchase> owed;
+  if (!list.is_array()) return owed;
+  for (const nlohmann::json& entry : list) {
+    if (!entry.is_object()) continue;
+    const auto order = entry.find("order"), tools = entry.find("tools");
+    if (order == entry.end() || !order->is_string() || tools == entry.end() || !tools->is_number_integer())
+      continue;
+    const int count = tools->get<int>();
+    if (count > 0) owed.push_back({order->get<std::string>(), count});
+  }
+  return owed;
+}
+
+void Write(const std::vector<Purchase>& owed) {
+  if (owed.empty()) return engine::Prefs::DeleteKey(kOwedKey);
+  nlohmann::json list = nlohmann::json::array();
+  for (const Purchase& purchase : owed)
+    list.push_back({{"order", purchase.order}, {"tools", purchase.tools}});
+  engine::Prefs::SetString(kOwedKey, list.dump());
+}
+
+}  // namespace
+
+void Owe(int tools, const std::string& order) {
+  if (tools <= 0) return;
+  std::vector<Purchase> owed = Read();
+  if (std::ranges::any_of(owed, [&](const Purchase& known) { return known.order == order; })) return;
+  owed.push_back({order, tools});
+  Write(owed);
+}
+
+int Owed() {
+  int total = 0;
+  for (const Purchase& purchase : Read()) total += purchase.tools;
+  return total;
+}
+
+std::vector<std::string> ApplyOwed(ClickerUserData& progress) {
+  std::vector<std::string> carried;
+  for (const Purchase& purchase : Read()) {
+    if (std::ranges::find(progress.orders, purchase.order) == progress.orders.end()) {
+      progress.tool += purchase.tools;
+      progress.orders.push_back(purchase.order);
+    }
+    carried.push_back(purchase.order);
+  }
+  while (progress.orders.size() > kKeptOrders) {
+    const auto oldest = std::ranges::find_if(progress.orders, [&](const std::string& order) {
+      return std::ranges::find(carried, order) == carried.end();
+    });
+    if (oldest == progress.orders.end()) break;
+    progress.orders.erase(oldest);
+  }
+  return carried;
+}
+
+void Delivered(const std::vector<std::string>& orders) {
+  std::vector<Purchase> owed = Read();
+  std::erase_if(owed, [&](const Purchase& purchase) {
+    return std::ranges::find(orders, purchase.order) != orders.end();
+  });
+  Write(owed);
+}
+
+}  // namespace ClickerTools
