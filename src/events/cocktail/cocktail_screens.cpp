@@ -34,8 +34,6 @@ constexpr float kGiftPop = 1.15F;
 constexpr float kUnlockWait = 0.5F;
 constexpr float kFlyGap = 0.15F;
 constexpr int kFlyingIcons = 4;
-constexpr engine::Vec2 kFlowerLift{3, 15};
-constexpr engine::Vec2 kCoinLift{-3, 15};
 
 CocktailEventManager& Manager() { return *CocktailEventManager::Instance; }
 
@@ -178,8 +176,8 @@ engine::Sequence CocktailItemRewardAnim::RewardsAnimation(Ref<Node> row) {
     if (!row) co_return;
     if (!coinAnimPool[i]->moving) {
       const engine::Vec2 from = row->Position();
-      flowerAnimPool[i]->GoToEvent(row, from + kFlowerLift, *powerUpStartAfter, *objDuration);
-      coinAnimPool[i]->GoToEvent(row, from + kCoinLift, *powerUpStartAfter, *objDuration);
+      flowerAnimPool[i]->GoToEvent(row, from + *flowerLift, *powerUpStartAfter, *objDuration);
+      coinAnimPool[i]->GoToEvent(row, from + *coinLift, *powerUpStartAfter, *objDuration);
     }
     co_await Wait(kFlyGap);
   }

@@ -99,5 +99,8 @@ class CocktailItemRewardAnim final : public engine::Component {
   Fields<EventAnimatedObj> flowerAnimPool{this, "flowerFly"};
   Setting<float> objDuration{this, "objDuration", 0.5F};
   Setting<float> powerUpStartAfter{this, "powerUpStartAfter", 0.1F};
+  /// How far above the reward row the flowers and the coins rise.
+  Setting<engine::Vec2> flowerLift{this, "flowerLift", engine::Vec2(3, -15)};
+  Setting<engine::Vec2> coinLift{this, "coinLift", engine::Vec2(-3, -15)};
   SequenceHandle rewardsAnimationEnum;
 };
