@@ -106,6 +106,13 @@ engine::Sequence CocktailBlender::Blending() {
   manager.Poured(pour);
 }
 
+void CocktailBlender::BlendInit() {
+  constexpr float kFillSeconds = 0.01F;
+  constexpr int kToolsAWholeBlender = 100;
+  const int tools = CocktailEventManager::Instance->userEventProgress.tool;
+  Tween::Fill(*blendImage, static_cast<float>(tools / kToolsAWholeBlender), kFillSeconds);
+}
+
 engine::Sequence CocktailBlender::BlenderAnim() {
   Node& node = blendImage->GetNode();
   blendImage->SetPicture(*spinning);

@@ -65,6 +65,8 @@ class CocktailObject final : public engine::Component {
 class CocktailBlender final : public engine::Component {
  public:
   void Blend();
+  /// Fills the blender's picture to the tools held, a hundredth each, in whole hundreds.
+  void BlendInit();
 
  private:
   void Start() override;

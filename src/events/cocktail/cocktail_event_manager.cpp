@@ -73,9 +73,10 @@ void CocktailEventManager::Start() {
 
   TouchBlocker(false);
   init = Run(InitEvent());
-  // Opening the game's screen hides the lobby beneath it.
-  ui::MenuManager::Instance->OpenMenu(*eventScene);
+  ChangeLobbyToFalse();
 }
+
+void CocktailEventManager::ChangeLobbyToFalse() { ui::MenuManager::Instance->OpenMenu(*eventScene); }
 
 engine::Ref<CocktailObject> CocktailEventManager::CocktailAt(int index) const {
   if (index < 0 || index >= static_cast<int>(cocktailObjects.size())) return nullptr;

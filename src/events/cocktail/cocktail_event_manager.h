@@ -66,6 +66,8 @@ class CocktailEventManager final : public engine::Component {
   void TouchBlocker(bool state);
   void SetBlenderToolText(int tool);
   void CollectToRoundReward();
+  /// Raises `EventCompleted`, as closing the rewards popup after the last round does.
+  void TriggerEventComplete() { EventCompleted.Raise(); }
 
   /// The ways out: the close button, the out-of-tools popup's lobby button, and the time-is-up button.
   void OpenMainScene();
@@ -76,6 +78,8 @@ class CocktailEventManager final : public engine::Component {
   void Awake() override { Instance = this; }
   void Start() override;
   void Update() override;
+  /// Opens the game's screen, which hides the lobby beneath it.
+  void ChangeLobbyToFalse();
   Sequence InitEvent();
   void ReadRoundData(int currentRound);
   void SetCocktails();

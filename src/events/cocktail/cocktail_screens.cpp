@@ -110,6 +110,7 @@ void CocktailGameRewardPUP::Start() {
 
 void CocktailGameRewardPUP::WriteRows() {
   const std::vector<CocktailRoundDB>& rounds = DownloadEventData::CocktailRoundRewards();
+  rewardsCount = static_cast<int>(Manager().cocktailEventRoundData.roundRewards.size());
   for (size_t i = 0; i < rewardItem.size(); ++i) {
     ClickerGameEventRewardItem& row = *rewardItem[i];
     // A ladder longer than the event shows only its rounds.
@@ -117,7 +118,8 @@ void CocktailGameRewardPUP::WriteRows() {
     if (i >= rounds.size()) continue;
     row.SetIndex(static_cast<int>(i) + 1);
     const std::vector<RoundRewards>& rewards = rounds[i].Reward;
-    for (size_t j = 0; j < rewards.size(); ++j) row.CurrencyText(rewards[j].amount, static_cast<int>(j));
+    for (size_t j = 0; j < rewards.size() && static_cast<int>(j) < rewardsCount; ++j)
+      row.CurrencyText(rewards[j].amount, static_cast<int>(j));
   }
   const std::vector<FinalReward>& finals = DownloadEventData::CocktailFinalRewards();
   for (size_t k = 0; k < finals.size() && k < finalRewards.size(); ++k)
@@ -155,6 +157,21 @@ void CocktailGameRewardPUP::CloseRewardPUP() {
 }
 
 void CocktailGameRewardPUP::StartEventCompleteAnimation() { unlocking = Run(EventCompleteAnimation()); }
+
+void CocktailGameRewardPUP::StartEventCompleteAnimationBackwards() {
+  unlocking = Run(EventCompleteAnimationa());
+}
+
+engine::Sequence CocktailGameRewardPUP::EventCompleteAnimationa() {
+  constexpr float kRelockWait = 1;
+  notClickPanel->SetActive(true);
+  co_await Wait(kRelockWait);
+  Tween::Scale(*lockImage, 1, kUnlockWait, Ease::OutBack);
+  co_await Wait(kRelockWait);
+  for (const Ref<ui::Element>& chain : chainImages) chain->Show();
+  Tween::Scale(*shine, 1, kUnlockWait);
+  notClickPanel->SetActive(false);
+}
 
 engine::Sequence CocktailGameRewardPUP::EventCompleteAnimation() {
   notClickPanel->SetActive(true);

@@ -63,6 +63,8 @@ class CocktailGameRewardPUP final : public engine::Component {
   /// Sets the rows' looks for the round; 0 means the progress's round. `push` shows them without animation.
   void ListRewardItem(int currentRound, bool push);
   void StartEventCompleteAnimation();
+  /// The unlocking played backwards: the chains and the glow come back.
+  void StartEventCompleteAnimationBackwards();
   void CloseRewardPUP();
 
  private:
@@ -70,6 +72,7 @@ class CocktailGameRewardPUP final : public engine::Component {
   void Start() override;
   void WriteRows();
   Sequence EventCompleteAnimation();
+  Sequence EventCompleteAnimationa();
 
   Fields<ClickerGameEventRewardItem> rewardItem{this, "rewardItem"};
   Fields<ui::Text> finalRewards{this, "ladderFinalReward"};
@@ -81,6 +84,8 @@ class CocktailGameRewardPUP final : public engine::Component {
   Field<Node> notClickPanel{this, "notClickPanel"};
   int currentRound = 0;
   int count = 0;
+  /// The number of round rewards of the round being played when the rows were written.
+  int rewardsCount = 0;
   SequenceHandle unlocking;
 };
 
