@@ -138,16 +138,7 @@ void CocktailGameRewardPUP::ListRewardItem(int round, bool push) {
     return;
   }
   topHolder->SetActive(true);
-  for (int i = 0; i < count; ++i) {
-    ClickerGameEventRewardItem& row = *rewardItem[static_cast<size_t>(i)];
-    if (i == currentRound) {
-      row.CurrentReward(currentRound, push);
-    } else if (i < currentRound) {
-      row.ClaimedReward(i, currentRound, push);
-    } else {
-      row.LockReward();
-    }
-  }
+  ShowLadder(rewardItem, count, currentRound, push);
 }
 
 void CocktailGameRewardPUP::CloseRewardPUP() {
