@@ -109,8 +109,9 @@ engine::Sequence CocktailBlender::Blending() {
 void CocktailBlender::BlendInit() {
   constexpr float kFillSeconds = 0.01F;
   constexpr int kToolsAWholeBlender = 100;
-  const int tools = CocktailEventManager::Instance->userEventProgress.tool;
-  Tween::Fill(*blendImage, static_cast<float>(tools / kToolsAWholeBlender), kFillSeconds);
+  // Whole hundreds: fewer than a hundred tools show an empty blender.
+  const int wholeBlenders = CocktailEventManager::Instance->userEventProgress.tool / kToolsAWholeBlender;
+  Tween::Fill(*blendImage, static_cast<float>(wholeBlenders), kFillSeconds);
 }
 
 engine::Sequence CocktailBlender::BlenderAnim() {
