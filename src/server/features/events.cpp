@@ -51,11 +51,17 @@ struct Run {
   Time start, end;
 };
 
+/// The text under `key`, or an empty one when there is none or it is no text.
+std::string TextOf(const Json& object, const char* key) {
+  const auto found = object.find(key);
+  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
 std::optional<Schedule> ReadSchedule(const Json& entry) {
   if (!entry.is_object()) return std::nullopt;
-  const Kind* kind = KindNamed(entry.value("name", ""));
+  const Kind* kind = KindNamed(TextOf(entry, "name"));
   const auto data = entry.find("data");
-  if (!kind || data == entry.end() || !data->is_object() || data->value("type", "") != kind->type) {
+  if (!kind || data == entry.end() || !data->is_object() || TextOf(*data, "type") != kind->type) {
     return std::nullopt;
   }
   const auto seconds = [&entry](const char* key) -> std::optional<Time> {

@@ -12,7 +12,8 @@ int DailyTools(const Settings& settings) {
   const Json& schedules = settings.At("/eventSchedule");
   if (!schedules.is_array()) return kDailyTools;
   for (const Json& entry : schedules) {
-    if (!entry.is_object() || entry.value("name", "") != kCocktailEvent) continue;
+    const auto name = entry.is_object() ? entry.find("name") : entry.end();
+    if (!entry.is_object() || name == entry.end() || *name != kCocktailEvent) continue;
     const auto daily = entry.find("dailyTools");
     return daily != entry.end() && daily->is_number_integer() && *daily >= 0
                ? Saturated(daily->get<std::int64_t>())
