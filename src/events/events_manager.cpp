@@ -6,6 +6,7 @@
 #include "engine/loading/registration.h"
 #include "engine/loading/scenes.h"
 #include "engine/menus/menu_manager.h"
+#include "engine/system/files.h"
 #include "engine/system/log.h"
 #include "engine/system/prefs.h"
 #include "engine/system/time.h"
@@ -18,6 +19,7 @@
 #include "shell/dialogs/global_popup.h"
 #include "shell/dialogs/stackable_popups_manager.h"
 #include "shell/foundations/debugger.h"
+#include "shell/localization/localization_manager.h"
 
 namespace Quorin::Event {
 namespace {
@@ -211,7 +213,7 @@ void EventsManager::Tick(EventTimer& timer, float frameTime) {
   if (text == timer.digitalTime) return;
   timer.digitalTime = text;
   if (timer.eventButton) {
-    timer.eventButton->SetTimerText(event.eventState == State::PLAYING ? text : std::string("Coming Soon"));
+    timer.eventButton->SetTimerText(event.eventState == State::PLAYING ? text : Translate("Coming Soon"));
   }
 }
 

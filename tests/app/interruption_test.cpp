@@ -9,7 +9,9 @@
 #include <map>
 #include <memory>
 
+#include "backend/network_manager.h"
 #include "engine/system/random.h"
+#include "events/events_manager.h"
 #include "server_support/child_process.h"
 #include "server_support/server_process.h"
 #include "server_support/temp_folder.h"
@@ -83,6 +85,71 @@ TEST_F(Interruption, AKilledGameStartsAgainWithAWholeAccount) {
     before = after;
   }
   Visit(folder, "until #Lobby_MENU 30\nrounds 1\nrelaunch\nuntil #Lobby_MENU 30\nwait 3");
+}
+
+/// The round of the running clicker event that the server holds.
+int ClickerRound(app::Driver& driver) {
+  std::optional<Networking::INetworkResponse> answer;
+  const engine::Object scope;
+  Networking::NetworkManager::Instance->GetEventData(
+      Quorin::Event::EventsManager::Instance->clickerGameEventID,
+      {&scope, [&](const auto& given) { answer = given; }});
+  if (!driver.WaitFor([&] { return answer.has_value(); }) || answer->HasErrors)
+    throw app::PlayFailure("the server does not answer");
+  return answer->ScriptData->GetInt("round").value_or(-1);
+}
+
+// The paw hunt pays a round in the frame that saves it: a kill, in the pause after its key or at any other
+// moment, leaves the round paid and saved, or neither.
+TEST_F(Interruption, AKilledPawHuntPaysItsRoundWithItsSaveOrNotAtAll) {
+  constexpr int kKills = __has_feature(address_sanitizer) ? 2 : 6;
+  constexpr int kLongestDelayMicroseconds = 3000;
+  // Round 1's tiles 0 to 2 and its chest.
+  constexpr int kRoundCoins = 380, kRoundFlowers = 10, kRoundPowerups = 1;
+  engine::Random random(3);
+  const auto visit = [this](const TempFolder& folder, std::string_view script) {
+    Launch({.dataFolder = folder.Path()});
+    Play(std::string(script) + "\nuntil #Lobby_MENU 30\nwait 3\ninclude steps/close-event-popups.play");
+    const ServerAccount account = ServerAccount::Fetch(*driver);
+    const int round = ClickerRound(*driver);
+    driver->Quit();
+    driver.reset();
+    return std::pair(account, round);
+  };
+  // The game's own process reads no steps from files.
+  std::string closePopups;
+  for (int pass = 0; pass < 3; ++pass)
+    for (const char* popup : {"clickerWelcomePUP", "cocktailWelcomePUP", "singleOfferPUP", "groupOfferPUP",
+                              "boosterWelcomePUP", "dailyRewardPUP", "facebookLoginRewardPUP"}) {
+      closePopups += fmt::format("if #{} back\nwait 1\n", popup);
+    }
+  int paid = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    const TempFolder folder;
+    const auto [before, startRound] =
+        visit(folder, "set /eventSchedule/0/startingTools 6\ninclude steps/reach-event-level.play");
+    ASSERT_EQ(startRound, 0);
+    ChildProcess game({"plumvale-play", "--data-dir", folder.Path(), "--seed", std::to_string(kill)});
+    game.Write(fmt::format(
+        "until #Lobby_MENU 30\nwait 3\n{}tap #ClickerGameBTN\n"
+        "until #clickerGame_MENU 20\nwait 1\nif #howToPlayPUP back\nwait 1\n"
+        "tap #pawTile0\nwait 1\ntap #pawTile1\nwait 1\ntap #pawTile2\nwait 1\ntap #pawTile3\nwait {:.2f}\n"
+        "say now\nwait 60\n",
+        closePopups, random.Range(0.0F, 3.0F)));
+    game.ReadUntil("now");
+    usleep(random.Range(0, kLongestDelayMicroseconds));
+    ASSERT_EQ(game.End(SIGKILL), -1) << game.Output();
+
+    const auto [after, round] = visit(folder, "");
+    SCOPED_TRACE(before.Describe() + " became " + after.Describe());
+    const bool saved = round == 1;
+    paid += saved ? 1 : 0;
+    EXPECT_TRUE(round == 0 || saved) << round;
+    EXPECT_EQ(after.coins, before.coins + (saved ? kRoundCoins : 0));
+    EXPECT_EQ(after.flowers, before.flowers + (saved ? kRoundFlowers : 0));
+    EXPECT_EQ(after.powerups, before.powerups + (saved ? kRoundPowerups : 0));
+  }
+  RecordProperty("roundsSavedBeforeTheKill", paid);
 }
 
 TEST_F(Interruption, ClosingAtTheSummaryKeepsAsMuchAsWaitingDoes) {

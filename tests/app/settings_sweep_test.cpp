@@ -69,6 +69,14 @@ Json Overrides(Json document, const Damage& damage) {
 
 std::string ScriptFor(const Damage& damage) {
   const std::string key = damage.key.to_string();
+  // The events start at level 5: each is opened, and left, before the way into a round.
+  if (key.starts_with("/eventSchedule")) {
+    return "include steps/reach-event-level.play\n"
+           "if #ClickerGameBTN tap #ClickerGameBTN\nwait 3\nif #howToPlayPUP back\nwait 0.5\n"
+           "if #closeButton tap #closeButton\nwait 2\nif #okPopup back\nwait 1\n"
+           "if #CocktailGameBTN tap #CocktailGameBTN\nwait 3\nif #okPopup back\nwait 1\n"
+           "enter-round\ndaub 1";
+  }
   std::string script = "include steps/agree.play\ntap #guestBTN\n";
   // The login waits for these two. The server refuses them of another type, and then the defaults hold.
   if ((key == "/todayRewards" || key == "/dailyLoginRewards") && damage.value.is_null())

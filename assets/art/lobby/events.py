@@ -16,3 +16,4 @@ def cocktail_party(p):
 def pictures():
     yield "event_paw", emblem(120, paw_hunt)
     yield "event_cocktail", emblem(120, cocktail_party)
+    yield "event_magnifier", emblem(80, magnifier)

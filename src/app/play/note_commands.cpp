@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include <charconv>
+
 #include "app/play/driver.h"
 #include "app/play/screen_reader.h"
 #include "engine/loading/values.h"
@@ -22,12 +24,16 @@ std::optional<long> Figure(const std::string& target) {
 long ValueOf(const Driver& driver, const std::string& term) {
   if (term.starts_with('-')) return -ValueOf(driver, term.substr(1));
   if (const auto note = driver.notes.find(term); note != driver.notes.end()) return note->second;
+  long number = 0;
+  if (const auto [end, error] = std::from_chars(term.data(), term.data() + term.size(), number);
+      error == std::errc() && end == term.data() + term.size())
+    return number;
   if (!term.starts_with('#')) throw PlayFailure(term + " has not been noted");
   if (const std::optional<long> figure = Figure(term)) return *figure;
   throw PlayFailure(term + " is not on screen");
 }
 
-// Keeps the sum of figures and earlier notes under a name: `note won #coinsTXT -before`.
+// Keeps the sum of figures, earlier notes and numbers under a name: `note won #coinsTXT -before 20`.
 const PlayCommand kNote("note", [](Driver& driver, const Words& words) {
   const std::vector<std::string_view> terms = engine::Split(words.rest);
   long sum = 0;

@@ -69,7 +69,7 @@ void ClickerGameRewardPUP::ListRewardItem(int round, bool push) {
   topHolder->ShowImmediate();
   bottomHolder->ShowImmediate();
   chainImages->ShowImmediate();
-  shine->ShowImmediate();
+  shine->HideImmediate();
   for (int i = 0; i < count; ++i) {
     ClickerGameEventRewardItem& row = *detectiveRewardItem[i];
     if (i == currentRound) {

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/system/log.h"
 #include "engine/system/prefs.h"
+#include "events/clicker/clicker_game_manager.h"
+#include "events/events_manager.h"
+#include "events/progress/send_event_data.h"
 
 namespace ClickerTools {
 namespace {
@@ -82,6 +86,31 @@ void Delivered(const std::vector<std::string>& orders) {
     return std::ranges::find(orders, purchase.order) != orders.end();
   });
   Write(owed);
+}
+
+void Deliver() {
+  if (Owed() <= 0) return;
+  if (ClickerGameManager::Instance) return ClickerGameManager::Instance->AddBoughtTools();
+  auto& events = *Quorin::Event::EventsManager::Instance;
+  const Quorin::Event::Events* clicker = events.PlayingEvent(EventKind::Clicker);
+  if (!clicker) return engine::Log::Info("No clicker event runs; its bought tools wait for the next.");
+  const std::string eventID = clicker->id;
+  events.HoldPresses(true);
+  FetchEventProgress(eventID, &events, [eventID](std::optional<Networking::NetworkData> answer) {
+    auto& manager = *Quorin::Event::EventsManager::Instance;
+    std::optional<ClickerUserData> progress = answer ? ClickerUserData::FromDocument(*answer) : std::nullopt;
+    if (!progress) {
+      manager.HoldPresses(false);
+      return engine::Log::Warning("The bought tools stay owed until the clicker's progress can be fetched.");
+    }
+    const std::vector<std::string> carried = ApplyOwed(*progress);
+    engine::Log::Info("EventTool : " + std::to_string(progress->tool));
+    SendEventData::Instance->SendDataToServer(
+        progress->ToDocument(), eventID, {&manager, [carried](const Networking::INetworkResponse& saved) {
+                                            if (!saved.HasErrors) Delivered(carried);
+                                            Quorin::Event::EventsManager::Instance->HoldPresses(false);
+                                          }});
+  });
 }
 
 }  // namespace ClickerTools

@@ -17,9 +17,12 @@
 #include "engine/system/application.h"
 #include "engine/system/log.h"
 #include "engine/system/prefs.h"
+#include "engine/system/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "events/clicker/clicker_tools.h"
+#include "events/events_manager.h"
 #include "player/account/calculate_day_login_count.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
@@ -464,13 +467,20 @@ void DynamicOffers::OfferBought(const Networking::IPurchasedResponse& response) 
         grant, {nullptr, kPurchaseFlightDelay},
         {.reason = kReason, .place = Place::purchase, .itemId = response.ID});
   }
-  Run(FinishGrant(response.ID, TakePendingEventTools(response.ID), saved));
+  const int eventTools = TakePendingEventTools(response.ID);
+  // Owed from this frame, the frame of the purchase's grant, until the clicker's progress holds them.
+  if (eventTools > 0 && Quorin::Event::EventsManager::Instance->PlayingEvent(EventKind::Clicker)) {
+    ClickerTools::Owe(eventTools, fmt::format("{}@{}", response.ID, engine::Time::UnixSeconds()));
+  }
+  Run(FinishGrant(response.ID, eventTools, saved));
 }
 
 engine::Sequence DynamicOffers::FinishGrant(std::string productId, int eventTools,
                                             std::shared_ptr<bool> saved) {
   while (!*saved) co_await engine::NextFrame();
-  if (eventTools > 0) {
+  if (eventTools > 0 && ClickerTools::Owed() > 0) {
+    ClickerTools::Deliver();
+  } else if (eventTools > 0) {
     Log::Info(fmt::format("No event runs to receive the {} event tools of '{}'.", eventTools, productId));
   }
   GlobalPopup::Instance->LoadingHide();

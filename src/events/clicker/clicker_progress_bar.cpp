@@ -1,0 +1,103 @@
+#include "events/clicker/clicker_progress_bar.h"
+
+#include "bingo/round/bingo_manager.h"
+#include "engine/loading/registration.h"
+#include "engine/system/log.h"
+#include "engine/system/prefs.h"
+#include "engine/system/time.h"
+#include "events/clicker/clicker_rules.h"
+#include "events/clicker/clicker_tools.h"
+#include "events/events_manager.h"
+#include "events/progress/send_event_data.h"
+#include "player/player_manager.h"
+#include "player/player_prefs_keys.h"
+#include "player/wallet/currency_manager.h"
+
+namespace {
+const engine::Registration<ClickerGameEventProgressBar> kRegistration("ClickerGameEventProgressBar");
+
+constexpr float kFullBar = 0.97F;
+constexpr float kBarsAtOnce = 3;
+}  // namespace
+
+void ClickerGameEventProgressBar::OnEnable() {
+  counted = false;
+  calculating = Run(CalculateExp());
+}
+
+void ClickerGameEventProgressBar::OnDisable() {
+  // Left early: the count is already saved, so the bar only shows where it ends.
+  if (!counted) return;
+  progressBar->SetFillAmount(finalFill);
+  toolCountText->SetNumber(finalTools);
+}
+
+engine::Sequence ClickerGameEventProgressBar::CalculateExp() {
+  const int level = PlayerManager::Instance->Level();
+  const int flowerCost = CurrencyManager::Instance->flowerCost;
+  const int bingos = BingoManager::Instance->playerBingosForClickerGame;
+  const int cards = BingoManager::Instance->playerCardsCount;
+  const std::string eventID = Quorin::Event::EventsManager::Instance->clickerGameEventID;
+  if (eventID.empty()) co_return;
+  const float exp = RoundExp(level, flowerCost, cards, bingos);
+  // Counted and saved in the fetch's answer, even when the summary has moved on by then.
+  FetchEventProgress(eventID, this, [this, eventID, exp](std::optional<Networking::NetworkData> answer) {
+    const std::optional<ClickerUserData> fetched =
+        answer ? ClickerUserData::FromDocument(*answer) : std::nullopt;
+    // A failed fetch gives no tools this time.
+    if (!fetched) return;
+    Count(*fetched, eventID, exp);
+  });
+  while (!counted) co_await Wait(0);
+  co_await Fill(startFill, exp, toolsBefore);
+}
+
+void ClickerGameEventProgressBar::Count(ClickerUserData fetched, const std::string& eventID, float exp) {
+  userProgressData = std::move(fetched);
+  toolsBefore = userProgressData.tool;
+  if (engine::Prefs::GetString(PlayerPrefsKeys::ClickerGameEventID) != eventID) {
+    engine::Prefs::DeleteKey(PlayerPrefsKeys::ClickerGameProgressBar);
+    engine::Prefs::SetString(PlayerPrefsKeys::ClickerGameEventID, eventID);
+  }
+  startFill = engine::Prefs::GetFloat(PlayerPrefsKeys::ClickerGameProgressBar, 0);
+  const BarFill result = FillBar(startFill, exp);
+  userProgressData.tool += result.tools;
+  const std::vector<std::string> carried = ClickerTools::ApplyOwed(userProgressData);
+  finalTools = userProgressData.tool;
+  finalFill = result.fill;
+  counted = true;
+  // The tools and the fill are kept in the same frame, so that a kill keeps both or neither.
+  engine::Prefs::SetFloat(PlayerPrefsKeys::ClickerGameProgressBar, result.fill);
+  SendEventData::Instance->SendDataToServer(
+      userProgressData.ToDocument(), eventID,
+      {Quorin::Event::EventsManager::Instance, [carried](const Networking::INetworkResponse& saved) {
+         if (!saved.HasErrors) ClickerTools::Delivered(carried);
+       }});
+  toolCountText->SetNumber(toolsBefore);
+  progressBar->SetFillAmount(startFill);
+}
+
+engine::Sequence ClickerGameEventProgressBar::Fill(float startFill, float exp, int toolsBefore) {
+  float left = exp / 100.0F, fill = startFill;
+  toolCount = toolsBefore;
+  if (left > kBarsAtOnce) {
+    toolCount += static_cast<int>(left) - 1;
+    toolCountText->SetNumber(toolCount);
+    left = 1;
+  }
+  while (left > 0) {
+    co_await Wait(0);
+    const float step = std::min(left, engine::Time::Delta());
+    fill += step;
+    left -= step;
+    if (fill >= kFullBar) {
+      fill = 0;
+      toolCount += 1;
+      toolCountText->SetNumber(toolCount);
+      if (toolImage) toolImage->Show();
+    }
+    progressBar->SetFillAmount(fill);
+  }
+  progressBar->SetFillAmount(finalFill);
+  toolCountText->SetNumber(finalTools);
+}
