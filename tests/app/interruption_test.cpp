@@ -275,4 +275,33 @@ TEST_F(Interruption, AGameKilledAfterARoundOrAPurchaseIsPaidWholeOnceAtTheRelaun
   for (const auto& [outcome, count] : counts) std::printf("%s: %d\n", outcome.c_str(), count);
 }
 
+// A card pack is bought, and the game killed while its answer or the album's save is on the way: the price is
+// taken once, and the five cards that the server drew are the player's at the relaunch.
+TEST_F(Interruption, AGameKilledWhileAPackOpensKeepsItsCardsAndPaysOnce) {
+  constexpr int kKills = __has_feature(address_sanitizer) ? 2 : 4;
+  constexpr int kPackCoins = 800;
+  constexpr int kLongestDelayMicroseconds = 3000;
+  engine::Random random(3);
+  for (int kill = 0; kill < kKills; ++kill) {
+    const TempFolder folder;
+    const ServerAccount before = Visit(folder,
+                                       "set /levelRewards/packs/first 0\nset /levelRewards/packs/most 0\n"
+                                       "set /collectiblesSettings/newPercentage 100\n"
+                                       "include steps/level-four.play\ninclude steps/past-the-album.play");
+    ChildProcess game({"plumvale-play", "--data-dir", folder.Path(), "--seed", std::to_string(kill)});
+    game.Write(
+        fmt::format("include {}/steps/back-to-lobby.play\ntap #CollectiblesBTN\ntap #packsTab\n"
+                    "tap #commonPackSettings/BuyPackButton\ntap #confirmBTN\nwait {:.2f}\nsay now\nwait 60\n",
+                    PlayFolder(), random.Range(0.0F, 1.0F)));
+    game.ReadUntil("now");
+    usleep(random.Range(0, kLongestDelayMicroseconds));
+    ASSERT_EQ(game.End(SIGKILL), -1) << game.Output();
+
+    const ServerAccount after = Visit(folder,
+                                      "include steps/back-to-lobby.play\ntap #CollectiblesBTN\n"
+                                      "expect #totalCollectedCardsTXT \"5/60\"\nback\nuntil #Lobby_MENU");
+    EXPECT_EQ(after.coins, before.coins - kPackCoins) << before.Describe() << " became " << after.Describe();
+  }
+}
+
 }  // namespace

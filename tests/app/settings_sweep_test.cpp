@@ -71,7 +71,7 @@ std::string ScriptFor(const Damage& damage) {
   const std::string key = damage.key.to_string();
   // The events start at level 5: each is opened, and left, before the way into a round.
   if (key.starts_with("/eventSchedule")) {
-    return "include steps/reach-event-level.play\n"
+    return "include steps/reach-event-level.play\ninclude steps/close-event-popups.play\n"
            "if #ClickerGameBTN tap #ClickerGameBTN\nwait 3\nif #howToPlayPUP back\nwait 0.5\n"
            "if #closeButton tap #closeButton\nwait 2\nif #okPopup back\nwait 1\n"
            "if #CocktailGameBTN tap #CocktailGameBTN\nwait 3\nif #howToPlayPUP back\nwait 0.5\n"
@@ -94,6 +94,9 @@ std::string ScriptFor(const Damage& damage) {
     }
     script += "if #offerSlotBTN tap #offerSlotBTN\nwait 0.3\nback\nwait 0.1\n";
   }
+  // The album reads its settings at login; below level 4 its button tells that it is locked.
+  if (key.starts_with("/collectiblesSettings"))
+    script += "tap #CollectiblesBTN\nuntil #CollectiblesLobbyLockedUIE\n";
   for (const char* button :
        {"DailyBonusBTN", "wheelBTN", "addCoinsBTN", "addFlowersBTN", "addPowerupsBTN", "bundlesBTN"}) {
     script += fmt::format("if #{0} tap #{0}\nwait 0.3\nback\nwait 0.1\nif #dailySpinPUP back\n", button);

@@ -71,7 +71,10 @@ TEST_F(EventsServer, SendsOneRecordAKindAndNoMoreThanTheButtons) {
 
   Json wrongType = Entry("DevazerivEvuve", now - kHour, 7200, 0, 0);
   wrongType["data"]["type"] = "CocktailGame";
-  Schedule(Json::array({wrongType}));
+  Json numbered = wrongType;
+  numbered["data"]["type"] = 7;
+  numbered["name"] = 7;
+  Schedule(Json::array({wrongType, numbered}));
   EXPECT_TRUE(Records().empty());
 }
 

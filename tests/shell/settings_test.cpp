@@ -94,6 +94,12 @@ TEST_F(Settings, ARatingIsAskedForOnceAndNotAtLevelOne) {
     ui::MenuManager::Instance->OpenMenu("Login_MENU");
     ui::MenuManager::Instance->OpenMenu("Lobby_MENU");
     Wait(1);
+    // From level 5 the events' welcome popups come first, once a day.
+    for (const char* welcome : {"clickerWelcomePUP", "cocktailWelcomePUP"}) {
+      if (!ui::MenuManager::Instance->IsOpen(welcome)) continue;
+      ui::MenuManager::Instance->ClosePopup();
+      Wait(1);
+    }
     return ui::MenuManager::Instance->IsOpen("RateUs_PUP");
   };
   EXPECT_FALSE(returnToLobby());

@@ -203,9 +203,15 @@ bool RandomPlayer::FollowTheHand() {
 bool RandomPlayer::ReturnToLobby() {
   for (int attempt = 0; attempt < kAttemptsToReturn; ++attempt) {
     if (InClearLobby()) return true;
-    const bool answered = TapAny({"#leaveRoundBTN", "#skipTutorialBTN", "#agreeButton", "#analyticsToggle",
-                                  "#guestBTN", "#agreeOnPrivacyBTN", "#okBTN", "#collectBTN", "#claimRoomBTN",
-                                  "#boosterRewardOK", "#keepCurrentBTN"});
+    // The album's hint holds the lobby until the album opens, and its first walkthrough until it is read.
+    const bool album =
+        (OnScreen("#CollectiblesHintUIEG") && TapAny({"#CollectiblesBTN"})) ||
+        (OnScreen("#CardCarnivalInfo_PUP") && !ScreenReader::TouchPoint("#CardCarnivalInfo_PUP/closeBTN") &&
+         TapAny({"#walkthroughNextBTN"}));
+    const bool answered =
+        album || TapAny({"#leaveRoundBTN", "#skipTutorialBTN", "#agreeButton", "#analyticsToggle",
+                         "#guestBTN", "#agreeOnPrivacyBTN", "#okBTN", "#collectBTN", "#claimRoomBTN",
+                         "#claimAlbumBTN", "#boosterRewardOK", "#keepCurrentBTN"});
     // The tutorial switches the back key off.
     if (!answered &&
         (attempt % 2 == 0 || !(TapAny({"#closeBTN"}) || FollowTheHand() || TapAny({"#quitBTN"}))))

@@ -12,11 +12,25 @@ namespace {
 constexpr int kStepsToARound = 300;
 constexpr double kSecondsBetweenSteps = 0.5;
 
+/// The album's hint holds the lobby until the album is opened, and its first walkthrough until it is read.
+bool StepThroughTheAlbum(Driver& driver, const ui::MenuManager& menus) {
+  if (!ScreenReader::Find("#CollectiblesHintUIEG").empty()) {
+    if (const auto point = ScreenReader::TouchPoint("#CollectiblesBTN")) return driver.TapAt(*point), true;
+  }
+  if (menus.IsOpen("CardCarnivalInfo_PUP") && !ScreenReader::TouchPoint("#CardCarnivalInfo_PUP/closeBTN")) {
+    if (const auto point = ScreenReader::TouchPoint("#walkthroughNextBTN")) return driver.TapAt(*point), true;
+  }
+  if (menus.IsOpen("Collectibles_MENU") && !menus.CurrentPopup())
+    return ui::Input::Press(ui::Key::Back), true;
+  return false;
+}
+
 void StepTowardsARound(Driver& driver) {
+  const ui::MenuManager& menus = *ui::MenuManager::Instance;
+  if (StepThroughTheAlbum(driver, menus)) return;
   for (const char* target : {"#roomInfoPlayButton", "#collectBTN", "#okBTN", "#playBTN"}) {
     if (const auto point = ScreenReader::TouchPoint(target)) return driver.TapAt(*point);
   }
-  const ui::MenuManager& menus = *ui::MenuManager::Instance;
   if (menus.IsOpen("roomInfoPUP")) return;
   if (menus.CurrentPopup() || menus.IsOpen("RoundSummary_MENU")) {
     ui::Input::Press(ui::Key::Back);

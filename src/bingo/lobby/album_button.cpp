@@ -5,13 +5,15 @@
 #include "engine/menus/ui_element.h"
 #include "engine/system/prefs.h"
 #include "engine/ui/button.h"
+#include "meta/collectibles/collectibles_menu.h"
 #include "meta/daily/daily_rewards.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
 
 namespace {
 
-const engine::Registration<AlbumButton> kRegistration("AlbumButton");
+const engine::Registration<AlbumButton> kRegistration("AlbumButton",
+                                                      {{"OpenAlbum", &AlbumButton::OpenAlbum}});
 
 constexpr int kAlbumLevel = 4;
 
@@ -37,4 +39,9 @@ void AlbumButton::DismissHint() {
   HighlighterManager::Instance->UnHighlightItem(CollectiblesBTN->GetNode(), /*immediate=*/false);
   CollectiblesHintUIEG->Hide();
   CollectiblesBTN->onClick.Unsubscribe(this);
+}
+
+void AlbumButton::OpenAlbum() {
+  if (CollectiblesHintUIEG->Visible()) DismissHint();
+  CollectiblesMenu::Instance->OpenCollectiblesWindow();
 }

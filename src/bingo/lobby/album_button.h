@@ -12,6 +12,8 @@ class AlbumButton final : public engine::Component {
  public:
   void Refresh();
   void DismissHint();
+  /// The hint, if it shows, is dismissed first, so that the album knows to walk the player through.
+  void OpenAlbum();
 
  private:
   void ShowHint();

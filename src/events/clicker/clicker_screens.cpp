@@ -141,11 +141,13 @@ void EventRoundCompletePUP::ChestClose() {
 }
 
 void EventRoundTitleUI::Start() {
-  Manager().RoundRewardDataFetched.Subscribe(this, [this] {
-    descriptionText->SetLabel("Round Rewards");
-    SetRoundLevel();
-  });
+  Manager().RoundRewardDataFetched.Subscribe(this, &EventRoundTitleUI::SetFirstLoad);
   Manager().RoundCompleted.Subscribe(this, &EventRoundTitleUI::SetRoundLevel);
+}
+
+void EventRoundTitleUI::SetFirstLoad() {
+  descriptionText->SetLabel("Round Rewards");
+  SetRoundLevel();
 }
 
 void EventRoundTitleUI::SetRoundLevel() {
@@ -156,8 +158,13 @@ void EventRoundTitleUI::SetRoundLevel() {
 void EventFinalUI::Start() { Manager().RoundRewardDataFetched.Subscribe(this, &EventFinalUI::GetData); }
 
 void EventFinalUI::GetData() {
-  titleText->SetLabel("FINAL REWARD");
-  WriteAmounts(rewardText, Manager().roundData.finalRewards);
+  const std::vector<FinalReward>& rewards = Manager().roundData.finalRewards;
+  for (int k = 0; k < std::ssize(rewards); ++k) EventFinal(rewards[k].amount, "FINAL REWARD", k);
+}
+
+void EventFinalUI::EventFinal(int reward, const std::string& title, int index) {
+  titleText->SetLabel(title);
+  if (index >= 0 && index < rewardText.Count()) rewardText[index]->SetNumber(reward);
 }
 
 void MagnifyingUI::Start() {
@@ -165,7 +172,7 @@ void MagnifyingUI::Start() {
   Manager().UserProgressLoaded.Subscribe(this, &MagnifyingUI::SetMagniText);
 }
 
-void MagnifyingUI::SetMagniText() { magniText->SetNumber(Manager().Progress().tool); }
+void MagnifyingUI::MagniText() { magniText->SetNumber(Manager().Progress().tool); }
 
 engine::Picture EventRewardAnimation::RewardPicture(const std::string& rewardType) {
   if (rewardType == "Coin") return engine::Picture::Named("kit/coin");

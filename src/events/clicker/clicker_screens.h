@@ -59,6 +59,7 @@ class EventRoundCompletePUP final : public engine::Component {
 class EventRoundTitleUI final : public engine::Component {
  private:
   void Start() override;
+  void SetFirstLoad();
   void SetRoundLevel();
 
   Field<ui::Text> titleText{this, "titleText"};
@@ -71,6 +72,8 @@ class EventFinalUI final : public engine::Component {
  private:
   void Start() override;
   void GetData();
+  /// Writes one final reward's amount into its label, and the panel's title.
+  void EventFinal(int reward, const std::string& title, int index);
 
   Field<ui::Text> titleText{this, "titleText"};
   Fields<ui::Text> rewardText{this, "rewardText"};
@@ -79,7 +82,8 @@ class EventFinalUI final : public engine::Component {
 /// The tool counter.
 class MagnifyingUI final : public engine::Component {
  public:
-  void SetMagniText();
+  void SetMagniText() { MagniText(); }
+  void MagniText();
 
  private:
   void Start() override;

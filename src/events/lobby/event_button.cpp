@@ -13,7 +13,11 @@ constexpr float kBadgeDelay = 1, kBadgeShown = 2;
 
 void EventButton::Awake() { SetShown(false); }
 
-void EventButton::SetShown(bool shown) { GetNode().SetScale(shown ? 1.0F : 0.0F); }
+void EventButton::SetShown(bool shown) {
+  GetNode().SetScale(shown ? 1.0F : 0.0F);
+  // A hidden button is not there at all, for touch and for the play scripts alike.
+  button->GetNode().SetActive(shown);
+}
 
 void EventButton::EventReady() { notif = Run(ShowNotif()); }
 

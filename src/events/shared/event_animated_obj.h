@@ -1,24 +1,22 @@
 #pragma once
 
 #include "engine/menus/ui_element.h"
-#include "engine/scene/component.h"
 #include "engine/ui/image.h"
 
-/// An icon that moves from one point to another and vanishes there, for the rewards of the event scenes.
+/// An icon that flies from one point of the screen to another, such as a prize to its counter.
 class EventAnimatedObj final : public engine::Component {
  public:
-  /// True while a motion runs.
   bool moving = false;
 
-  ui::Image& Icon() const { return *icon; }
-  /// Stops a motion still running and starts a new one: from `startScreenPoint` (the canvas's origin when
-  /// there is none) to `endScreenPos`, after `startAfter` seconds, taking `duration`.
+  ui::Image& icon() const { return *iconImage; }
+  /// Stops a flight still going, and flies the icon from `startScreenPoint` (the origin when there is none)
+  /// to `endScreenPos`, after `startAfter` seconds, in `duration` seconds; then it shrinks away and hides.
   void GoToEvent(Ref<Node> startScreenPoint, engine::Vec2 endScreenPos, float startAfter, float duration);
 
  private:
-  Sequence Motion(engine::Vec2 start, engine::Vec2 end, float startAfter, float duration);
+  Sequence Flying(engine::Vec2 start, engine::Vec2 end, float startAfter, float duration);
 
   Field<ui::Element> myUIE{this, "myUIE"};
-  Field<ui::Image> icon{this, "icon"};
+  Field<ui::Image> iconImage{this, "icon"};
   SequenceHandle motionEnum;
 };

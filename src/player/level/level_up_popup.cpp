@@ -4,8 +4,10 @@
 #include "engine/loading/registration.h"
 #include "engine/menus/menu.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "meta/collectibles/collectibles_manager.h"
+#include "meta/collectibles/pack_ui.h"
 #include "player/saturated_sum.h"
 #include "player/wallet/currency_manager.h"
 #include "shell/analytics/game_analytics_manager.h"
@@ -50,7 +52,12 @@ void LevelUpPopup::ShowLevelUpPopup(int newLevel, const LevelRewards& finishedLe
   }
 
   Pay({.reason = Reason::LevelUp, .place = Place::reward, .item = Item::LevelUp});
-  if (const auto pack = rewards.PackIndex()) CollectiblesManager::Instance->AddCardPack(*pack);
+  if (const auto pack = rewards.PackIndex()) {
+    CollectiblesManager::Instance->AddCardPack(*pack);
+    if (const PackUI* tile = CollectiblesManager::Instance->GetPackSettings(*pack)) {
+      PacksRewardIMG->SetPicture(*tile->packSprite);
+    }
+  }
 }
 
 void LevelUpPopup::InitializeRewardsHolders() {

@@ -7,6 +7,7 @@
 class RewardedVideoContainer;
 namespace ui {
 class Element;
+class Image;
 class Popup;
 class Text;
 }  // namespace ui
@@ -39,6 +40,8 @@ class LevelUpPopup final : public engine::Component {
   Field<Node> FlowersHolder{this, "FlowersHolder"};
   Field<Node> PowerupsHolder{this, "PowerupsHolder"};
   Field<Node> PacksHolder{this, "PacksHolder"};
+  /// The kind of pack that the level gives.
+  Field<ui::Image> PacksRewardIMG{this, "PacksRewardIMG"};
   /// One in each holder.
   Fields<ui::Element> RewardsUIE{this, "RewardsUIE"};
   Field<RewardedVideoContainer> levelUpAdVideo{this, "levelUpAdVideo"};

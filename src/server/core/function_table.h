@@ -48,6 +48,8 @@ using AccountSection = std::function<void(Call&, Json& data)>;
 struct Offer {
   std::string currency;
   int price = 0;
+  /// A free item may be asked for in either currency.
+  bool anyCurrency = false;
   /// Hands the item over, once it is paid, and returns the list of items that this added.
   std::function<Json(Call&)> grant;
 };

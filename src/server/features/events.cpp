@@ -51,17 +51,18 @@ struct Run {
   Time start, end;
 };
 
-/// The text under `key`, or an empty one when there is none or it is no text.
-std::string TextOf(const Json& object, const char* key) {
+/// The text under `key`, or an empty one when the operator wrote anything else.
+std::string_view TextAt(const Json& object, const char* key) {
   const auto found = object.find(key);
-  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+  return found != object.end() && found->is_string() ? std::string_view(found->get_ref<const std::string&>())
+                                                     : std::string_view();
 }
 
 std::optional<Schedule> ReadSchedule(const Json& entry) {
   if (!entry.is_object()) return std::nullopt;
-  const Kind* kind = KindNamed(TextOf(entry, "name"));
+  const Kind* kind = KindNamed(TextAt(entry, "name"));
   const auto data = entry.find("data");
-  if (!kind || data == entry.end() || !data->is_object() || TextOf(*data, "type") != kind->type) {
+  if (!kind || data == entry.end() || !data->is_object() || TextAt(*data, "type") != kind->type) {
     return std::nullopt;
   }
   const auto seconds = [&entry](const char* key) -> std::optional<Time> {
@@ -179,8 +180,7 @@ Json GetEventData(Call& call) {
   if (schedule.kind->name == std::string_view(kCocktailEvent)) {
     const Json before = document;
     TopUpCocktailTools(call, id, document, fresh);
-    // A fresh document is kept too, so that the day of its stock counts and the next day tops it up.
-    if (fresh || document != before) call.Save(DocumentOf(id), document);
+    if (document != before) call.Save(DocumentOf(id), document);
   }
   return document;
 }

@@ -7,6 +7,7 @@ namespace server {
 
 void AddAccount(FunctionTable& table);
 void AddBooster(FunctionTable& table);
+void AddCards(FunctionTable& table);
 void AddCosmetics(FunctionTable& table);
 void AddCurrencies(FunctionTable& table);
 void AddDailyRewards(FunctionTable& table);
@@ -28,6 +29,7 @@ inline FunctionTable AllFeatures() {
   FunctionTable table;
   AddAccount(table);
   AddBooster(table);
+  AddCards(table);
   AddCosmetics(table);
   AddCurrencies(table);
   AddDailyRewards(table);

@@ -26,7 +26,7 @@ Json PurchaseItem(Call& call) {
   const int price = call.params.Int("Price");
   const std::string& currency = call.params.Name("Currency");
   const Offer offer = FindOffer(call);
-  if (price != offer.price || currency != offer.currency) {
+  if (price != offer.price || (currency != offer.currency && !offer.anyCurrency)) {
     throw Failure(Error::WrongPrice, "The item has another price.");
   }
   Charge(call, currency, price);
