@@ -20,7 +20,7 @@ using server_support::TempFolder;
 constexpr auto kPartyGoer =
     "include steps/cocktail-party.play\n"
     "set /eventSchedule/1/startingTools 50\n"
-    "include steps/reach-level-five.play\n";
+    "include steps/reach-event-level.play\n";
 constexpr auto kToTheParty =
     "until #Lobby_MENU 30\ninclude steps/back-to-lobby.play\ninclude steps/close-event-popups.play\n"
     "include steps/open-cocktail-party.play\n";
