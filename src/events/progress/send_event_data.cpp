@@ -24,7 +24,11 @@ void LogSave(const INetworkResponse& answer) {
 
 }  // namespace
 
-void SendEventData::Awake() { Instance = this; }
+// An event scene's own one leaves the main scene's in place: the scene goes, and the saves' answers and the
+// other screens still need one.
+void SendEventData::Awake() {
+  if (!Instance) Instance = this;
+}
 
 void SendEventData::SaveClickerEventData(int id, ClickerUserData& userProgress, int maxRound) {
   userProgress.tool -= 1;
