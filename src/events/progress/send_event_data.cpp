@@ -24,8 +24,7 @@ void LogSave(const INetworkResponse& answer) {
 
 }  // namespace
 
-// An event scene's own one leaves the main scene's in place: the scene goes, and the saves' answers and the
-// other screens still need one.
+// The main scene's one serves every event scene; one that an event scene brings does not replace it.
 void SendEventData::Awake() {
   if (!Instance) Instance = this;
 }
