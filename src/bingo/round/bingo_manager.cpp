@@ -67,7 +67,6 @@ void BingoManager::InitializeSavedSession() {
 void BingoManager::InitializeSession(const RoomProperties& roomProperties, int playerCards, int bingosPerCard,
                                      int betLevel, bool disableHintHelper, bool autoDaub, int bingosCount,
                                      const std::vector<int>& calls, int aiPlayers) {
-  playerCardsCount = playerCards;
   compensation.InitWinRatePref();
   PrepareSession(roomProperties, playerCards, betLevel);
   if (aiPlayers != -1) CurSessionProperties.AIPlayersCount = aiPlayers;

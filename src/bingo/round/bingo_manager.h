@@ -56,8 +56,6 @@ class BingoManager final : public Round {
   bool isTutorialRound = false;
   /// The player's bingos in the last finished round.
   int playerBingosForClickerGame = 0;
-  /// The cards that the player played in the last round.
-  int playerCardsCount = 0;
 
  private:
   void Awake() override { Instance = this; }

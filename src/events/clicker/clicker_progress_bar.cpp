@@ -36,7 +36,7 @@ engine::Sequence ClickerGameEventProgressBar::CalculateExp() {
   const int level = PlayerManager::Instance->Level();
   const int flowerCost = CurrencyManager::Instance->flowerCost;
   const int bingos = BingoManager::Instance->playerBingosForClickerGame;
-  const int cards = BingoManager::Instance->playerCardsCount;
+  const int cards = BingoManager::Instance->GetPlayerCardsCount();
   const std::string eventID = Quorin::Event::EventsManager::Instance->clickerGameEventID;
   if (eventID.empty()) co_return;
   const float exp = RoundExp(level, flowerCost, cards, bingos);
