@@ -74,7 +74,8 @@ std::string ScriptFor(const Damage& damage) {
     return "include steps/reach-event-level.play\ninclude steps/close-event-popups.play\n"
            "if #ClickerGameBTN tap #ClickerGameBTN\nwait 3\nif #howToPlayPUP back\nwait 0.5\n"
            "if #closeButton tap #closeButton\nwait 2\nif #okPopup back\nwait 1\n"
-           "if #CocktailGameBTN tap #CocktailGameBTN\nwait 3\nif #okPopup back\nwait 1\n"
+           "if #CocktailGameBTN tap #CocktailGameBTN\nwait 3\nif #howToPlayPUP back\nwait 0.5\n"
+           "if #closeButton tap #closeButton\nwait 2\nif #okPopup back\nwait 1\n"
            "enter-round\ndaub 1";
   }
   std::string script = "include steps/agree.play\ntap #guestBTN\n";

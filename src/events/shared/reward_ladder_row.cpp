@@ -87,3 +87,17 @@ engine::Sequence ClickerGameEventRewardItem::AnimatingCurrent() {
   shine->Hide();
   ChangeAlpha(1);
 }
+
+void ShowLadder(const engine::Fields<ClickerGameEventRewardItem>& rows, int count, int currentRound,
+                bool push) {
+  for (int i = 0; i < count && i < static_cast<int>(rows.size()); ++i) {
+    ClickerGameEventRewardItem& row = *rows[static_cast<size_t>(i)];
+    if (i == currentRound) {
+      row.CurrentReward(currentRound, push);
+    } else if (i < currentRound) {
+      row.ClaimedReward(i, currentRound, push);
+    } else {
+      row.LockReward();
+    }
+  }
+}

@@ -35,3 +35,8 @@ class ClickerGameEventRewardItem final : public engine::Component {
   Setting<engine::Picture> claimedBg{this, "claimedBg"};
   SequenceHandle animation;
 };
+
+/// Gives the first `count` rows of a ladder their looks for `currentRound`: claimed before it, current at it,
+/// locked after it.
+void ShowLadder(const engine::Fields<ClickerGameEventRewardItem>& rows, int count, int currentRound,
+                bool push);

@@ -180,7 +180,8 @@ Json GetEventData(Call& call) {
   if (schedule.kind->name == std::string_view(kCocktailEvent)) {
     const Json before = document;
     TopUpCocktailTools(call, id, document, fresh);
-    if (document != before) call.Save(DocumentOf(id), document);
+    // A fresh document is kept too, so that the day of its stock counts and the next day tops it up.
+    if (fresh || document != before) call.Save(DocumentOf(id), document);
   }
   return document;
 }
