@@ -211,7 +211,9 @@ bool RandomPlayer::ReturnToLobby() {
     const bool answered =
         album || TapAny({"#leaveRoundBTN", "#skipTutorialBTN", "#agreeButton", "#analyticsToggle",
                          "#guestBTN", "#agreeOnPrivacyBTN", "#okBTN", "#collectBTN", "#claimRoomBTN",
-                         "#claimAlbumBTN", "#boosterRewardOK", "#keepCurrentBTN"});
+                         "#claimAlbumBTN", "#boosterRewardOK", "#keepCurrentBTN",
+                         // An event's round-complete, time-is-up and finish popups take no back key.
+                         "#collectRoundRewardsButton", "#timeIsUpButton", "#completeEventButton"});
     // The tutorial switches the back key off.
     if (!answered &&
         (attempt % 2 == 0 || !(TapAny({"#closeBTN"}) || FollowTheHand() || TapAny({"#quitBTN"}))))
