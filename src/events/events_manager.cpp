@@ -254,15 +254,20 @@ void EventsManager::LoadEvent(std::string eventName, int index, std::string id) 
   calledEventIndex = index;
   calledEventID = id;
   EventContentStore::Fetch(eventName, std::string(kind->typeText), this,
-                           [this, kind = *kind](std::shared_ptr<const EventContentAsset> asset) {
-                             if (!asset) return LoadFailed();
+                           [this, eventName, kind = *kind](std::shared_ptr<const EventContentAsset> asset) {
+                             if (!asset) return LoadFailed(eventName);
                              calledContent = asset;
                              loading = Run(OpenEventScene(asset, kind));
                            });
 }
 
-void EventsManager::LoadFailed() {
-  Quorin::Debugger::Log("Bundle failed :", "");
+std::optional<std::string> EventsManager::GetDownloadError(const std::string& eventName) const {
+  return EventContentStore::DownloadError(eventName);
+}
+
+void EventsManager::LoadFailed(const std::string& eventName) {
+  const std::optional<std::string> error = GetDownloadError(eventName);
+  Quorin::Debugger::Log("Bundle failed :" + (error ? " " + *error : std::string()));
   DialoguePopups::Instance->OpenOKPopup(
       "EVENT NOT LOADED",
       "Failed to connect to the server, please check your internet connection and try again.");

@@ -84,6 +84,9 @@ class EventsManager final : public engine::Component {
 
   /// The content of the event whose scene was opened last; null before one has opened.
   const std::shared_ptr<const EventContentAsset>& CalledContent() const { return calledContent; }
+  /// Why the last content download of `eventName` failed, as the server or the connection said; none when
+  /// it was answered.
+  std::optional<std::string> GetDownloadError(const std::string& eventName) const;
   /// The set-up event of `id`, if any.
   const Events* FindEvent(const std::string& id) const;
   /// The countdown of `id`, if any.
@@ -115,7 +118,7 @@ class EventsManager final : public engine::Component {
   Sequence OpeningEvent(int index, std::string id);
   Sequence OpenEventScene(std::shared_ptr<const EventContentAsset> bundle, EventKindInfo kind);
   Sequence Leaving(std::string scene, std::function<void()> done);
-  void LoadFailed();
+  void LoadFailed(const std::string& eventName);
 
   Field<ui::Menu> lobbyMenu{this, "lobbyMenu"};
   Fields<EventButton> eventButtonList{this, "eventButtonList"};

@@ -6,6 +6,7 @@
 #include "engine/system/prefs.h"
 #include "events/clicker/clicker_tools.h"
 #include "events/content/event_content_pack.h"
+#include "events/events_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -107,6 +108,16 @@ TEST_F(KeptContent, ADamagedCopyIsReplacedByTheServersOne) {
   const std::optional<EventContentPack> pack = ReadEventContentPack(*bytes);
   ASSERT_TRUE(pack);
   EXPECT_EQ(pack->eventType, "ClickerGame");
+}
+
+TEST_F(KeptContent, AFailedDownloadKeepsItsReasonUntilTheNextAnsweredOne) {
+  Launch();
+  Play("include steps/reach-event-level.play\nfail GetEventContent\ntap #ClickerGameBTN\nuntil #okPopup 20");
+  auto& events = *Quorin::Event::EventsManager::Instance;
+  EXPECT_TRUE(events.GetDownloadError("DevazerivEvuve").has_value());
+  EXPECT_FALSE(events.GetDownloadError("DiradUzar").has_value());
+  Play("fail none\ntap #okPopup/okBTN\ntap #ClickerGameBTN\nuntil #clickerGame_MENU 20");
+  EXPECT_FALSE(events.GetDownloadError("DevazerivEvuve").has_value());
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ void PawTile::GetSprite(int variant) {
   const auto index = std::size_t(variant);
   if (const engine::Picture idle = content->SpriteAt("tileIdleSprites", index)) pawIdle->SetPicture(idle);
   if (const engine::Picture track = content->SpriteAt("tileTrackSprites", index)) pawTrack->SetPicture(track);
-  if (const engine::Picture pressed = content->SpriteAt("tilePressSprites", index)) btn->SetPicture(pressed);
+  if (const engine::Picture pressed = content->SpriteAt("tilePressSprites", index))
+    ChangePressedSprite(pressed);
 }
 
 void PawTile::ImageAnimation(bool opened) {
@@ -67,12 +68,12 @@ void PawTile::ImageAnimation(bool opened) {
 }
 
 void PawTile::Open() {
-  btn->SetInteractable(false);
+  BtnInteractableFalse();
   pawTrack->GetNode().SetActive(true);
-  opening = Run(Opening());
+  opening = Run(IdleSpriteScaleToZero());
 }
 
-engine::Sequence PawTile::Opening() {
+engine::Sequence PawTile::IdleSpriteScaleToZero() {
   engine::Tween::Scale(pawIdle->GetNode(), kPopScale, kPopSeconds);
   co_await Wait(kPopSeconds);
   engine::Tween::Scale(pawIdle->GetNode(), 0, kShrinkSeconds);
@@ -103,6 +104,23 @@ void ClickerGameBoard::DevazerivEvuve_RoundCompleted() {
   tiles.clear();
 }
 
+void ClickerGameBoard::SpawnPaw(const TileSpot& spot, const DealtTile& dealt, engine::Vec2 area,
+                                engine::Random& rnd) {
+  const int id = pawSpawnCount++;
+  Node& node = pawTile->Clone(*boardArea);
+  node.SetId("pawTile" + std::to_string(id));
+  node.SetPlacement({spot.pos / area, (spot.pos + spot.size) / area, {}, {}});
+  PawTile* found = node.Get<PawTile>();
+  if (!found) return;
+  PawTile& tile = *found;
+  tile.id = id;
+  tile.rewardType = dealt.rewardType;
+  tile.rewardAmount = dealt.amount;
+  tile.GetSprite(rnd.Range(0, kSpriteVariants));
+  tile.ImageAnimation(dealt.open);
+  tiles.emplace_back(&tile);
+}
+
 bool ClickerGameBoard::PrepareBoard() {
   ClickerGameManager& manager = *ClickerGameManager::Instance;
   ClickerUserData& progress = manager.Progress();
@@ -121,22 +139,11 @@ bool ClickerGameBoard::PrepareBoard() {
       DealBoard(manager.roundData, progress, layout->TileCount(), round + amountSeedIndex);
   const engine::Vec2 area = boardArea->Size();
   const std::vector<TileSpot> spots = LayTiles(*layout, area.x, area.y, *gapX, *gapY);
-  engine::Random variants(static_cast<std::uint64_t>(round) + 1);
+  engine::Random rnd(static_cast<std::uint64_t>(round) + 1);
   tileSize = spots.empty() ? 0 : spots.front().size;
-  for (int id = 0; id < std::ssize(spots) && id < std::ssize(dealt); ++id) {
-    Node& node = pawTile->Clone(*boardArea);
-    node.SetId("pawTile" + std::to_string(id));
-    const TileSpot& spot = spots[id];
-    node.SetPlacement({spot.pos / area, (spot.pos + spot.size) / area, {}, {}});
-    PawTile* found = node.Get<PawTile>();
-    if (!found) continue;
-    PawTile& tile = *found;
-    tile.id = id;
-    tile.rewardType = dealt[id].rewardType;
-    tile.rewardAmount = dealt[id].amount;
-    tile.GetSprite(variants.Range(0, kSpriteVariants));
-    tile.ImageAnimation(dealt[id].open);
-    tiles.emplace_back(&tile);
+  pawSpawnCount = 0;
+  while (pawSpawnCount < std::ssize(spots) && pawSpawnCount < std::ssize(dealt)) {
+    SpawnPaw(spots[pawSpawnCount], dealt[pawSpawnCount], area, rnd);
   }
   manager.ShowHowToPlayInit();
   return true;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "events/clicker/clicker_rules.h"
@@ -22,10 +23,14 @@ class PawTile final : public engine::Component {
   void ImageAnimation(bool opened);
   /// The look after a tap: the turf pops away and the prize shows.
   void Open();
+  void BtnInteractableFalse() { btn->SetInteractable(false); }
+  /// The picture that the tile shows while pressed.
+  void ChangePressedSprite(const engine::Picture& sprite) { btn->SetPicture(sprite); }
 
  private:
   void Awake() override;
-  Sequence Opening();
+  /// The turf pops, then shrinks away.
+  Sequence IdleSpriteScaleToZero();
 
   Field<ui::Button> btn{this, "btn"};
   Field<ui::Image> pawIdle{this, "pawIdle"};
@@ -57,6 +62,8 @@ class ClickerGameBoard final : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  /// Places tile number `pawSpawnCount` on `spot` of an area of `area`, with what the deal gave it.
+  void SpawnPaw(const TileSpot& spot, const DealtTile& dealt, engine::Vec2 area, engine::Random& rnd);
 
   Field<Node> boardArea{this, "boardArea"};
   Field<Node> pawTile{this, "pawTile"};
@@ -67,4 +74,5 @@ class ClickerGameBoard final : public engine::Component {
 
   std::vector<PawPosition> layouts;
   std::vector<Ref<PawTile>> tiles;
+  int pawSpawnCount = 0;
 };

@@ -77,8 +77,8 @@ engine::Sequence ClickerGameManager::ClickerGame_FirstLogin() {
   }
   const bool owed = !ClickerTools::ApplyOwed(progress).empty();
   UserProgressLoaded.Raise();
-  ui::MenuManager::Instance->OpenMenu(*eventSceneMenu);
-  ReadRoundData(progress.round);
+  ChangeVisibilityToFalse();
+  WriteRoundData(progress.round);
   if (!ClickerGameBoard::Instance->PrepareBoard()) {
     isUserDataFetched = 0;
     Events().LeaveEventScene();
@@ -139,7 +139,7 @@ engine::Sequence ClickerGameManager::CheckRoundComplete(Ref<PawTile> /*tile*/) {
   ClickerUserData& progress = Progress();
   roundRewards = roundData.roundRewards;
   clickBarrier->SetActive(true);
-  progress.round += 1;
+  progress.round = CurrentRoundUp(progress.round);
   roundPending = true;
   currentRoundForRewardScene = progress.round;
   AnalyticsTracker::Instance->EventRoundComplete(kEventName, LevelOfPlayer(), progress.round);
@@ -172,7 +172,7 @@ void ClickerGameManager::ClickerGame_RoundCompleted() {
   // The round pays here, in the frame of its save, so that a kill leaves it either paid and saved or
   // neither; the collect button only shows what was paid.
   PayRound();
-  GrantHoldRewards(holdRewards, Reason::ClickerGame);
+  SendEventCurrincies();
   SendUserProgressData();
   ClickerUserData& progress = Progress();
   collectRoundBtnIsActive = true;
@@ -198,11 +198,21 @@ void ClickerGameManager::CollectRoundReward() {
 }
 
 void ClickerGameManager::ShowRewardsPUP() {
-  rewardsButton->SetInteractable(false);
-  rewardButtonLock = Invoke(kRewardButtonLock, [this] { rewardsButton->SetInteractable(true); });
+  rewardButtonLock = Run(DisableRewardButton());
   OpenPopup(*rewardsPUP);
   if (ClickerGameRewardPUP::Instance) ClickerGameRewardPUP::Instance->ListRewardItem(0, true);
 }
+
+engine::Sequence ClickerGameManager::DisableRewardButton() {
+  rewardsButton->SetInteractable(false);
+  co_await Wait(kRewardButtonLock);
+  rewardsButton->SetInteractable(true);
+}
+
+void ClickerGameManager::SendEventCurrincies() { GrantHoldRewards(holdRewards, Reason::ClickerGame); }
+
+// The scene's own menu takes the lobby's place; the lobby comes back when the scene is left.
+void ClickerGameManager::ChangeVisibilityToFalse() { ui::MenuManager::Instance->OpenMenu(*eventSceneMenu); }
 
 void ClickerGameManager::ShowRewardsPUP(int currentRound) {
   OpenPopup(*rewardsPUP);
@@ -267,7 +277,7 @@ engine::Sequence ClickerGameManager::Leaving(bool grantAndSave) {
     // A round that ended in the pause before its chest is paid now. The grant and the save leave in one
     // frame, so that a kill keeps both or neither.
     PayRound();
-    GrantHoldRewards(holdRewards, Reason::ClickerGame);
+    SendEventCurrincies();
     const auto answered = std::make_shared<bool>(false);
     SendUserProgressData([answered](bool) { *answered = true; });
     while (!*answered) co_await Wait(0);

@@ -50,6 +50,10 @@ class ClickerGameManager final : public engine::Component {
   void ShowRewardsPUP(int currentRound);
   /// Tools bought while the scene is open join its progress and its counter at once.
   void AddBoughtTools();
+  /// The round after `i`.
+  static int CurrentRoundUp(int i) { return i + 1; }
+  /// Hides the lobby behind the event's scene.
+  void ChangeVisibilityToFalse();
 
  private:
   void Awake() override;
@@ -58,11 +62,16 @@ class ClickerGameManager final : public engine::Component {
   void OnDestroy() override;
   Sequence ClickerGame_FirstLogin();
   void ReadRoundData(int currentRound);
+  void WriteRoundData(int currentRound) { ReadRoundData(currentRound); }
   Sequence CheckRoundComplete(Ref<PawTile> tile);
   void ClickerGame_RoundCompleted();
   /// Pays a round whose key was found, and moves the progress on to the next board.
   void PayRound();
   Sequence WaitForClick();
+  /// Keeps the rewards button from a second press for a second.
+  Sequence DisableRewardButton();
+  /// Grants the held rewards, and empties them.
+  void SendEventCurrincies();
   Sequence Leaving(bool grantAndSave);
   void ShowTimeIsUp();
   void ShowOutOfPUP();

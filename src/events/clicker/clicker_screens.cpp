@@ -24,6 +24,7 @@ const engine::Registration<MagnifyingUI> kCounter("MagnifyingUI");
 const engine::Registration<EventRewardAnimation> kFlyIn("EventRewardAnimation");
 
 constexpr float kUnlockStep = 0.5F;
+constexpr float kPushStep = 0.1F, kPushFlight = 0.5F, kPushShown = 2;
 constexpr float kChestDelay = 1.1F, kSparkleDelay = 0.5F;
 constexpr float kFlightSeconds = 0.6F;
 
@@ -98,8 +99,31 @@ engine::Sequence ClickerGameRewardPUP::Unlocking() {
   shine->Show();
   co_await Wait(kUnlockStep);
   chainImages->Hide();
+  rewardImagePush = Run(RewardImagePush());
   shine->Hide();
   notClickPanel->SetActive(false);
+}
+
+engine::Sequence ClickerGameRewardPUP::RewardImagePush() {
+  const std::size_t flights = std::min(coins.size(), flowers.size());
+  for (std::size_t i = 0; i < flights; ++i) {
+    if (i > 0) co_await Wait(kPushStep);
+    for (Node* icon : {&*flowers[i], &*coins[i]}) {
+      icon->SetActive(true);
+      engine::Tween::Move(*icon, target->Position(), kPushFlight);
+    }
+  }
+  co_await Wait(kPushShown);
+  for (std::size_t i = 0; i < flights; ++i) {
+    HideObject(*flowers[i], *startPosFlowers);
+    HideObject(*coins[i], *startPosCoin);
+  }
+}
+
+void ClickerGameRewardPUP::HideObject(Node& obj, const Node& startPos) {
+  engine::Tween::StopAll(obj);
+  obj.SetActive(false);
+  obj.SetPosition(startPos.Position());
 }
 
 void EventRoundCompletePUP::Start() {

@@ -22,6 +22,10 @@ class ClickerGameRewardPUP final : public engine::Component {
   void Awake() override { Instance = this; }
   void FillTexts();
   Sequence Unlocking();
+  /// The final prize's coins and flowers fly to `target`, then go back to where they start.
+  Sequence RewardImagePush();
+  /// Hides `obj` and puts it back on `startPos`.
+  static void HideObject(Node& obj, const Node& startPos);
 
   Fields<ClickerGameEventRewardItem> detectiveRewardItem{this, "detectiveRewardItem"};
   Fields<ui::Text> finalRewards{this, "finalRewards"};
@@ -30,9 +34,14 @@ class ClickerGameRewardPUP final : public engine::Component {
   Field<ui::Element> chainImages{this, "chainImages"};
   Field<ui::Element> shine{this, "shine"};
   Field<Node> notClickPanel{this, "notClickPanel"};
+  Fields<Node> coins{this, "coins"};
+  Fields<Node> flowers{this, "flowers"};
+  Field<Node> startPosCoin{this, "startPosCoin"};
+  Field<Node> startPosFlowers{this, "startPosFlowers"};
+  Field<Node> target{this, "target"};
   int currentRound = 0, count = 0;
   bool textsFilled = false;
-  SequenceHandle unlocking;
+  SequenceHandle unlocking, rewardImagePush;
 };
 
 /// The round-complete chest: the round's number and prizes, and the collect button.

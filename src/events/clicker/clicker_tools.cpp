@@ -96,21 +96,8 @@ void Deliver() {
   if (!clicker) return engine::Log::Info("No clicker event runs; its bought tools wait for the next.");
   const std::string eventID = clicker->id;
   events.HoldPresses(true);
-  FetchEventProgress(eventID, &events, [eventID](std::optional<Networking::NetworkData> answer) {
-    auto& manager = *Quorin::Event::EventsManager::Instance;
-    std::optional<ClickerUserData> progress = answer ? ClickerUserData::FromDocument(*answer) : std::nullopt;
-    if (!progress) {
-      manager.HoldPresses(false);
-      return engine::Log::Warning("The bought tools stay owed until the clicker's progress can be fetched.");
-    }
-    const std::vector<std::string> carried = ApplyOwed(*progress);
-    engine::Log::Info("EventTool : " + std::to_string(progress->tool));
-    SendEventData::Instance->SendDataToServer(
-        progress->ToDocument(), eventID, {&manager, [carried](const Networking::INetworkResponse& saved) {
-                                            if (!saved.HasErrors) Delivered(carried);
-                                            Quorin::Event::EventsManager::Instance->HoldPresses(false);
-                                          }});
-  });
+  SendEventData::Instance->GetAndSendClickerEventData(
+      eventID, [](bool) { Quorin::Event::EventsManager::Instance->HoldPresses(false); });
 }
 
 }  // namespace ClickerTools

@@ -82,10 +82,12 @@ void EventContentStore::Fetch(const std::string& eventName, const std::string& k
       eventName, kept->digest,
       {owner, [eventName, kindType, kept, answer](const Networking::INetworkResponse& response) {
          if (response.HasErrors || !response.ScriptData) {
+           downloadErrors[eventName] = response.ErrorMessage();
            engine::Log::Warning("No content for " + eventName +
                                 " from the server: " + response.ErrorMessage());
            return answer(kept->asset);
          }
+         downloadErrors.erase(eventName);
          const std::string digest = response.ScriptData->GetString("digest").value_or("");
          if (digest.empty() || digest == kept->digest) {
            if (kept->asset) decoded[eventName] = {kept->digest, kept->asset};
@@ -102,6 +104,12 @@ void EventContentStore::Fetch(const std::string& eventName, const std::string& k
          decoded[eventName] = {digest, asset};
          answer(asset);
        }});
+}
+
+std::optional<std::string> EventContentStore::DownloadError(const std::string& eventName) {
+  const auto found = downloadErrors.find(eventName);
+  if (found == downloadErrors.end()) return std::nullopt;
+  return found->second;
 }
 
 void EventContentStore::ForgetDecoded() { decoded.clear(); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/ref.h"
@@ -19,6 +20,9 @@ class EventContentStore {
   /// asset that names any other counts as none.
   static void Fetch(const std::string& eventName, const std::string& kindType, engine::Owner owner,
                     Answer answer);
+  /// The server's error text of the last fetch of `eventName` that failed to reach it, or none when that
+  /// fetch was answered.
+  static std::optional<std::string> DownloadError(const std::string& eventName);
   /// Forgets what this session has decoded, so that the next fetch reads the data folder again.
   static void ForgetDecoded();
 
@@ -27,4 +31,5 @@ class EventContentStore {
   static inline std::map<std::string, std::pair<std::string, std::shared_ptr<const EventContentAsset>>,
                          std::less<>>
       decoded;
+  static inline std::map<std::string, std::string, std::less<>> downloadErrors;
 };

@@ -5,7 +5,12 @@
 #include "events/events_manager.h"
 
 namespace {
-const engine::Registration<EventButton> kButton("EventButton");
+const engine::Registration<EventButton> kButton("EventButton",
+                                                {{"ButtonIsReady", &EventButton::ButtonIsReady},
+                                                 {"EventReady", &EventButton::EventReady}});
+const engine::Registration<EventButtonScale> kScale("EventButtonScale",
+                                                    {{"ScaleDown", &EventButtonScale::ScaleDown},
+                                                     {"ScaleUp", &EventButtonScale::ScaleUp}});
 const engine::Registration<EventWelcomePUP> kWelcome("EventWelcomePUP");
 
 constexpr float kBadgeDelay = 1, kBadgeShown = 2;

@@ -18,6 +18,8 @@ class EventButton final : public engine::Component {
   void SetSkin(const engine::Picture& picture) { image->SetPicture(picture); }
   /// Shows the button (scale 1) or hides it (scale 0).
   void SetShown(bool shown);
+  /// Shows the button.
+  void ButtonIsReady() { SetShown(true); }
   /// Shows the badge for two seconds, a second from now.
   void EventReady();
 
@@ -31,6 +33,15 @@ class EventButton final : public engine::Component {
   OptionalField<ui::Element> buttonNotif{this, "buttonNotif"};
   bool notifIsShown = false;
   SequenceHandle notif;
+};
+
+/// Press feedback that a scene may bind to an event button's press and release.
+class EventButtonScale final : public engine::Component {
+ public:
+  void ScaleDown() { GetNode().SetScale(kPressedScale); }
+  void ScaleUp() { GetNode().SetScale(1.0F); }
+
+  static constexpr float kPressedScale = 0.9F;
 };
 
 /// An event's welcome popup: what is coming, and how long until it starts or ends.

@@ -3,6 +3,7 @@
 #include "backend/network_manager.h"
 #include "engine/loading/registration.h"
 #include "engine/system/log.h"
+#include "events/clicker/clicker_tools.h"
 #include "events/events_manager.h"
 #include "shell/foundations/debugger.h"
 
@@ -55,6 +56,30 @@ void SendEventData::SendDataToServer(const NetworkRequestData& document, const s
                             Quorin::Event::EventsManager::Instance->sentData = true;
                             answered(answer);
                           }});
+}
+
+void SendEventData::GetAndSendClickerEventData(const std::string& eventID,
+                                               std::function<void(bool delivered)> done) {
+  FetchEventProgress(eventID, this, [this, eventID, done](std::optional<NetworkData> answer) {
+    std::optional<ClickerUserData> progress = answer ? ClickerUserData::FromDocument(*answer) : std::nullopt;
+    if (!progress) {
+      engine::Log::Warning("The bought tools stay owed until the clicker's progress can be fetched.");
+      return done(false);
+    }
+    engine::Log::Info("EventTool : " + std::to_string(progress->tool));
+    const int eventToolCount = ClickerTools::Owed();
+    const std::vector<std::string> carried = ClickerTools::ApplyOwed(*progress);
+    engine::Log::Info("EventTool2 : " + std::to_string(eventToolCount));
+    data = progress->ToDocument();
+    const std::string saved = data->JSON();
+    SendDataToServer(*data, eventID,
+                     {this, [carried, saved, done](const INetworkResponse& answer) {
+                        if (answer.HasErrors) return done(false);
+                        Quorin::Debugger::Success("event saved user event data progress. : " + saved);
+                        ClickerTools::Delivered(carried);
+                        done(true);
+                      }});
+  });
 }
 
 void FetchEventProgress(const std::string& eventID, engine::Owner owner,

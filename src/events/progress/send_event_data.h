@@ -16,6 +16,8 @@ class SendEventData final : public engine::Component {
 
   /// Raised each time a clicker tap's document is built.
   static inline engine::Event<> UiTriggered;
+  /// Declared for listeners outside the event screens; nothing raises them yet.
+  static inline engine::Event<> DataReadyForSend, DataSent;
 
   /// The last clicker copy built.
   ClickerUserData clickerGameUserData;
@@ -32,6 +34,10 @@ class SendEventData final : public engine::Component {
   /// answered.
   void SendDataToServer(const Networking::NetworkRequestData& document, const std::string& eventID,
                         engine::Callback<const Networking::INetworkResponse&> answered = {});
+  /// Hands the bought clicker tools still owed to `eventID`'s stored progress: fetches it, adds them and
+  /// saves it whole, naming their purchases so that a save whose answer was lost cannot add them twice.
+  /// `done` hears whether they were delivered; on a failed fetch or save they stay owed.
+  void GetAndSendClickerEventData(const std::string& eventID, std::function<void(bool delivered)> done);
 
  private:
   void Awake() override;
