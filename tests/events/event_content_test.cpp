@@ -36,7 +36,9 @@ const std::vector<std::pair<std::string, std::string>> kFiles = {
     {"music.ogg", "OggS..."}, {"park.jpg", "JPEG"}, {"bone.png", "PNG!"}};
 
 TEST(EventContentPack, ReadsItsFieldsAndFiles) {
-  const auto pack = ReadEventContentPack(Pack(Manifest(), kFiles));
+  // The pack's files are views into these bytes.
+  const std::string bytes = Pack(Manifest(), kFiles);
+  const auto pack = ReadEventContentPack(bytes);
   ASSERT_TRUE(pack);
   EXPECT_EQ(pack->eventType, "ClickerGame");
   EXPECT_EQ(pack->files.at("bone.png"), "PNG!");

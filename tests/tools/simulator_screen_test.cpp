@@ -38,7 +38,9 @@ TEST_F(SimulatorScreen, PlaysTenThousandRoundsQuicklyAndLeavesThePlayersGameAlon
   Get<ui::InputField>("sessionToRun").SetText("10000");
   const auto start = std::chrono::steady_clock::now();
   Play("tap \"RUN\"");
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10);
+  // Under the sanitizers every step is many times slower, so only the plain build is held to the time.
+  if (!__has_feature(address_sanitizer))
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10);
   const std::string report = Get<ui::Text>("reportTXT").GetText();
   EXPECT_TRUE(
       report.starts_with("10000 Rounds played\n-----------\n\nUser Cards : 2\n----Total Cards ----20000\n"))
