@@ -175,9 +175,11 @@ TEST_P(Contract, AnswersWhatTheGameReliesOn) {
   }
 }
 
-/// The account details without what counts down by itself: the seconds that each message has left.
+/// The account details without what counts down by itself: the seconds that each message and each event has
+/// left.
 Json Lasting(Json details) {
   for (Json& message : details["data"]["inbox"]["messages"]) message.erase("expiration");
+  for (Json& event : details["data"]["events"]) event.erase("remainingTime");
   return details;
 }
 
