@@ -16,8 +16,6 @@ class SendEventData final : public engine::Component {
 
   /// Raised each time a clicker tap's document is built.
   static inline engine::Event<> UiTriggered;
-  /// Declared for listeners outside the event screens; nothing raises them yet.
-  static inline engine::Event<> DataReadyForSend, DataSent;
 
   /// The last clicker copy built.
   ClickerUserData clickerGameUserData;
