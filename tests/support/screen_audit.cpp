@@ -49,19 +49,24 @@ bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
   return both.size.x > kTolerance && both.size.y > kTolerance;
 }
 
-/// A panel drawn later over some of these letters, as a popup covers the screen behind it: what lies
-/// there is no longer meant to be read.
+/// A popup's backdrop darkens the screen behind it at least this much.
+constexpr float kDimmed = 0.5F;
+
+/// A panel drawn later over some of these letters, as a popup covers the screen behind it, or the dim
+/// backdrop of the screen being checked: what lies there is no longer meant to be read.
 bool BehindAPanel(std::span<const ui::VisibleNode> later, const ui::VisibleNode& text,
-                  const engine::Rect& ink) {
+                  const engine::Rect& ink, const engine::Node& screen) {
   return std::ranges::any_of(later, [&](const ui::VisibleNode& item) {
-    if (!item.node->Get<ui::Image>() && !item.node->Get<ui::Solid>()) return false;
-    return Opacity(item) >= kOpaque && !InsideAButton(item.node) && !text.node->IsInside(*item.node) &&
+    const bool solid = item.node->Get<ui::Solid>() != nullptr;
+    if (!item.node->Get<ui::Image>() && !solid) return false;
+    const bool dims = solid && item.node->IsInside(screen) && Opacity(item) >= kDimmed;
+    return (Opacity(item) >= kOpaque || dims) && !InsideAButton(item.node) && !text.node->IsInside(*item.node) &&
            Overlaps(Seen(item), ink);
   });
 }
 
 /// Buttons of a menu or popup drawn over the letters of a text around it, such as the header's. What a
-/// panel of the screen covers in part lies behind it, and what scrolls may pass under anything.
+/// panel or the dim of the screen covers lies behind it, and what scrolls may pass under anything.
 void FindCoveredTexts(const engine::Node& screen, std::vector<std::string>& faults) {
   if (!screen.Get<ui::Menu>() && !screen.Get<ui::Popup>()) return;
   const std::vector<ui::VisibleNode>& visible = ui::Canvas::Visible();
@@ -72,7 +77,7 @@ void FindCoveredTexts(const engine::Node& screen, std::vector<std::string>& faul
     const engine::Rect ink = text->transform.Bounds(label->Ink()).Intersection(text->clip);
     if (ink.Empty()) continue;
     const std::span later(std::next(text), visible.end());
-    if (BehindAPanel(later, *text, ink)) continue;
+    if (BehindAPanel(later, *text, ink, screen)) continue;
     for (const ui::VisibleNode& item : later) {
       const auto* button = item.node->Get<ui::Button>();
       if (!button || !button->GetPicture() || !item.node->IsInside(screen) || Opacity(item) < kFaint)
