@@ -22,15 +22,21 @@ struct Screen {
     }
   }
 
-  /// A texture of noise whose alpha is often nought or whole, as pictures' is.
+  /// A texture of noise whose alpha is often nought or whole, as pictures' is, for runs of a few pixels
+  /// or of one.
   std::shared_ptr<SDL_Texture> Noise(Uint32 format, int width, int height, std::uint32_t seed) const {
     std::shared_ptr<SDL_Texture> texture(
         SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STREAMING, width, height),
         &SDL_DestroyTexture);
     std::mt19937 noise(seed);
     std::vector<std::uint32_t> pixels(std::size_t(width) * height);
+    std::uint32_t pick = 0, run = 0;
     for (std::uint32_t& pixel : pixels) {
-      const std::uint32_t pick = noise() % 4;
+      if (run == 0) {
+        pick = noise() % 4;
+        run = pick < 2 ? 1 + noise() % 12 : 1;
+      }
+      --run;
       const std::uint32_t alpha = pick == 0 ? 0 : (pick == 1 ? 255 : noise() & 255);
       pixel = alpha << 24 | (noise() & 0xFFFFFF);
     }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr SDL_Color kBackground = {0x86, 0xD6, 0xFB, 0xFF};
 /// Textures that are out of sight are kept, up to this many screens' worth of pixels.
-constexpr float kSpareScreens = 2;
+constexpr float kSpareScreens = 1;
 constexpr Uint32 kUntinted = 0xFFFFFFFF;
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }

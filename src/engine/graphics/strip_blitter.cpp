@@ -13,6 +13,14 @@ constexpr int kStripRows = 32;
 constexpr std::ptrdiff_t kChannels = Bitmap::kChannels;
 constexpr int kWhole = 256;
 
+/// Blending is most of what drawing costs without a graphics card, and it goes twice as fast where the
+/// processor can work on sixteen channels at once.
+#if defined(__x86_64__) && defined(__linux__)
+#define PLUMVALE_WIDE_WHERE_ABLE __attribute__((target_clones("avx2", "default")))
+#else
+#define PLUMVALE_WIDE_WHERE_ABLE
+#endif
+
 using Pixel = std::uint16_t __attribute__((vector_size(8)));
 using Packed = std::uint8_t __attribute__((vector_size(4)));
 using FourPixels = std::uint16_t __attribute__((vector_size(32)));
@@ -26,7 +34,7 @@ Vector Load(const void* bytes) {
 }
 
 /// Works on four pixels at a time, so the row must have room for up to three more.
-void Multiply(std::uint8_t* row, int count, SDL_Color color, bool opaque) {
+PLUMVALE_WIDE_WHERE_ABLE void Multiply(std::uint8_t* row, int count, SDL_Color color, bool opaque) {
   const std::array<int, kChannels> channels = {color.b, color.g, color.r, color.a};
   FourPixels factor{}, floor{};
   for (int lane = 0; lane < 4 * kChannels; ++lane) {
@@ -43,14 +51,24 @@ void Multiply(std::uint8_t* row, int count, SDL_Color color, bool opaque) {
 /// SDL's blend of straight-alpha pixels onto an RGB surface, to the bit: each channel becomes
 /// (source * alpha >> 8) + (destination * (255 - alpha) >> 8), a pixel of no alpha leaves the destination
 /// as it was and one of full alpha replaces it.
-void Blend(const std::uint8_t* source, std::uint8_t* destination, int count) {
+PLUMVALE_WIDE_WHERE_ABLE void Blend(const std::uint8_t* source, std::uint8_t* destination, int count) {
   constexpr int kStep = 4;
   const FourPixels full = FourPixels{} + 255;
   // SDL leaves the unused byte of a pixel that it blends or replaces at nought.
   FourPixels colours = FourPixels{} + 0xFFFF;
   for (int lane = Bitmap::kAlpha; lane < kStep * kChannels; lane += kChannels) colours[lane] = 0;
+  constexpr std::uint32_t kAlphaBits = 0xFF000000, kColourBits = 0x00FFFFFF;
   int x = 0;
   for (; x + kStep <= count; x += kStep, source += kStep * kChannels, destination += kStep * kChannels) {
+    // Most of a picture is clear or solid, and four such pixels in a row need no arithmetic.
+    std::array<std::uint32_t, kStep> words;
+    std::memcpy(words.data(), source, sizeof words);
+    if (((words[0] | words[1] | words[2] | words[3]) & kAlphaBits) == 0) continue;
+    if ((words[0] & words[1] & words[2] & words[3] & kAlphaBits) == kAlphaBits) {
+      for (std::uint32_t& word : words) word &= kColourBits;
+      std::memcpy(destination, words.data(), sizeof words);
+      continue;
+    }
     const FourPixels from = __builtin_convertvector(Load<FourPacked>(source), FourPixels);
     const FourPixels to = __builtin_convertvector(Load<FourPacked>(destination), FourPixels);
     const FourPixels alpha =

@@ -59,6 +59,11 @@ bool HasGraphicsCard() {
   return !Files::List("/dev/dri").empty() || Files::Exists("/dev/nvidiactl") || Files::Exists("/dev/dxg");
 }
 
+/// Each thread that allocates while another does gets an arena of its own, which keeps much of what its
+/// thread frees: the painters' arenas held megabytes of pixels long gone. Two serve every thread; the cap is
+/// set before the game starts any.
+[[maybe_unused]] const bool kFewArenas = mallopt(M_ARENA_MAX, 2) == 1;
+
 /// Left alone, the allocator learns to keep screen-sized buffers in its heap, which then never shrinks.
 void ReturnLargeBuffers() {
   constexpr int kLargeBytes = 1 << 20;
