@@ -122,7 +122,8 @@ TEST_F(ScreenAudit, PassesATextThatThePopupsDimDarkensButNotAFaintTint) {
       <Popup id="popup" motion="none">
         <Solid color="{}" anchor="fill"/>
         <Button style="green" text="OK" anchor="bottom-left" pos="30 -20"/>
-      </Popup>)", tint));
+      </Popup>)",
+                          tint));
     Get<ui::Popup>("popup").Show();
     Wait(0.1);
     EXPECT_EQ(AuditScreen(NodeWithId("popup")).size(), faultCount);

@@ -60,8 +60,8 @@ bool BehindAPanel(std::span<const ui::VisibleNode> later, const ui::VisibleNode&
     const bool solid = item.node->Get<ui::Solid>() != nullptr;
     if (!item.node->Get<ui::Image>() && !solid) return false;
     const bool dims = solid && item.node->IsInside(screen) && Opacity(item) >= kDimmed;
-    return (Opacity(item) >= kOpaque || dims) && !InsideAButton(item.node) && !text.node->IsInside(*item.node) &&
-           Overlaps(Seen(item), ink);
+    return (Opacity(item) >= kOpaque || dims) && !InsideAButton(item.node) &&
+           !text.node->IsInside(*item.node) && Overlaps(Seen(item), ink);
   });
 }
 
