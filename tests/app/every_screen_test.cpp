@@ -114,16 +114,22 @@ TEST_F(ScreenAudit, FindsAButtonOverAnotherTextButNotOneOnAPanelThatHidesIt) {
   EXPECT_TRUE(faults[0].starts_with("covers the text \"00:00\"")) << faults[0];
 }
 
-TEST_F(ScreenAudit, PassesATextThatThePopupsDimDarkensButNotAFaintTint) {
-  for (const auto& [tint, faultCount] : {std::pair{"shadow 0.62", 0U}, std::pair{"shadow 0.2", 1U}}) {
-    SCOPED_TRACE(tint);
+TEST_F(ScreenAudit, PassesATextThatThePopupsDimDarkensButNotAFaintTintOrTheHeader) {
+  struct Case {
+    const char *tint, *holder;
+    size_t faults;
+  };
+  for (const auto& [tint, holder, faultCount] :
+       {Case{"shadow 0.62", "lobby", 0}, Case{"shadow 0.2", "lobby", 1},
+        Case{"shadow 0.62", "headerBoosterBar", 1}}) {
+    SCOPED_TRACE(fmt::format("{} in {}", tint, holder));
     LoadScene(fmt::format(R"(<LocalizationManager/>
-      <Text value="Label" anchor="bottom-left" pos="20 -20" size="120 40"/>
+      <Node id="{}"><Text value="Label" anchor="bottom-left" pos="20 -20" size="120 40"/></Node>
       <Popup id="popup" motion="none">
         <Solid color="{}" anchor="fill"/>
         <Button style="green" text="OK" anchor="bottom-left" pos="30 -20"/>
       </Popup>)",
-                          tint));
+                          holder, tint));
     Get<ui::Popup>("popup").Show();
     Wait(0.1);
     EXPECT_EQ(AuditScreen(NodeWithId("popup")).size(), faultCount);

@@ -52,14 +52,21 @@ bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
 /// A popup's backdrop darkens the screen behind it at least this much.
 constexpr float kDimmed = 0.5F;
 
+/// The header and the booster timer under it are read over every popup, the shop's above all.
+bool ReadOverPopups(const engine::Node* node) {
+  return node &&
+         (node->Id() == "header" || node->Id() == "headerBoosterBar" || ReadOverPopups(node->Parent()));
+}
+
 /// A panel drawn later over some of these letters, as a popup covers the screen behind it, or the dim
 /// backdrop of the screen being checked: what lies there is no longer meant to be read.
 bool BehindAPanel(std::span<const ui::VisibleNode> later, const ui::VisibleNode& text,
                   const engine::Rect& ink, const engine::Node& screen) {
+  const bool dimmable = !ReadOverPopups(text.node);
   return std::ranges::any_of(later, [&](const ui::VisibleNode& item) {
     const bool solid = item.node->Get<ui::Solid>() != nullptr;
     if (!item.node->Get<ui::Image>() && !solid) return false;
-    const bool dims = solid && item.node->IsInside(screen) && Opacity(item) >= kDimmed;
+    const bool dims = dimmable && solid && item.node->IsInside(screen) && Opacity(item) >= kDimmed;
     return (Opacity(item) >= kOpaque || dims) && !InsideAButton(item.node) &&
            !text.node->IsInside(*item.node) && Overlaps(Seen(item), ink);
   });
