@@ -108,7 +108,7 @@ void DailyRewards::OpenOnceADay() {
   const int today = static_cast<int>(Time::UnixSeconds() / engine::kDay);
   const bool due = Prefs::GetInt(PlayerPrefsKeys::LoginsCount) > 0 &&
                    Prefs::GetInt(PlayerPrefsKeys::LocalEpochDay) < today;
-  if (!due || !IsRewardAvailable() || TutorialManager::Instance->isNewPlayer) return;
+  if (!due || !IsRewardAvailable() || TutorialManager::Instance->HoldsPopups()) return;
   Prefs::SetInt(PlayerPrefsKeys::LocalEpochDay, today);
   OpenDailyRewards(popupDelay);
 }
