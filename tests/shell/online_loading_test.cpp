@@ -188,12 +188,18 @@ TEST_F(OnlineLoading, AFailedContentLoadIsLoggedByItsKindAndStillMovesOn) {
     std::string logged;
   };
   const Case cases[] = {
-      {nullptr, "AddressableException! : Loading the content of " + keys + " failed."},
+      {nullptr, "AddressableException! : Loading the content of " + keys + " failed. Unable to load '" +
+                    http.Url(kCatalog) + "': HTTP status 404"},
       {R"({"Other": ["Other.png"]})", "[ Spawn Failed ] " + keys + " invalid!"},
-      {R"({"SingleOffer_Gift": [], "GroupOffer_Garden": []})", "[ Spawn Failed ] address " + keys},
-      {R"({"SingleOffer_Gift": ["Absent.png"]})", "AddressableException! : Loading the content of " + keys},
+      {R"({"SingleOffer_Gift": [], "GroupOffer_Garden": []})",
+       "[ Spawn Failed ] address " + keys + " results.Count == 0!"},
+      {R"({"SingleOffer_Gift": ["Absent.png"]})", "AddressableException! : Loading the content of " + keys +
+                                                      " failed. Unable to load '" +
+                                                      http.Url("/content/Absent.png") + "': HTTP status 404"},
       {R"({"SingleOffer_Gift": ["../config.json"]})",
-       "AddressableException! : Loading the content of " + keys},
+       "AddressableException! : Loading the content of " + keys +
+           " failed. The content catalogue's 'SingleOffer_Gift' "
+           "names a file that cannot be fetched."},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.logged);
@@ -201,6 +207,8 @@ TEST_F(OnlineLoading, AFailedContentLoadIsLoggedByItsKindAndStillMovesOn) {
     log.clear();
     RunOnLoadingScreen(Loading().DownloadAddressableBundle());
     EXPECT_TRUE(Logged(each.logged));
+    // An unknown key is the one exception that does not cut the load short.
+    EXPECT_EQ(Logged("AddressableException"), each.logged.starts_with("AddressableException"));
     EXPECT_EQ(Completions(), 1);
     EXPECT_FALSE(IsOpen("okPopup"));
   }

@@ -137,7 +137,8 @@ std::shared_ptr<ContentLoad> DesktopContent::LoadAssets(const std::vector<std::s
     engine::MainQueue::Post([weak = std::weak_ptr(shared), load, outcome = std::move(outcome)]() mutable {
       load->status = outcome.failure ? ContentStatus::Failed : ContentStatus::Succeeded;
       load->operationException = outcome.failure;
-      load->result = std::move(outcome.assets);
+      // A load released while it ran keeps nothing of what arrived.
+      if (!load->released) load->result = std::move(outcome.assets);
       load->percentComplete = 1;
       if (!outcome.failure) return;
       const std::shared_ptr<Shared> alive = weak.lock();
