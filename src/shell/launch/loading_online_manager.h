@@ -15,7 +15,6 @@ struct ContentLoad;
 }  // namespace platform
 namespace ui {
 class Image;
-class Menu;
 class Text;
 }  // namespace ui
 
@@ -63,7 +62,6 @@ class LoadingOnlineManager final : public engine::Component {
  private:
   void Awake() override { Instance = this; }
 
-  Field<ui::Menu> loginMenu{this, "loginMenu"};
   Field<ui::Image> loadingBar{this, "loadingBar"};
   Field<ui::Text> loadingTXT{this, "loadingTXT"};
   /// The status texts.
