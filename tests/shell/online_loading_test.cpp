@@ -80,6 +80,21 @@ class OnlineLoading : public GameTest {
   engine::Object scope;
 };
 
+using LiveLoading = GameTest;
+
+TEST_F(LiveLoading, ALoginPassesThroughTheScreenOnceWithAnEmptyBar) {
+  Launch();
+  Play("include steps/agree.play\nuntil #guestBTN");
+  RecordedAnalytics& analytics = RecordedAnalytics::Install();
+  Play("tap #guestBTN\nuntil #Lobby_MENU 30\nwait 2");
+  const RecordedAnalytics::Lines lines = analytics.Take();
+  EXPECT_EQ(std::ranges::count_if(
+                lines, [](const std::string& line) { return line.find("LoadingCompleted") != line.npos; }),
+            1);
+  EXPECT_FLOAT_EQ(Get<ui::Image>("loadingBar").FillAmount(), 0);
+  EXPECT_EQ(Get<ui::Text>("loadingTXT").Label(), "Fetching URLs...");
+}
+
 TEST_F(OnlineLoading, BundlesArriveInOrderEvenAfterFourFailedAttempts) {
   http.Serve("/bundles/a", "alpha");
   http.Serve("/bundles/b", "beta", 4);
