@@ -220,6 +220,18 @@ TEST_F(Widgets, TheSafeAreaKeepsScreensClearOfANotch) {
   }
 }
 
+TEST_F(Widgets, TheHeaderAndTheLobbyKeepBelowANotch) {
+  // A notch of 40 pixels at the top of a window of the canvas's own size.
+  Launch({.safeAreaInsets = {0, 40, 0, 0}});
+  Play("include steps/to-lobby.play");
+  for (const char* id : {"Lobby_MENU", "header"}) {
+    const engine::Rect rect = NodeWithId(id).WorldRect();
+    EXPECT_NEAR(rect.position.y, 40, 0.5) << id;
+    EXPECT_NEAR(rect.size.x, 1280, 0.5) << id;
+  }
+  EXPECT_NEAR(NodeWithId("Lobby_MENU").WorldRect().size.y, 680, 0.5);
+}
+
 TEST_F(Widgets, APictureAndAColourCycleWhileAsked) {
   LoadScene(
       R"(<Image id="picture" with="SpriteAutoSwitcher" targetImage="." sprites="kit/coin kit/flower kit/lock"
