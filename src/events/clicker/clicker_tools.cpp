@@ -13,8 +13,6 @@ namespace ClickerTools {
 namespace {
 
 constexpr const char* kOwedKey = "CLICKERGAME_OWED_TOOLS";
-/// A document names at most this many purchases; older ones were delivered long ago.
-constexpr std::size_t kKeptOrders = 16;
 
 struct Purchase {
   std::string order;
@@ -63,19 +61,14 @@ int Owed() {
 
 std::vector<std::string> ApplyOwed(ClickerUserData& progress) {
   std::vector<std::string> carried;
+  // The list is never cut here: the server names its own grants in it too, and gives back the tools of any
+  // that a save lacks. It keeps the list short itself.
   for (const Purchase& purchase : Read()) {
     if (std::ranges::find(progress.orders, purchase.order) == progress.orders.end()) {
       progress.tool += purchase.tools;
       progress.orders.push_back(purchase.order);
     }
     carried.push_back(purchase.order);
-  }
-  while (progress.orders.size() > kKeptOrders) {
-    const auto oldest = std::ranges::find_if(progress.orders, [&](const std::string& order) {
-      return std::ranges::find(carried, order) == carried.end();
-    });
-    if (oldest == progress.orders.end()) break;
-    progress.orders.erase(oldest);
   }
   return carried;
 }

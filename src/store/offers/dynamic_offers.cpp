@@ -17,12 +17,9 @@
 #include "engine/system/application.h"
 #include "engine/system/log.h"
 #include "engine/system/prefs.h"
-#include "engine/system/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "events/clicker/clicker_tools.h"
-#include "events/events_manager.h"
 #include "player/account/calculate_day_login_count.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
@@ -47,8 +44,6 @@ const engine::Registration<SingleOfferReward> kRewardRegistration("SingleOfferRe
 const engine::Registration<SingleOfferRewards> kRewardsRegistration("SingleOfferRewards");
 const engine::Registration<GroupOfferRewards> kGroupRegistration("GroupOfferRewards");
 
-/// The product id and event tools of the offer purchase that has started, as JSON.
-constexpr const char* kPendingOfferKey = "OFFER_PENDING_EVENT_TOOLS";
 constexpr float kGroupPopupDelay = 0.5F;
 
 std::string Lower(std::string text) {
@@ -411,24 +406,8 @@ void DynamicOffers::ShowOffer(ui::Popup& popup) {
 void DynamicOffers::BuyOfferInOffersGroup(const std::string& offerProductID) {
   if (!isActive) return Log::Info(fmt::format("The offer '{}' has ended and is not sold.", offerProductID));
   Log::Info("buy offer id : " + offerProductID);
-  const auto tools = saveOfferEventTool.find(offerProductID);
-  engine::Prefs::SetString(kPendingOfferKey,
-                           NetworkRequestData()
-                               .AddString("id", offerProductID)
-                               .AddNumber("tools", tools == saveOfferEventTool.end() ? 0 : tools->second)
-                               .JSON());
   IAPManager::Instance->SaveOpenedOfferID(offerProductID, ToString(GA_CartType::offerPopup));
   IAPManager::Instance->BuyProductID(offerProductID);
-}
-
-int DynamicOffers::TakePendingEventTools(const std::string& productId) {
-  const Networking::NetworkRequestData pending(engine::Prefs::GetString(kPendingOfferKey));
-  if (pending.GetString("id") == productId) {
-    engine::Prefs::DeleteKey(kPendingOfferKey);
-    return std::max(pending.GetInt("tools").value_or(0), 0);
-  }
-  const auto tools = saveOfferEventTool.find(productId);
-  return tools == saveOfferEventTool.end() ? 0 : tools->second;
 }
 
 void DynamicOffers::OfferBought(const Networking::IPurchasedResponse& response) {
@@ -467,22 +446,16 @@ void DynamicOffers::OfferBought(const Networking::IPurchasedResponse& response) 
         grant, {nullptr, kPurchaseFlightDelay},
         {.reason = kReason, .place = Place::purchase, .itemId = response.ID});
   }
-  const int eventTools = TakePendingEventTools(response.ID);
-  // Owed from this frame, the frame of the purchase's grant, until the clicker's progress holds them.
-  if (eventTools > 0 && Quorin::Event::EventsManager::Instance->PlayingEvent(EventKind::Clicker)) {
-    ClickerTools::Owe(eventTools, fmt::format("{}@{}", response.ID, engine::Time::UnixSeconds()));
-  }
-  Run(FinishGrant(response.ID, eventTools, saved));
+  const auto tools = saveOfferEventTool.find(response.ID);
+  Run(FinishGrant(response.ID, tools == saveOfferEventTool.end() ? 0 : tools->second, saved));
 }
 
 engine::Sequence DynamicOffers::FinishGrant(std::string productId, int eventTools,
                                             std::shared_ptr<bool> saved) {
   while (!*saved) co_await engine::NextFrame();
-  if (eventTools > 0 && ClickerTools::Owed() > 0) {
-    ClickerTools::Deliver();
-  } else if (eventTools > 0) {
-    Log::Info(fmt::format("No event runs to receive the {} event tools of '{}'.", eventTools, productId));
-  }
+  // The server added them to the paw hunt's progress in the purchase's own call, so that they are paid once
+  // whatever becomes of this run; the paw hunt's scene reads them when it opens.
+  if (eventTools > 0) Log::Info(fmt::format("EventTool2 : {} for '{}'", eventTools, productId));
   GlobalPopup::Instance->LoadingHide();
   for (const Offer& offer : offerList) ui::MenuManager::Instance->ClosePopup(*offer.popup);
 }

@@ -141,8 +141,6 @@ class DynamicOffers final : public engine::Component {
   void ShowTime();
   void CheckEnd();
   void SetBuyAction(ui::Button& button, const std::string& productId);
-  /// The event tools of a purchase that has started, kept until it is granted.
-  int TakePendingEventTools(const std::string& productId);
   Sequence FinishGrant(std::string productId, int eventTools, std::shared_ptr<bool> saved);
 
   Field<ui::Menu> lobbyMenu{this, "lobbyMenu"};
