@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/graphics/picture.h"
 #include "engine/scene/component.h"
 #include "store/booster/second_ticker.h"
 
@@ -88,6 +89,23 @@ class DynamicOffers final : public engine::Component {
     /// Group packs only.
     std::string title;
   };
+  /// What the banner and the single popup show: the single offer's product, or the group's banner pack.
+  using BestValueOfOffer = OfferPack;
+
+  /// The icon of one kind of reward on the single popup, found by a name that holds the reward's key.
+  struct RewardIcons {
+    std::string name;
+    engine::Picture icon;
+
+    /// "name:picture".
+    friend void ParseValue(std::string_view text, RewardIcons& icons);
+  };
+
+  /// The pictures of the art that was applied last.
+  struct OfferAssets {
+    /// The event tool's picture on the banner.
+    engine::Picture eventItemIcon;
+  };
 
   /// One entry of "offersShop" as it is read, before it changes anything.
   struct OfferEntry {
@@ -121,7 +139,7 @@ class DynamicOffers final : public engine::Component {
     std::int64_t remainingTime = 0;
     Ref<ui::Popup> popup;
     std::vector<OfferPack> packReward;
-    OfferPack bestValueOfOffer;
+    BestValueOfOffer bestValueOfOffer;
     Ref<LobbyOfferButton> lobbyButton;
   };
 
@@ -141,9 +159,14 @@ class DynamicOffers final : public engine::Component {
   void ShowTime();
   void CheckEnd();
   void SetBuyAction(ui::Button& button, const std::string& productId);
+  /// The picture of `key`'s entry of `rewardIcons`; none when no name holds it.
+  engine::Picture RewardIcon(const std::string& key) const;
   Sequence FinishGrant(std::string productId, int eventTools, std::shared_ptr<bool> saved);
 
   Field<ui::Menu> lobbyMenu{this, "lobbyMenu"};
+  Setting<std::vector<RewardIcons>> rewardIcons{this, "rewardIcons"};
+  /// The event tool's picture on the group popup's packs.
+  Setting<engine::Picture> eventToolSprite{this, "eventToolSprite"};
   Fields<LobbyOfferButton> lobbyBtnHolder{this, "lobbyBtnHolder"};
 
   Field<ui::Popup> singleOfferPUP{this, "singleOfferPUP"};
@@ -175,11 +198,13 @@ class DynamicOffers final : public engine::Component {
   Field<ui::Text> bannerFlowersAmountTXT{this, "bannerFlowersAmountTXT"};
   Field<ui::Text> bannerPowerupsAmountTXT{this, "bannerPowerupsAmountTXT"};
   Field<ui::Text> bannerEventToolAmountTXT{this, "bannerEventToolAmountTXT"};
+  Fields<ui::Image> bannerEventToolIcons{this, "bannerEventToolIcon"};
   Field<ui::Text> bannerPriceTXT{this, "bannerPriceTXT"};
   Field<ui::Text> bannerOffPercentageTXT{this, "bannerOffPercentageTXT"};
   Field<ui::Button> bannerOfferBuyBTN{this, "bannerOfferBuyBTN"};
   Field<ui::Image> bannerIMG{this, "bannerIMG"};
 
+  OfferAssets offerAssets;
   std::vector<Offer> offerList;
   std::vector<std::string> bundleNames;
   std::map<std::string, int> saveOfferEventTool;
