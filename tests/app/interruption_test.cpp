@@ -191,10 +191,10 @@ TEST_F(Interruption, AGameKilledAfterAnOfferWithEventToolsPaysThemOnce) {
         "\ninclude steps/reach-event-level.play");
     ASSERT_EQ(toolsBefore, 2);
     ChildProcess game({"plumvale-play", "--data-dir", folder.Path(), "--seed", std::to_string(kill)});
-    game.Write(fmt::format(
-        "until #Lobby_MENU 30\nwait 3\n{}tap #offerSlotBTN\nuntil #singleOfferPUP\ntap #osBTN\n"
-        "tap #storeBuy\nwait {:.2f}\nsay now\nwait 60\n",
-        closePopups, random.Range(0.0F, 2.0F)));
+    game.Write(
+        fmt::format("until #Lobby_MENU 30\nwait 3\n{}tap #offerSlotBTN\nuntil #singleOfferPUP\ntap #osBTN\n"
+                    "tap #storeBuy\nwait {:.2f}\nsay now\nwait 60\n",
+                    closePopups, random.Range(0.0F, 2.0F)));
     game.ReadUntil("now");
     usleep(random.Range(0, kLongestDelayMicroseconds));
     ASSERT_EQ(game.End(SIGKILL), -1) << game.Output();

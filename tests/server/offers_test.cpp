@@ -141,8 +141,11 @@ TEST_F(Offers, EventToolsAreSentOnlyWhileThePawHuntPlays) {
       items.push_back(entry.at("/items/0/offerItems/eventItem"_json_pointer));
     return items;
   };
-  const Json hunt = {{"name", "DevazerivEvuve"}, {"start", now - kHour}, {"length", 7200},
-                     {"every", 0},               {"data", {{"type", "ClickerGame"}}}};
+  const Json hunt = {{"name", "DevazerivEvuve"},
+                     {"start", now - kHour},
+                     {"length", 7200},
+                     {"every", 0},
+                     {"data", {{"type", "ClickerGame"}}}};
   const Json party = {{"name", "DiradUzar"},
                       {"start", now - kHour},
                       {"length", 7200},

@@ -236,15 +236,16 @@ TEST_F(Purchases, AnOffersEventToolsJoinThePawHuntsProgressOnce) {
                                                       {"startingTools", 4},
                                                       {"data", {{"type", "ClickerGame"}}}}})
                                             .dump());
-  backend->SetSetting("/offersShop", R"([{"storeName": "paws", "assetBundle": "GroupOffer", "remainingTime": 60,
+  backend->SetSetting("/offersShop",
+                      R"([{"storeName": "paws", "assetBundle": "GroupOffer", "remainingTime": 60,
     "bannerIndex": 0, "items": [{"offerID": "event_offer_smallamount_2",
       "offerItems": {"coins": 1000, "flowers": 0, "eventItem": "eventTool_5", "powerups": []}}]}])");
   const auto progress = [&] { return player.Call("GetEventData", {{"id", hunt}}); };
   const auto save = [&](const Json& document) {
     player.Call("SaveEventData", {{"id", hunt}, {"data", document.dump()}});
   };
-  const Json halfOpened = {{"tool", 2}, {"round", 1}, {"tiles", {1, 3}}, {"rewards", {8, 9, 8, 1}},
-                           {"isCompleted", false}};
+  const Json halfOpened = {
+      {"tool", 2}, {"round", 1}, {"tiles", {1, 3}}, {"rewards", {8, 9, 8, 1}}, {"isCompleted", false}};
   save(halfOpened);
 
   const Json receipt = Receipt("event_offer_smallamount_2", {{"orderId", "paws"}});

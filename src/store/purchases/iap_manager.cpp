@@ -161,7 +161,8 @@ void IAPManager::BuyProductID(const std::string& productId) {
     GlobalPopup::Instance->Enabled(false);
     Log::Info(fmt::format("BuyProductID: FAIL. The backend cannot grant '{}'.", productId));
     return DialoguePopups::Instance->OpenOKPopup(
-        "Not sold here", Phrase("Only coins and flowers can be bought on this server. Nothing has been charged."));
+        "Not sold here",
+        Phrase("Only coins and flowers can be bought on this server. Nothing has been charged."));
   }
   Log::Info(fmt::format("Purchasing product asychronously: '{}'", productId));
   playerIsWaiting = true;

@@ -80,8 +80,9 @@ int GroupEventTools(const Json& eventItem) {
   if (!eventItem.is_string()) return 0;
   const auto& text = eventItem.get_ref<const std::string&>();
   const std::size_t underscore = text.find('_');
-  const std::string_view count =
-      underscore == std::string::npos ? std::string_view(text) : std::string_view(text).substr(underscore + 1);
+  const std::string_view count = underscore == std::string::npos
+                                     ? std::string_view(text)
+                                     : std::string_view(text).substr(underscore + 1);
   int tools = 0;
   const auto [stop, error] = std::from_chars(count.data(), count.data() + count.size(), tools);
   return error == std::errc() && stop == count.data() + count.size() && tools > 0 ? tools : 0;
@@ -102,8 +103,8 @@ std::optional<Pack> ReadPack(const Json& item, bool group) {
   const std::optional<int> flowers = AsInt(Member(contents, "flowers"), 0, kMaxInt);
   const Json& powerups = Member(contents, "powerups");
   if (!coins || !flowers || !(powerups.is_null() || powerups.is_array())) return std::nullopt;
-  const std::optional<int> tools =
-      group ? GroupEventTools(Member(contents, "eventItem")) : AsInt(Member(contents, "eventItem"), 0, kMaxInt);
+  const std::optional<int> tools = group ? GroupEventTools(Member(contents, "eventItem"))
+                                         : AsInt(Member(contents, "eventItem"), 0, kMaxInt);
   if (!tools) return std::nullopt;
   Pack pack{.product = product, .content = {.coins = *coins, .flowers = *flowers, .eventTools = *tools}};
   for (const Json& powerup : powerups.is_array() ? powerups : Json::array()) {
@@ -223,7 +224,8 @@ void ChooseOffers(Call& call, Json& document) {
   const int seconds = static_cast<int>(std::min<Time>(left / kSecond, kMaxInt));
   if (seconds <= 0) return;
   const bool toolsReachAnEvent = ClickerIsPlaying(call);
-  for (const Entry* entry : chosen) document["offersShop"].push_back(Sent(*entry, seconds, toolsReachAnEvent));
+  for (const Entry* entry : chosen)
+    document["offersShop"].push_back(Sent(*entry, seconds, toolsReachAnEvent));
 }
 
 }  // namespace server
