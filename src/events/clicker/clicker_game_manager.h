@@ -60,6 +60,7 @@ class ClickerGameManager final : public engine::Component {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  void WireButtons();
   Sequence ClickerGame_FirstLogin();
   void ReadRoundData(int currentRound);
   void WriteRoundData(int currentRound) { ReadRoundData(currentRound); }
@@ -90,6 +91,15 @@ class ClickerGameManager final : public engine::Component {
   Field<ui::Popup> eventCompletePUP{this, "eventCompletePUP"};
   Field<ui::Popup> timesIsupPUP{this, "timesIsupPUP"};
   Field<ui::Button> rewardsButton{this, "rewardsButton"};
+  // Wired when the manager starts.
+  Field<ui::Button> closeButton{this, "closeButton"};
+  Field<ui::Button> lobbyBtn{this, "lobbyBtn"};
+  Field<ui::Button> timeIsUpBtn{this, "timeIsUpBtn"};
+  Field<ui::Button> infoBtn{this, "infoBtn"};
+  Field<ui::Button> howToPlayCloseBtn{this, "howToPlayCloseBtn"};
+  Field<ui::Button> outOfPUPCloseBtn{this, "outOfPUPCloseBtn"};
+  Field<ui::Button> completeEventButton{this, "completeEventButton"};
+  Field<ui::Button> collectRoundRewardBtn{this, "collectRoundRewardBtn"};
 
   bool oneTime = false, left = false, tapLocked = false, roundPending = false;
   SequenceHandle firstLogin, roundEnd, tapLock, leaving, rewardButtonLock;
