@@ -119,7 +119,7 @@ void GrantEventTools(Call& call, const Order& order, const OfferContent& offer, 
 
 /// The game adds an offer's power-ups with its own save, which names the order; the server credits the
 /// currency only when power-ups are listed, since otherwise the game adds it by itself. The event tools are
-/// the server's to add, in this call, since the game holds no copy of the paw hunt's progress to add them to.
+/// the server's to add, in this call, so that they come with the purchase once, whatever becomes of the game.
 Fulfilment GrantOffer(Call& call, const Order& order, const OfferContent& offer) {
   if (offer.powerups.empty()) {
     Grant currency;
