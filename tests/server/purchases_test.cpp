@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <sodium.h>
 
 #include <array>
@@ -268,6 +269,22 @@ TEST_F(Purchases, AnOffersEventToolsJoinThePawHuntsProgressOnce) {
   // Without a paw hunt playing the tools have nowhere to go: the offer sells the rest.
   backend->SetSetting("/eventSchedule", "[]");
   EXPECT_EQ(Validate(Receipt("event_offer_smallamount_2")), Amounts({{"coins_1000", 0}}));
+}
+
+// The server counts a group pack's tools as the game shows them.
+TEST_F(Purchases, AGroupPacksEventToolsAreTheCountAfterTheUnderscore) {
+  const std::vector<std::pair<Json, int>> cases = {
+      {"eventTool_5", 5}, {"7", 7}, {"", 0}, {"eventTool_x", 0}, {"eventTool_-2", 0}, {5, 0}, {nullptr, 0}};
+  for (const auto& [eventItem, tools] : cases) {
+    Json entry = R"({"storeName": "paws", "assetBundle": "GroupOffer", "remainingTime": 60, "bannerIndex": 0,
+      "items": [{"offerID": "event_offer_smallamount_2",
+                 "offerItems": {"coins": 100, "flowers": 0, "powerups": []}}]})"_json;
+    if (!eventItem.is_null()) entry["items"][0]["offerItems"]["eventItem"] = eventItem;
+    backend->SetSetting("/offersShop", Json::array({entry}).dump());
+    Amounts expected = {{"coins_100", 0}};
+    if (tools > 0) expected[fmt::format("eventTool_{}", tools)] = 0;
+    EXPECT_EQ(Validate(Receipt("event_offer_smallamount_2")), expected) << eventItem;
+  }
 }
 
 }  // namespace
