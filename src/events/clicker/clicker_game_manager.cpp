@@ -263,13 +263,6 @@ void ClickerGameManager::SendUserProgressData(std::function<void(bool ok)> answe
                                              }});
 }
 
-void ClickerGameManager::AddBoughtTools() {
-  if (isUserDataFetched != 1 || left) return;
-  if (ClickerTools::ApplyOwed(Progress()).empty()) return;
-  UserProgressLoaded.Raise();
-  SendUserProgressData();
-}
-
 void ClickerGameManager::OpenMainScene() {
   if (left) return;
   left = true;

@@ -48,8 +48,6 @@ class ClickerGameManager final : public engine::Component {
   void ShowHowToPlayInit();
   void ShowRewardsPUP();
   void ShowRewardsPUP(int currentRound);
-  /// Tools bought while the scene is open join its progress and its counter at once.
-  void AddBoughtTools();
   /// The round after `i`.
   static int CurrentRoundUp(int i) { return i + 1; }
   /// Hides the lobby behind the event's scene.

@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/system/log.h"
 #include "engine/system/prefs.h"
-#include "events/clicker/clicker_game_manager.h"
-#include "events/events_manager.h"
-#include "events/progress/send_event_data.h"
 
 namespace ClickerTools {
 namespace {
@@ -79,18 +75,6 @@ void Delivered(const std::vector<std::string>& orders) {
     return std::ranges::find(orders, purchase.order) != orders.end();
   });
   Write(owed);
-}
-
-void Deliver() {
-  if (Owed() <= 0) return;
-  if (ClickerGameManager::Instance) return ClickerGameManager::Instance->AddBoughtTools();
-  auto& events = *Quorin::Event::EventsManager::Instance;
-  const Quorin::Event::Events* clicker = events.PlayingEvent(EventKind::Clicker);
-  if (!clicker) return engine::Log::Info("No clicker event runs; its bought tools wait for the next.");
-  const std::string eventID = clicker->id;
-  events.HoldPresses(true);
-  SendEventData::Instance->GetAndSendClickerEventData(
-      eventID, [](bool) { Quorin::Event::EventsManager::Instance->HoldPresses(false); });
 }
 
 }  // namespace ClickerTools

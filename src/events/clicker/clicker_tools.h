@@ -20,8 +20,5 @@ int Owed();
 std::vector<std::string> ApplyOwed(ClickerUserData& progress);
 /// Forgets the purchases that an answered save carried.
 void Delivered(const std::vector<std::string>& orders);
-/// Hands the owed tools to the running clicker event: to its open scene, or by fetching and saving its
-/// progress, while event presses wait.
-void Deliver();
 
 }  // namespace ClickerTools
