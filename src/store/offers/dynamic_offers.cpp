@@ -90,7 +90,7 @@ struct GroupOffersSO {
   const char* eventToolImage;
 };
 
-/// The paw hunt's tool, which every offer's event tools are.
+/// An offer's event tools are the paw hunt's magnifiers.
 constexpr const char* kEventTool = "lobby/event_magnifier";
 
 constexpr std::array kSingleArt = {
