@@ -84,8 +84,9 @@ void IAPManager::Start() {
 
 std::vector<engine::Ref<ProductCard>> IAPManager::Cards() const {
   std::vector<Ref<ProductCard>> cards(packs->products.begin(), packs->products.end());
-  const std::vector<Ref<ProductCard>> boosters = boosterPage->GetAllInChildren<ProductCard>();
-  cards.insert(cards.end(), boosters.begin(), boosters.end());
+  const std::vector<Ref<BoosterIAPProduct>> boosterProducts =
+      boosterPage->GetAllInChildren<BoosterIAPProduct>();
+  cards.insert(cards.end(), boosterProducts.begin(), boosterProducts.end());
   cards.insert(cards.end(), powerupsProducts.begin(), powerupsProducts.end());
   return cards;
 }

@@ -27,6 +27,7 @@ class IAPManager final : public engine::Component {
  public:
   using IAPProduct = ::IAPProduct;
   using PowerupsIAPProduct = ProductCard;
+  using BoosterIAPProduct = ProductCard;
 
   static inline Ref<IAPManager> Instance;
 
