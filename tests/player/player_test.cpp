@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "backend/network_manager.h"
+#include "engine/loading/scenes.h"
 #include "engine/menus/menu_manager.h"
 #include "engine/system/files.h"
 #include "engine/system/log.h"
@@ -13,10 +14,12 @@
 #include "player/account/calculate_day_login_count.h"
 #include "player/login/account_conflict_popup.h"
 #include "player/player_manager.h"
+#include "player/shops/shops.h"
 #include "player/wallet/currency_manager.h"
 #include "shell/foundations/reply.h"
 #include "support/files_holding.h"
 #include "support/game_test.h"
+#include "support/recorded_analytics.h"
 #include "support/server_account.h"
 #include "support/watched_backend.h"
 
@@ -278,6 +281,43 @@ TEST_F(PlayerTest, ACosmeticOwnedUnseenIsNotPaidForTwice) {
   const ServerAccount account = ServerAccount::Fetch(*driver);
   EXPECT_EQ(account.coins, 1000);
   account.ExpectInHeader();
+}
+
+TEST_F(PlayerTest, EachShopSellsAndSelectsItsOwnKindAndReportsAsItsKindDoes) {
+  SignIn("include steps/no-daily-popup.play");
+  const int coins = Wallet().Coins();
+  auto& analytics = RecordedAnalytics::Install();
+
+  Play("tap #profileBTN\ntap #daubersTab\nwait 1");
+  DauberShop& daubers = *engine::Scenes::Find<DauberShop>();
+  daubers.RequestToBuyDauber(2);
+  daubers.BuyRequestedDauber();
+  daubers.UseDauber(0);
+  Play("back\ntap #avatarsTab\nwait 1");
+  AvatarShop& avatars = *engine::Scenes::Find<AvatarShop>();
+  avatars.RequestToBuyAvatar(1);
+  avatars.BuyRequestedAvatar();
+  avatars.UseAvatar(0);
+  Play("back\ntap #framesTab\nwait 1");
+  FramesShop& frames = *engine::Scenes::Find<FramesShop>();
+  frames.RequestToBuyFrame(2);
+  frames.BuyRequestedFrame();
+
+  EXPECT_EQ(
+      analytics.Take("event"),
+      (RecordedAnalytics::Lines{"event dauber_purchased dauber_no=2", "event dauber_used dauber_no=0",
+                                "event avatar_purchased avatar_no=1", "event avatar_used avatar_no=0"}));
+  EXPECT_EQ(Wallet().Coins(), coins - 500 - 250 - 750);
+  EXPECT_EQ(Player().GetUnlockedDaubers(), (std::vector{0, 2}));
+  EXPECT_EQ(Player().GetCurSelectedDauberIndex(), 0);
+  EXPECT_EQ(Player().GetCurSelectedFrameIndex(), 2);
+
+  // A video selects its dauber without unlocking it.
+  Play("back\ntap #daubersTab\nwait 1");
+  daubers.RequestToUnlockDauberByAd(1);
+  Play("until \"You have unlocked Heart Dauber.\" 10\ntap \"OK\"\nuntil #dauber_2/InUseObject");
+  EXPECT_EQ(Player().GetCurSelectedDauberIndex(), 1);
+  EXPECT_EQ(Player().GetUnlockedDaubers(), (std::vector{0, 2}));
 }
 
 TEST_F(PlayerTest, OnlyAnAdminSeesTheLog) {
