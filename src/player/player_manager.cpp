@@ -80,6 +80,9 @@ void PlayerManager::ExtractPlayerData(const IAccountDetailsData& accountDetails,
     cosmetics->Import(*document);
     totals->Import(document->Child("trackedData"));
   }
+  LoadAvatars();
+  LoadDaubers();
+  LoadFrames();
   GetCurrentLevelMaxXPAndRewards();
   UpdateLevelSlot();
   SetCurSelectedAvatar(GetCurSelectedAvatarIndex());
@@ -184,6 +187,12 @@ const std::vector<int>& PlayerManager::GetUnlockedFrames() const { return cosmet
 void PlayerManager::AddUnlockedAvatar(int aIndex) { cosmetics->avatars.Unlock(aIndex); }
 void PlayerManager::AddUnlockedDauber(int dIndex) { cosmetics->daubers.Unlock(dIndex); }
 void PlayerManager::AddUnlockedFrame(int fIndex) { cosmetics->frames.Unlock(fIndex); }
+void PlayerManager::LoadAvatars() { cosmetics->avatars.Load(); }
+void PlayerManager::LoadDaubers() { cosmetics->daubers.Load(); }
+void PlayerManager::LoadFrames() { cosmetics->frames.Load(); }
+void PlayerManager::SaveAvatarsToPlayFab() { cosmetics->avatars.Save(); }
+void PlayerManager::SaveDaubersToGameSparks() { cosmetics->daubers.Save(); }
+void PlayerManager::SaveFrames() { cosmetics->frames.Save(); }
 
 Picture PlayerManager::GetCurSelectedAvatar() const {
   return cosmetics->OwnPicture(CosmeticKind::Avatar, GetCurSelectedAvatarIndex());

@@ -320,6 +320,42 @@ TEST_F(PlayerTest, EachShopSellsAndSelectsItsOwnKindAndReportsAsItsKindDoes) {
   EXPECT_EQ(Player().GetUnlockedDaubers(), (std::vector{0, 2}));
 }
 
+TEST_F(PlayerTest, EachKindSavesItsSelectionWithinSecondsAndLogsAFailureInItsOwnWords) {
+  SignIn();
+  struct Kind {
+    void (PlayerManager::*save)();
+    const char* call;
+    const char* selected;
+    const char* failure;
+  };
+  const Kind kinds[] = {
+      {&PlayerManager::SaveAvatarsToPlayFab, "SavePlayerAvatars", "avatar_1",
+       "Failed to save player avatars."},
+      {&PlayerManager::SaveDaubersToGameSparks, "SavePlayerDaubers", "dauber_1",
+       "Failed to save player daubers."},
+      {&PlayerManager::SaveFrames, "SavePlayerFrames", "frame_1", "Failed to save player frames."},
+  };
+  for (const Kind& kind : kinds) {
+    WatchedBackend& backend = WatchedBackend::Install();
+    (Player().*kind.save)();
+    (Player().*kind.save)();
+    Wait(4);
+    ASSERT_EQ(backend.Sent(kind.call).size(), 1U) << kind.call;
+    EXPECT_EQ(backend.Sent(kind.call)[0].GetString("SelectedID"), kind.selected);
+
+    std::vector<std::string> errors;
+    const engine::Object scope;
+    engine::Log::OnMessage().Subscribe(scope, [&](const engine::LogEntry& entry) {
+      if (entry.text.find("Failed to save player") != std::string::npos) errors.push_back(entry.text);
+    });
+    Play("fail " + std::string(kind.call));
+    (Player().*kind.save)();
+    Play("wait 4\nfail none");
+    ASSERT_EQ(errors.size(), 1U) << kind.call;
+    EXPECT_NE(errors[0].find(kind.failure), std::string::npos) << errors[0];
+  }
+}
+
 TEST_F(PlayerTest, OnlyAnAdminSeesTheLog) {
   SignIn();
   Play("absent #debugLogBTN\nset /admins [\"" + Player().UserID() + "\"]");

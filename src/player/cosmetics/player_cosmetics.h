@@ -27,5 +27,7 @@ class PlayerCosmetics final : public engine::Object {
   /// Selects, saves, and tells the portraits and the online room.
   void Select(Networking::CosmeticKind kind, int index);
   void SetPhotoAddress(const std::string& url);
+  /// Takes the photo's address, and writes the rest of the account's cosmetics to the local keys, which the
+  /// collections then load.
   void Import(const Networking::NetworkData& account);
 };
