@@ -30,6 +30,16 @@ TEST_F(Analytics, EachOperationReachesItsServicesInOrder) {
   EXPECT_EQ(analytics.Take(), (Lines{"progression roundStarted status=started stage=userID=" + id +
                                          ";room=2;cards=4;betLevel=1;",
                                      "custom roundStarted room=2 cards=4 betLevel=1" + player}));
+  tracker.RecordTutorialEvent("Intro");
+  tracker.CompletedHOGRoom(0);
+  tracker.PopupOpenedEvent("Shop_Opened");
+  EXPECT_EQ(
+      analytics.Take(),
+      (Lines{"event tutorial_step_new Step=Intro", "progression Tutorial status=completed stage=step=Intro;",
+             "custom tutorial_complete step=Intro" + player, "design tutorial:Intro:completed",
+             "custom hog_room_completed roomID=0" + player,
+             "event hog_room_completed room=room_1 player_level=1", "design hogRoom:0:completed",
+             "custom Shop_Opened" + player}));
   tracker.RecordBuissnessEvent(
       {.productId = "coin_pack_1", .isoCurrencyCode = "USD", .priceMicros = 4'990'000}, "coins", "shop");
   EXPECT_EQ(

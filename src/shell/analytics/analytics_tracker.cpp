@@ -14,24 +14,8 @@ namespace {
 
 using enum GA_DesignEventType;
 using enum GA_DesignEventAction;
-using enum ByteBrewManager::Progress;
-using Parameters = ByteBrewManager::Parameters;
 
 const engine::Registration<AnalyticsTracker> kRegistration("AnalyticsTracker");
-
-/// A step of progress goes out twice: as a progression event that names the player, and as a custom event.
-void RecordProgress(ByteBrewManager& service, ByteBrewManager::Progress status, const std::string& name,
-                    const Parameters& parameters) {
-  Parameters stage = parameters;
-  stage.insert(stage.begin(), {"userID", ByteBrewManager::UserID()});
-  service.NewProgressionEvent(status, name, stage);
-  service.NewCustomEvent(name, parameters);
-}
-
-Parameters Flow(const std::string& currency, int amount, GA_ResourceEventItemType itemType,
-                const std::string& itemID) {
-  return {{"currency", currency}, {"amount", amount}, {"itemType", ToString(itemType)}, {"itemID", itemID}};
-}
 
 /// The game-analytics service's item type for a place.
 GA_ResourceEventItemType ItemType(Place place) {
@@ -81,35 +65,30 @@ void AnalyticsTracker::UserLogin(const std::string& loginType) {
 void AnalyticsTracker::LevelUp(int level) {
   firebaseManager->LevelUp(level);
   fb->OnLevelCompleted(level);
-  RecordProgress(*bb, Completed, "LevelUp", {{"level", level}});
+  bb->LevelUp(level);
+  bb->CustomLevelUp(level);
 }
 
 void AnalyticsTracker::RecordTutorialEvent(const std::string& tutorialStep) {
   firebaseManager->RecordTutorial(tutorialStep);
-  bb->NewProgressionEvent(Completed, "Tutorial", {{"step", tutorialStep}});
-  bb->NewCustomEvent("tutorial_complete", {{"step", tutorialStep}});
+  bb->TutorialComplete(tutorialStep);
+  bb->CustomTutorialComplete(tutorialStep);
   ga->RecordGA_DesignEvent(tutorial, tutorialStep, completed);
 }
 
 void AnalyticsTracker::RoundStart(int room, int cardCount, int betLevel) {
-  RecordProgress(*bb, Started, "roundStarted",
-                 {{"room", room}, {"cards", cardCount}, {"betLevel", betLevel}});
+  bb->RoundStart(room, cardCount, betLevel);
+  bb->CustomRoundStart(room, cardCount, betLevel);
 }
 
 void AnalyticsTracker::RoundEnd(int room, int powerupsCount, int cardsCount, int bingos, int betLevel,
                                 float winRate, float totalWinRate) {
-  RecordProgress(*bb, Completed, "roundEnd",
-                 {{"room", room},
-                  {"powerupsCount", powerupsCount},
-                  {"cardsCount", cardsCount},
-                  {"bingos", bingos},
-                  {"betLevel", betLevel},
-                  {"winRate", winRate},
-                  {"totalWinRate", totalWinRate}});
+  bb->RoundEnd(room, powerupsCount, cardsCount, bingos, betLevel, winRate, totalWinRate);
+  bb->CustomRoundEnd(room, powerupsCount, cardsCount, bingos, betLevel, winRate, totalWinRate);
 }
 
 void AnalyticsTracker::CompletedHOGRoom(int room) {
-  bb->NewCustomEvent("hog_room_completed", {{"roomID", room}});
+  bb->HogRoomCompleted(room);
   firebaseManager->CompleteHOG(room);
   ga->RecordGA_DesignEvent(hogRoom, std::to_string(room), completed);
 }
@@ -132,7 +111,7 @@ void AnalyticsTracker::RecordResourceEventSource(const std::string& currency, in
   const GA_ResourceEventItemType itemType = ItemType(source.place);
   const std::string itemID = ItemId(source);
   ga->RecordGA_ResourceEventSource(currency, amount, itemType, itemID);
-  bb->NewCustomEvent("Source", Flow(currency, amount, itemType, itemID));
+  bb->ResourceEventSource(currency, amount, ToString(itemType), itemID);
 }
 
 void AnalyticsTracker::RecordResourceEventSink(const std::string& currency, int amount,
@@ -140,7 +119,7 @@ void AnalyticsTracker::RecordResourceEventSink(const std::string& currency, int 
   const GA_ResourceEventItemType itemType = ItemType(source.place);
   const std::string itemID = ItemId(source);
   ga->RecordGA_ResourceEventSink(currency, amount, itemType, itemID);
-  bb->NewCustomEvent("Sink", Flow(currency, amount, itemType, itemID));
+  bb->ResourceEventSink(currency, amount, ToString(itemType), itemID);
 }
 
 void AnalyticsTracker::OutOfCoin() { bb->OutOfCoin(); }
@@ -161,9 +140,7 @@ void AnalyticsTracker::RealPurchase(const platform::StorePurchase& product, cons
   bb->RealPurchase(product, cardType);
 }
 
-void AnalyticsTracker::ShopTabs(const std::string& tabName) {
-  bb->NewCustomEvent("click_shop_tab", {{"tabName", tabName}});
-}
+void AnalyticsTracker::ShopTabs(const std::string& tabName) { bb->ClickShopTab(tabName); }
 
 void AnalyticsTracker::ShopFreeBooster(const std::string& itemID) { bb->ShopFreeBooster(itemID); }
 
@@ -256,8 +233,6 @@ void AnalyticsTracker::RecordNormalEventWithParamater(const std::string& eventNa
   firebaseManager->CustomLogEventWithParameter(eventName, paramaterName, index);
 }
 
-void AnalyticsTracker::RecordSpecialNormalEvent(const std::string& eventName) {
-  bb->NewCustomEvent(eventName);
-}
+void AnalyticsTracker::RecordSpecialNormalEvent(const std::string& eventName) { bb->NormalEvent(eventName); }
 
-void AnalyticsTracker::PopupOpenedEvent(const std::string& pupName) { bb->NewCustomEvent(pupName); }
+void AnalyticsTracker::PopupOpenedEvent(const std::string& pupName) { bb->PopupOpen(pupName); }

@@ -22,6 +22,26 @@ void Send(const platform::AnalyticsRecord& record) {
   if (Analytics().IsInitialized(kService)) Analytics().Send(kService, record);
 }
 
+ByteBrewManager::Parameters RoundStartValues(int room, int cards, int betLevel) {
+  return {{"room", room}, {"cards", cards}, {"betLevel", betLevel}};
+}
+
+ByteBrewManager::Parameters RoundEndValues(int room, int powerupsCount, int cardsCount, int bingos,
+                                           int betLevel, float winRate, float totalWinRate) {
+  return {{"room", room},
+          {"powerupsCount", powerupsCount},
+          {"cardsCount", cardsCount},
+          {"bingos", bingos},
+          {"betLevel", betLevel},
+          {"winRate", winRate},
+          {"totalWinRate", totalWinRate}};
+}
+
+ByteBrewManager::Parameters Flow(const std::string& currency, int amount, const std::string& itemType,
+                                 const std::string& itemID) {
+  return {{"currency", currency}, {"amount", amount}, {"itemType", itemType}, {"itemID", itemID}};
+}
+
 }  // namespace
 
 void ByteBrewManager::Start() {
@@ -61,6 +81,68 @@ void ByteBrewManager::NewProgressionEvent(Progress status, const std::string& en
         environment,
         {{"status", status == Progress::Started ? "started" : "completed"},
          {"stage", ParseEventValues(stage)}}});
+}
+
+void ByteBrewManager::NewPlayerProgressionEvent(Progress status, const std::string& environment,
+                                                const Parameters& stage) {
+  Parameters named = stage;
+  named.insert(named.begin(), {"userID", UserID()});
+  NewProgressionEvent(status, environment, named);
+}
+
+void ByteBrewManager::RoundStart(int room, int cards, int betLevel) {
+  NewPlayerProgressionEvent(Progress::Started, "roundStarted", RoundStartValues(room, cards, betLevel));
+}
+
+void ByteBrewManager::CustomRoundStart(int room, int cards, int betLevel) {
+  NewCustomEvent("roundStarted", RoundStartValues(room, cards, betLevel));
+}
+
+void ByteBrewManager::RoundEnd(int room, int powerupsCount, int cardsCount, int bingos, int betLevel,
+                               float winRate, float totalWinRate) {
+  NewPlayerProgressionEvent(
+      Progress::Completed, "roundEnd",
+      RoundEndValues(room, powerupsCount, cardsCount, bingos, betLevel, winRate, totalWinRate));
+}
+
+void ByteBrewManager::CustomRoundEnd(int room, int powerupsCount, int cardsCount, int bingos, int betLevel,
+                                     float winRate, float totalWinRate) {
+  NewCustomEvent("roundEnd",
+                 RoundEndValues(room, powerupsCount, cardsCount, bingos, betLevel, winRate, totalWinRate));
+}
+
+void ByteBrewManager::LevelUp(int level) {
+  NewPlayerProgressionEvent(Progress::Completed, "LevelUp", {{"level", level}});
+}
+
+void ByteBrewManager::CustomLevelUp(int level) { NewCustomEvent("LevelUp", {{"level", level}}); }
+
+void ByteBrewManager::TutorialComplete(const std::string& step) {
+  NewProgressionEvent(Progress::Completed, "Tutorial", {{"step", step}});
+}
+
+void ByteBrewManager::CustomTutorialComplete(const std::string& step) {
+  NewCustomEvent("tutorial_complete", {{"step", step}});
+}
+
+void ByteBrewManager::NormalEvent(const std::string& eventName) { NewCustomEvent(eventName); }
+
+void ByteBrewManager::PopupOpen(const std::string& pupName) { NewCustomEvent(pupName); }
+
+void ByteBrewManager::ClickShopTab(const std::string& tabName) {
+  NewCustomEvent("click_shop_tab", {{"tabName", tabName}});
+}
+
+void ByteBrewManager::HogRoomCompleted(int room) { NewCustomEvent("hog_room_completed", {{"roomID", room}}); }
+
+void ByteBrewManager::ResourceEventSource(const std::string& currency, int amount,
+                                          const std::string& itemType, const std::string& itemID) {
+  NewCustomEvent("Source", Flow(currency, amount, itemType, itemID));
+}
+
+void ByteBrewManager::ResourceEventSink(const std::string& currency, int amount, const std::string& itemType,
+                                        const std::string& itemID) {
+  NewCustomEvent("Sink", Flow(currency, amount, itemType, itemID));
 }
 
 void ByteBrewManager::RecordBuissnessEvent(const platform::StorePurchase& product,
