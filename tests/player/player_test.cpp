@@ -13,6 +13,7 @@
 #include "platform/social/social_network.h"
 #include "player/account/calculate_day_login_count.h"
 #include "player/login/account_conflict_popup.h"
+#include "player/login/login_sequence.h"
 #include "player/player_manager.h"
 #include "player/shops/shops.h"
 #include "player/wallet/currency_manager.h"
@@ -87,6 +88,30 @@ TEST_F(PlayerTest, AnIdentitySignsInAgainSilentlyWithItsTokenInTheKeychainAlone)
     EXPECT_EQ(holders, std::vector{keychain}) << provider;
     EXPECT_EQ(FilesHolding(driver->DataFolder(), "garden gate"), std::vector<std::string>{}) << provider;
   }
+}
+
+TEST_F(PlayerTest, ADesignerSwitchFailsItsStepWithACodeOfItsOwn) {
+  using Switch = engine::Setting<bool> LoginSequence::*;
+  const std::string guest = "Failed to login as a guest, please try again later [";
+  const std::string social = "Failed to login with Facebook, please try again later [";
+  const std::tuple<Switch, std::string, std::string> cases[] = {
+      {&LoginSequence::step1ForceError, "tap #guestBTN", guest + "ST1-TEST]"},
+      {&LoginSequence::step2ForceError, "tap #guestBTN", guest + "ST2-TEST]"},
+      {&LoginSequence::step3ForceError, "tap #guestBTN", guest + "ST3-TEST]"},
+      {&LoginSequence::step5ForceError, "tap #guestBTN", guest + "ST5-TEST]"},
+      {&LoginSequence::step2ForceError, "tap #socialBTN\ninclude steps/sign-in-sheet.play",
+       social + "ST2-FBSK-TEST]"},
+  };
+  for (const auto& [step, login, dialog] : cases) {
+    driver.reset();
+    Launch();
+    Play("include steps/agree.play\nuntil #guestBTN");
+    engine::Scenes::Find<LoginSequence>().Get()->*step = true;
+    Play(login + "\nuntil \"" + dialog + "\"\ntap \"OK\"\nuntil #guestBTN");
+  }
+  // Once signed in to the social network, the step fails at the backend instead.
+  Play("tap #socialBTN\nuntil \"" + social + "ST2-FBCGS-TEST]\"");
+  EXPECT_FALSE(Player().IsLoggedIn());
 }
 
 TEST_F(PlayerTest, AnAccountThatStaysWithoutADocumentFailsTheLogin) {

@@ -18,6 +18,13 @@ class LoginSequence final : public engine::Component {
   bool IsLoggedIn() const { return loggedIn; }
   bool IsAdmin() const { return _isAdmin; }
 
+  /// Designer switches that make a step fail on purpose, with an error code of its own, to try the screens
+  /// that follow a failure. Step 2 fails on its guest, social-network and backend paths.
+  Setting<bool> step1ForceError{this, "step1ForceError"};
+  Setting<bool> step2ForceError{this, "step2ForceError"};
+  Setting<bool> step3ForceError{this, "step3ForceError"};
+  Setting<bool> step5ForceError{this, "step5ForceError"};
+
  private:
   friend class LoginRun;
 
