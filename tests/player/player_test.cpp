@@ -164,12 +164,29 @@ TEST_F(PlayerTest, TheWalletAndItsTotalsReachTheBackend) {
 
 TEST_F(PlayerTest, AFailedCreditStaysAndSumsSaturate) {
   SignIn();
+  std::vector<std::string> answers;
+  const engine::Object scope;
+  engine::Log::OnMessage().Subscribe(scope, [&](const engine::LogEntry& entry) {
+    for (const char* word : {"added the", "add the", "deduct the", "deducted the"}) {
+      if (entry.text.find(word) != std::string::npos) return answers.push_back(entry.text);
+    }
+  });
   Play("fail all");
   Wallet().AddCoins(INT_MAX, {});
   Wallet().AddCoins(7, {});
   EXPECT_EQ(Wallet().Coins(), INT_MAX);
   EXPECT_EQ(Player().GetTrackedData().TotalCoinsReceived, INT_MAX);
-  Play("tap #profileBTN\nuntil #Profile_PUP");
+  Wallet().ConsumeFlowers(1, "test", {});
+  Play("wait 1\nfail none");
+  Wallet().AddFlowers(1, {});
+  Play("tap #profileBTN\nuntil #Profile_PUP\nwait 1");
+
+  ASSERT_EQ(answers.size(), 4U);
+  for (const auto& [line, text] :
+       {std::pair(0, "Failed to add the coins."), std::pair(1, "Failed to add the coins."),
+        std::pair(2, "Failed to deduct the flowers."), std::pair(3, "Successfully added the flowers.")}) {
+    EXPECT_NE(answers[line].find(text), std::string::npos) << answers[line];
+  }
 }
 
 TEST_F(PlayerTest, ALevelIsNeverFinishedOnTheCapOfAnother) {
