@@ -114,6 +114,40 @@ TEST_F(PlayerTest, ADesignerSwitchFailsItsStepWithACodeOfItsOwn) {
   EXPECT_FALSE(Player().IsLoggedIn());
 }
 
+TEST_F(PlayerTest, ARetryRunsTheLoginUpToThreeTimesMoreAndHandsOnOnlyTheLastFailure) {
+  Launch();
+  Play("include steps/agree.play\nuntil #guestBTN");
+  LoginSequence& login = *engine::Scenes::Find<LoginSequence>();
+  int retries = 0;
+  std::vector<std::string> failures;
+  int successes = 0;
+  const engine::Object scope;
+  engine::Log::OnMessage().Subscribe(scope, [&](const engine::LogEntry& entry) {
+    retries += entry.text.find("This retry number = ") != std::string::npos;
+  });
+  const LoginRequest request{
+      .type = Networking::AuthenticationType::Guest,
+      .explicitLinking = false,
+      .forceSwitch = false,
+      .skipGuestAuth = true,
+      .skipSpecificAuth = true,
+      .onFailure = {&scope, [&](const std::string& code) { failures.push_back(code); }},
+      .onSuccess = {&scope, [&](const auto&) { ++successes; }}};
+
+  login.step3ForceError = true;
+  login.Retry(request);
+  Wait(10);
+  EXPECT_EQ(retries, 3);
+  EXPECT_EQ(failures, std::vector<std::string>{"ST3-TEST"});
+
+  login.step3ForceError = false;
+  login.Retry(request);
+  Wait(10);
+  EXPECT_EQ(retries, 4);
+  EXPECT_EQ(successes, 1);
+  EXPECT_EQ(failures.size(), 1U);
+}
+
 TEST_F(PlayerTest, AnAccountThatStaysWithoutADocumentFailsTheLogin) {
   Play("include steps/agree.play\nuntil #guestBTN");
   WatchedBackend& backend = WatchedBackend::Install();
