@@ -374,6 +374,8 @@ TEST_F(PlayerTest, EachShopSellsAndSelectsItsOwnKindAndReportsAsItsKindDoes) {
   avatars.RequestToBuyAvatar(1);
   avatars.BuyRequestedAvatar();
   avatars.UseAvatar(0);
+  avatars.UpdateAvatarSlot(3, Player().GetAvatar(5));
+  EXPECT_EQ(NodeWithId("avatar_4").Find("itemImage")->Get<ui::Image>()->GetPicture(), Player().GetAvatar(5));
   Play("back\ntap #framesTab\nwait 1");
   FramesShop& frames = *engine::Scenes::Find<FramesShop>();
   frames.RequestToBuyFrame(2);

@@ -41,11 +41,15 @@ void CosmeticShop::OnUIEShow() {
   for (int index = 0; const CosmeticItem& item : CosmeticSlots(trade.kind)) {
     CosmeticShopSlot& slot = index < std::ssize(slots) ? *slots[index] : AddSlot(index);
     slot.SetItem(item);
-    slot.SetPicture(PlayerManager::Instance->Cosmetics().OwnPicture(trade.kind, index));
+    UpdateSlot(index, PlayerManager::Instance->Cosmetics().OwnPicture(trade.kind, index));
     if (item.price <= 0 && !item.useAdToUnlock) Collection().Unlock(index);
     ++index;
   }
   ShowStates();
+}
+
+void CosmeticShop::UpdateSlot(int index, const engine::Picture& picture) {
+  slots.at(index)->SetPicture(picture);
 }
 
 void CosmeticShop::ShowStates() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/cosmetic_catalog.h"
+#include "engine/graphics/picture.h"
 #include "engine/scene/component.h"
 #include "shell/analytics/quorin_analytics_manager.h"
 
@@ -47,6 +48,8 @@ class CosmeticShop : public engine::Component {
   virtual std::string RewardText(const CosmeticShopSlot& slot) const = 0;
   /// Tells analytics that an item was bought or used.
   virtual void Report(Deed /*deed*/, int /*index*/) const {}
+  /// Shows a picture on one tile, until the next refresh.
+  void UpdateSlot(int index, const engine::Picture& picture);
 
  private:
   void Start() override;

@@ -15,6 +15,8 @@ class AvatarShop final : public CosmeticShop {
   void RequestToUnlockAvatarByAd(int avatarIndex) { RequestToUnlockByAd(avatarIndex); }
   void OnAvatarVideoReceived() { OnVideoReceived(); }
   void UnlockAllAvatars() { UnlockAll(); }
+  /// Tile 0 shows the player's photo when there is one.
+  void UpdateAvatarSlot(int slotIndex, const engine::Picture& newAvatar) { UpdateSlot(slotIndex, newAvatar); }
 
  private:
   std::string RewardText(const CosmeticShopSlot& slot) const override;
