@@ -1,6 +1,7 @@
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 #include "meta/push/firebase_messaging_manager.h"
+#include "meta/rewards/reward_types.h"
 #include "platform/analytics/local_analytics.h"
 #include "platform/store/store_purchase.h"
 #include "player/player_manager.h"
@@ -40,6 +41,16 @@ TEST_F(Analytics, EachOperationReachesItsServicesInOrder) {
              "custom hog_room_completed roomID=0" + player,
              "event hog_room_completed room=room_1 player_level=1", "design hogRoom:0:completed",
              "custom Shop_Opened" + player}));
+  tracker.RateUs(4);
+  tracker.CallerVoiceChanged("Female");
+  tracker.EventComplete("Party", 3, 2);
+  tracker.DailySpin({.rewardType = "Coins", .amount = 50, .pickRate = 0.5F});
+  EXPECT_EQ(analytics.Take(),
+            (Lines{"custom rate_us_click rate=4" + player,
+                   "custom CallerAnnouncerChanged announcer=Female" + player,
+                   "custom Party_complete user_level=3 round=2" + player, "event daily_spin",
+                   "custom daily_spin amount=50 pick_rate=0.5 reward_type=Coins" + player,
+                   "design dailyReward:dailySpin:claimed"}));
   tracker.RecordBuissnessEvent(
       {.productId = "coin_pack_1", .isoCurrencyCode = "USD", .priceMicros = 4'990'000}, "coins", "shop");
   EXPECT_EQ(

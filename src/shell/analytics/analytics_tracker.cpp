@@ -43,9 +43,7 @@ void AnalyticsTracker::Start() {
   ui::MenuManager::Instance->OnMenuOpened.Subscribe(this, &AnalyticsTracker::OnAnyMenuOpened);
 }
 
-void AnalyticsTracker::OnAnyMenuOpened(const ui::Menu& menu) {
-  bb->NewCustomEvent("Screen", {{"ScreenName", menu.GetNode().Id()}});
-}
+void AnalyticsTracker::OnAnyMenuOpened(const ui::Menu& menu) { bb->OnAnyMenuOpened(menu.GetNode().Id()); }
 
 std::string AnalyticsTracker::ServiceCurrency(const std::string& currencyName) {
   if (currencyName == "Flowers") return "flowers";
@@ -58,7 +56,7 @@ void AnalyticsTracker::GameStart(int /*days*/) {
 }
 
 void AnalyticsTracker::UserLogin(const std::string& loginType) {
-  bb->NewCustomEvent("userLogin", {{"loginType", loginType}});
+  bb->UserLogin(loginType);
   firebaseManager->UserLogin(loginType);
 }
 
@@ -144,41 +142,37 @@ void AnalyticsTracker::ShopTabs(const std::string& tabName) { bb->ClickShopTab(t
 
 void AnalyticsTracker::ShopFreeBooster(const std::string& itemID) { bb->ShopFreeBooster(itemID); }
 
-void AnalyticsTracker::RecordRewarded(const std::string& type) {
-  bb->NewCustomEvent("rewarded_watched", {{"type", type}});
-}
+void AnalyticsTracker::RecordRewarded(const std::string& type) { bb->RecordRewarded(type); }
 
 void AnalyticsTracker::DailyRewardTaken(int day) {
   firebaseManager->DailyRewardTaken(day);
   fb->OnRewardedVideosCompleted(day);
-  bb->NewCustomEvent("daily_login_reward", {{"day", day}});
+  bb->DailyLoginReward(day);
   ga->RecordGA_DesignEvent(dailyReward, "dailyLoginReward " + std::to_string(day), claimed);
 }
 
 void AnalyticsTracker::TakenDailyFlowers(int day, int flowers) {
   ga->RecordGA_DesignEvent(dailyReward, "dailyFlowers", claimed);
-  bb->NewCustomEvent("daily_flowers_taken", {{"day", day}, {"amount", flowers}});
+  bb->DailyFlowers(day, flowers);
   firebaseManager->CustomLogEvent("daily_flowers");
 }
 
 void AnalyticsTracker::TakenDailyCoins(int day, int coins) {
   ga->RecordGA_DesignEvent(dailyReward, "dailyCoins", claimed);
-  bb->NewCustomEvent("daily_coins_taken", {{"day", day}, {"amount", coins}});
+  bb->DailyCoins(day, coins);
   firebaseManager->CustomLogEvent("daily_coins");
 }
 
 void AnalyticsTracker::DailySpin(const WheelRewardData& data) {
   firebaseManager->DailySpin();
-  bb->NewCustomEvent(
-      "daily_spin",
-      {{"amount", data.amount}, {"pick_rate", data.pickRate}, {"reward_type", data.rewardType}});
+  bb->DailySpin(data.amount, data.pickRate, data.rewardType);
   ga->RecordGA_DesignEvent(dailyReward, "dailySpin", claimed);
 }
 
 void AnalyticsTracker::DailyVideo(int day) {
   fb->OnRewardedVideoAdShowed();
   firebaseManager->DailyVideo(day);
-  bb->NewCustomEvent("daily_video", {{"day", day}});
+  bb->DailyVideo(day);
   ga->RecordGA_DesignEvent(videoAd, "DailyFlowersVideo", watched);
 }
 
@@ -191,37 +185,33 @@ void AnalyticsTracker::RecordQuestCompleted(const std::string& questID, const st
 
 void AnalyticsTracker::QuestCompleted(const std::string& questID, const std::string& questType) {
   ga->RecordGA_DesignEvent(quest, questID, completed);
-  bb->NewCustomEvent("quest_completed", {{"name", questID}, {"type", questType}});
+  bb->QuestComplete(questID, questType);
 }
 
 void AnalyticsTracker::EventStart(const std::string& eventName, int userLevel) {
-  bb->NewCustomEvent(eventName + "_start", {{"user_level", userLevel}});
+  bb->EventStart(eventName, userLevel);
 }
 
 void AnalyticsTracker::EventComplete(const std::string& eventName, int userLevel, int eventLevel) {
-  bb->NewCustomEvent(eventName + "_complete", {{"user_level", userLevel}, {"round", eventLevel}});
+  bb->EventComplete(eventName, userLevel, eventLevel);
 }
 
 void AnalyticsTracker::EventRoundComplete(const std::string& eventName, int userLevel, int eventLevel) {
-  bb->NewCustomEvent(eventName + "_round_complete", {{"user_level", userLevel}, {"round", eventLevel}});
+  bb->EventRoundComplete(eventName, userLevel, eventLevel);
 }
 
-void AnalyticsTracker::RateUs(int rate) { bb->NewCustomEvent("rate_us_click", {{"rate", rate}}); }
+void AnalyticsTracker::RateUs(int rate) { bb->RateUs(rate); }
 
-void AnalyticsTracker::ClearData() { bb->NewCustomEvent("ClearData"); }
+void AnalyticsTracker::ClearData() { bb->ClearData(); }
 
-void AnalyticsTracker::AccountDeletion() { bb->NewCustomEvent("AccountDeleted"); }
+void AnalyticsTracker::AccountDeletion() { bb->AccountDeletion(); }
 
-void AnalyticsTracker::CallerSpeedChange(const std::string& type) {
-  bb->NewCustomEvent("CallerSpeedChanged", {{"speed", type}});
-}
+void AnalyticsTracker::CallerSpeedChange(const std::string& type) { bb->CallerSpeedChange(type); }
 
-void AnalyticsTracker::CallerVoiceChanged(const std::string& type) {
-  bb->NewCustomEvent("CallerAnnouncerChanged", {{"announcer", type}});
-}
+void AnalyticsTracker::CallerVoiceChanged(const std::string& type) { bb->CallerVoiceChanged(type); }
 
 void AnalyticsTracker::PushNotification(const std::string& authorization) {
-  bb->NewCustomEvent("notificationperm", {{"authorization", authorization}});
+  bb->PushNotification(authorization);
 }
 
 void AnalyticsTracker::RecordNormalEvent(const std::string& eventName) {

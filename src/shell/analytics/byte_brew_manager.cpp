@@ -145,6 +145,68 @@ void ByteBrewManager::ResourceEventSink(const std::string& currency, int amount,
   NewCustomEvent("Sink", Flow(currency, amount, itemType, itemID));
 }
 
+void ByteBrewManager::UserLogin(const std::string& loginType) {
+  NewCustomEvent("userLogin", {{"loginType", loginType}});
+}
+
+void ByteBrewManager::QuestComplete(const std::string& questID, const std::string& questType) {
+  NewCustomEvent("quest_completed", {{"name", questID}, {"type", questType}});
+}
+
+void ByteBrewManager::RecordRewarded(const std::string& type) {
+  NewCustomEvent("rewarded_watched", {{"type", type}});
+}
+
+void ByteBrewManager::OnAnyMenuOpened(const std::string& screenName) {
+  NewCustomEvent("Screen", {{"ScreenName", screenName}});
+}
+
+void ByteBrewManager::PushNotification(const std::string& authorization) {
+  NewCustomEvent("notificationperm", {{"authorization", authorization}});
+}
+
+void ByteBrewManager::RateUs(int rate) { NewCustomEvent("rate_us_click", {{"rate", rate}}); }
+
+void ByteBrewManager::ClearData() { NewCustomEvent("ClearData"); }
+
+void ByteBrewManager::AccountDeletion() { NewCustomEvent("AccountDeleted"); }
+
+void ByteBrewManager::CallerSpeedChange(const std::string& type) {
+  NewCustomEvent("CallerSpeedChanged", {{"speed", type}});
+}
+
+void ByteBrewManager::CallerVoiceChanged(const std::string& type) {
+  NewCustomEvent("CallerAnnouncerChanged", {{"announcer", type}});
+}
+
+void ByteBrewManager::DailyLoginReward(int day) { NewCustomEvent("daily_login_reward", {{"day", day}}); }
+
+void ByteBrewManager::DailyFlowers(int day, int flowers) {
+  NewCustomEvent("daily_flowers_taken", {{"day", day}, {"amount", flowers}});
+}
+
+void ByteBrewManager::DailyCoins(int day, int coins) {
+  NewCustomEvent("daily_coins_taken", {{"day", day}, {"amount", coins}});
+}
+
+void ByteBrewManager::DailyVideo(int day) { NewCustomEvent("daily_video", {{"day", day}}); }
+
+void ByteBrewManager::DailySpin(int amount, float pickRate, const std::string& rewardType) {
+  NewCustomEvent("daily_spin", {{"amount", amount}, {"pick_rate", pickRate}, {"reward_type", rewardType}});
+}
+
+void ByteBrewManager::EventStart(const std::string& eventName, int userLevel) {
+  NewCustomEvent(eventName + "_start", {{"user_level", userLevel}});
+}
+
+void ByteBrewManager::EventComplete(const std::string& eventName, int userLevel, int eventLevel) {
+  NewCustomEvent(eventName + "_complete", {{"user_level", userLevel}, {"round", eventLevel}});
+}
+
+void ByteBrewManager::EventRoundComplete(const std::string& eventName, int userLevel, int eventLevel) {
+  NewCustomEvent(eventName + "_round_complete", {{"user_level", userLevel}, {"round", eventLevel}});
+}
+
 void ByteBrewManager::RecordBuissnessEvent(const platform::StorePurchase& product,
                                            const std::string& cartType) {
   const auto payload = GooglePurchase::FromJson(product.receipt).PayloadData;

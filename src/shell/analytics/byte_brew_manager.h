@@ -63,6 +63,26 @@ class ByteBrewManager final : public engine::Component {
   void ResourceEventSink(const std::string& currency, int amount, const std::string& itemType,
                          const std::string& itemID);
 
+  void UserLogin(const std::string& loginType);
+  void QuestComplete(const std::string& questID, const std::string& questType);
+  void RecordRewarded(const std::string& type);
+  void OnAnyMenuOpened(const std::string& screenName);
+  void PushNotification(const std::string& authorization);
+  void RateUs(int rate);
+  void ClearData();
+  void AccountDeletion();
+  void CallerSpeedChange(const std::string& type);
+  void CallerVoiceChanged(const std::string& type);
+  void DailyLoginReward(int day);
+  void DailyFlowers(int day, int flowers);
+  void DailyCoins(int day, int coins);
+  void DailyVideo(int day);
+  void DailySpin(int amount, float pickRate, const std::string& rewardType);
+  /// A limited-time event's own events, named after it.
+  void EventStart(const std::string& eventName, int userLevel);
+  void EventComplete(const std::string& eventName, int userLevel, int eventLevel);
+  void EventRoundComplete(const std::string& eventName, int userLevel, int eventLevel);
+
   // The events that describe the player's state.
   void RealPurchase(const platform::StorePurchase& product, const std::string& cardType);
   void ShopFreeBooster(const std::string& itemID);
