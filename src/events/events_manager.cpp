@@ -208,7 +208,7 @@ void EventsManager::Tick(EventTimer& timer, float frameTime) {
     timer.active = false;
     return;
   }
-  timer.remaningTime -= frameTime;
+  timer.CountDown(frameTime);
   const std::string text = EventTimer::GetTime(timer.remaningTime);
   if (text == timer.digitalTime) return;
   timer.digitalTime = text;
