@@ -174,12 +174,15 @@ int PlayerManager::GetCurSelectedDauberIndex() const { return cosmetics->daubers
 int PlayerManager::GetCurSelectedFrameIndex() const { return cosmetics->frames.Selected(); }
 void PlayerManager::SetCurSelectedAvatar(int avatarIndex) {
   cosmetics->Select(CosmeticKind::Avatar, avatarIndex);
+  SaveAvatarsToPlayFab();
 }
 void PlayerManager::SetCurSelectedDauberIndex(int dauberIndex) {
   cosmetics->Select(CosmeticKind::Dauber, dauberIndex);
+  SaveDaubersToGameSparks();
 }
 void PlayerManager::SetCurSelectedFrameIndex(int frameIndex) {
   cosmetics->Select(CosmeticKind::Frame, frameIndex);
+  SaveFrames();
 }
 const std::vector<int>& PlayerManager::GetUnlockedAvatars() const { return cosmetics->avatars.Unlocked(); }
 const std::vector<int>& PlayerManager::GetUnlockedDaubers() const { return cosmetics->daubers.Unlocked(); }

@@ -432,6 +432,15 @@ TEST_F(PlayerTest, EachKindSavesItsSelectionWithinSecondsAndLogsAFailureInItsOwn
     ASSERT_EQ(errors.size(), 1U) << kind.call;
     EXPECT_NE(errors[0].find(kind.failure), std::string::npos) << errors[0];
   }
+  // A selection saves itself twice: as the selected avatar at once, and through the uploader.
+  WatchedBackend& backend = WatchedBackend::Install();
+  Player().SetCurSelectedAvatar(2);
+  Wait(1);
+  EXPECT_EQ(backend.Sent("SavePlayerSelectedAvatar").size(), 1U);
+  EXPECT_TRUE(backend.Sent("SavePlayerAvatars").empty());
+  Wait(3);
+  ASSERT_EQ(backend.Sent("SavePlayerAvatars").size(), 1U);
+  EXPECT_EQ(backend.Sent("SavePlayerAvatars")[0].GetString("SelectedID"), "avatar_3");
 }
 
 TEST_F(PlayerTest, OnlyAnAdminSeesTheLog) {

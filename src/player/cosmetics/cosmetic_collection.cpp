@@ -68,7 +68,6 @@ void CosmeticCollection::Unlock(int index) {
 void CosmeticCollection::Select(int index) {
   selected = Checked(index);
   Prefs::SetInt(NamesOf(kind).localSelected, selected);
-  Save();
 }
 
 void CosmeticCollection::Import(const NetworkData& account) {

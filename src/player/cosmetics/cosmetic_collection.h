@@ -25,7 +25,7 @@ class CosmeticCollection final : public engine::Object {
 
   /// Unlocks on this device only: the backend learns of ownership from the purchase.
   void Unlock(int index);
-  /// Selects, and hands the selection to the kind's uploader.
+  /// Selects on this device; `Save` tells the backend.
   void Select(int index);
   /// Hands the stored unlocked list and the selection to the kind's uploader, which sends the newest within
   /// seconds.

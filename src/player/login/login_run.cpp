@@ -147,7 +147,7 @@ Sequence LoginRun::LoadPhoto() {
     cosmetics->SetPhotoAddress(address);
     // A photo that the account had already must not replace an avatar that the player chose since.
     if (!avatarURL.empty() || cosmetics->avatars.Selected() == PlayerCosmetics::kPhotoSlot) {
-      cosmetics->Select(CosmeticKind::Avatar, PlayerCosmetics::kPhotoSlot);
+      PlayerManager::Instance->SetCurSelectedAvatar(PlayerCosmetics::kPhotoSlot);
     }
   }
   LogLoginProgress("STEP 4 FINISHED - Custom avatar.");

@@ -42,7 +42,7 @@ void CosmeticShop::OnUIEShow() {
     CosmeticShopSlot& slot = index < std::ssize(slots) ? *slots[index] : AddSlot(index);
     slot.SetItem(item);
     UpdateSlot(index, PlayerManager::Instance->Cosmetics().OwnPicture(trade.kind, index));
-    if (item.price <= 0 && !item.useAdToUnlock) Collection().Unlock(index);
+    if (item.price <= 0 && !item.useAdToUnlock) (*PlayerManager::Instance.*trade.unlock)(index);
     ++index;
   }
   ShowStates();
@@ -66,7 +66,7 @@ void CosmeticShop::ShowStates() {
 }
 
 void CosmeticShop::Select(int index) {
-  PlayerManager::Instance->Cosmetics().Select(trade.kind, index);
+  (*PlayerManager::Instance.*trade.select)(index);
   ShowStates();
 }
 
@@ -85,7 +85,7 @@ void CosmeticShop::BuyRequested() {
   if (!wallet.CanPayCoins(slot.GetPrice(), true)) return;
   wallet.VirtualPurchaseCoins(slot.GetPrice(), trade.reasonText, {slot.ItemID(), "Profiles"}, {},
                               {.reason = trade.reason, .place = Place::profile});
-  Collection().Unlock(requestedIndex);
+  (*PlayerManager::Instance.*trade.unlock)(requestedIndex);
   Select(requestedIndex);
   Report(Deed::Purchased, requestedIndex);
 }
@@ -117,5 +117,5 @@ void CosmeticShop::OnVideoReceived() {
 }
 
 void CosmeticShop::UnlockAll() {
-  for (int index = 0; index < Collection().Count(); ++index) Collection().Unlock(index);
+  for (int index = 0; index < Collection().Count(); ++index) (*PlayerManager::Instance.*trade.unlock)(index);
 }

@@ -9,6 +9,7 @@
 #include "shell/analytics/quorin_analytics_manager.h"
 
 class CosmeticCollection;
+class PlayerManager;
 class CosmeticShopSlot;
 namespace ui {
 class Element;
@@ -39,6 +40,9 @@ class CosmeticShop : public engine::Component {
     Networking::CosmeticKind kind;
     const char* reasonText;
     Reason reason;
+    /// The player manager's operations for the kind.
+    void (PlayerManager::*unlock)(int);
+    void (PlayerManager::*select)(int);
   };
   enum class Deed { Purchased, Used };
 

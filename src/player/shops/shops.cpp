@@ -1,6 +1,7 @@
 #include "player/shops/shops.h"
 
 #include "engine/loading/registration.h"
+#include "player/player_manager.h"
 #include "player/shops/cosmetic_shop_slot.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/analytics/firebase_manager.h"
@@ -34,7 +35,9 @@ const engine::Registration<FramesShop> kFrames("FramesShop",
 
 }  // namespace
 
-AvatarShop::AvatarShop() : CosmeticShop({CosmeticKind::Avatar, "avatar", Reason::BuyNewAvatarDesign}) {}
+AvatarShop::AvatarShop()
+    : CosmeticShop({CosmeticKind::Avatar, "avatar", Reason::BuyNewAvatarDesign,
+                    &PlayerManager::AddUnlockedAvatar, &PlayerManager::SetCurSelectedAvatar}) {}
 
 std::string AvatarShop::RewardText(const CosmeticShopSlot& /*slot*/) const {
   return "You have unlocked An Avatar.";
@@ -46,7 +49,9 @@ void AvatarShop::Report(Deed deed, int index) const {
       deed == Deed::Purchased ? "avatar_purchased" : "avatar_used", "avatar_no", index);
 }
 
-DauberShop::DauberShop() : CosmeticShop({CosmeticKind::Dauber, "dauber", Reason::BuyNewDaubberDesign}) {}
+DauberShop::DauberShop()
+    : CosmeticShop({CosmeticKind::Dauber, "dauber", Reason::BuyNewDaubberDesign,
+                    &PlayerManager::AddUnlockedDauber, &PlayerManager::SetCurSelectedDauberIndex}) {}
 
 std::string DauberShop::RewardText(const CosmeticShopSlot& slot) const {
   return "You have unlocked " + slot.GetName() + " Dauber.";
@@ -57,7 +62,9 @@ void DauberShop::Report(Deed deed, int index) const {
       deed == Deed::Purchased ? "dauber_purchased" : "dauber_used", "dauber_no", index);
 }
 
-FramesShop::FramesShop() : CosmeticShop({CosmeticKind::Frame, "frame", Reason::BuyNewFrameDesign}) {}
+FramesShop::FramesShop()
+    : CosmeticShop({CosmeticKind::Frame, "frame", Reason::BuyNewFrameDesign, &PlayerManager::AddUnlockedFrame,
+                    &PlayerManager::SetCurSelectedFrameIndex}) {}
 
 std::string FramesShop::RewardText(const CosmeticShopSlot& slot) const {
   return "You have unlocked " + slot.GetName() + " Frame.";
