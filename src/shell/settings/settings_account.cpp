@@ -50,13 +50,13 @@ void SettingsManager::ResetGame() {
 
 void SettingsManager::FinishReset(const Networking::INetworkResponse& response) {
   GlobalPopup::Instance->LoadingHide();
-  if (response.HasErrors && response.Errors->Refused) {
+  // A reset that went unanswered fails too, though the server may have done it: the device keeps all it has,
+  // and the player presses again, which the server's reset allows.
+  if (response.HasErrors) {
     Quorin::Debugger::Error(response.ErrorMessage());
     DialoguePopups::Instance->OpenOKPopup("Failed", "Failed to reset player data, please try again.");
     return;
   }
-  // An answer that never came may hide a reset that happened: the next login shows which.
-  if (response.HasErrors) engine::Log::Warning("No answer to the reset: " + response.ErrorMessage());
   DropQueuedSaves();
   engine::Prefs::DeleteAll();
   GameAnalyticsManager::Instance->RecordGA_DesignEvent(GA_DesignEventType::guiClick, "ClearData",
