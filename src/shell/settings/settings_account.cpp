@@ -12,6 +12,7 @@
 #include "shell/dialogs/dialogue_popups.h"
 #include "shell/dialogs/global_popup.h"
 #include "shell/foundations/debugger.h"
+#include "shell/foundations/reply.h"
 #include "shell/settings/account_wipe.h"
 #include "shell/settings/settings_manager.h"
 #include "store/ads/admanager.h"
@@ -70,10 +71,15 @@ void SettingsManager::FinishReset(const Networking::INetworkResponse& response) 
 
 void SettingsManager::OpenAccountDeletionPUP() { ui::MenuManager::Instance->OpenPopup(*accountDeletionPUP); }
 
-void SettingsManager::DeletePlayerButton() {
+void SettingsManager::DeletePlayerButton() { updatingDeletePlayerDataEnum = Run(DeletePlayerData()); }
+
+engine::Sequence SettingsManager::DeletePlayerData() {
   GlobalPopup::Instance->LoadingShow();
   engine::Log::Info("Starting deletePlayerData... ");
-  updatingDeletePlayerDataEnum = Run(UnlinkAllLogins({this, &SettingsManager::FinishDeletion}));
+  Reply<bool> unlinked;
+  co_await UnlinkAllLogins(unlinked);
+  co_await unlinked.Arrival();
+  FinishDeletion(*unlinked);
 }
 
 void SettingsManager::FinishDeletion(bool unlinked) {
