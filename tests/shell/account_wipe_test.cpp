@@ -37,13 +37,15 @@ TEST_F(AccountWipe, AnUnansweredResetFailsKeepingTheDeviceAndMayBeAskedAgain) {
   const std::string stored = engine::Prefs::GetString("PlayFab.Authentication");
   ASSERT_FALSE(stored.empty());
 
-  // The reset never reaches the server, which still owns the frame.
+  // The reset never reaches the server, which still owns the frame and the event's progress.
   const int coins = CurrencyManager::Instance->Coins();
+  Quorin::Event::EventsManager::Instance->activeEventList.push_back({.name = "clicker", .id = "spring"});
   WatchedBackend& backend = WatchedBackend::Install();
   Play(
       "fail ResetPlayerData\ninclude steps/open-settings.play\ntap #resetGameBTN\ntap \"YES\"\nuntil "
       "\"Failed to reset player data, please try again.\"\ntap #okBTN\nfail none");
   EXPECT_TRUE(backend.Sent("RevokeInventoryItems").empty());
+  EXPECT_TRUE(backend.Sent("RemoveEvent").empty());
   EXPECT_EQ(engine::Prefs::GetString("PlayFab.Authentication"), stored);
   Play("relaunch\nuntil #Lobby_MENU\nwait 2\ninclude steps/close-offers.play");
   EXPECT_TRUE(frameOwned());

@@ -41,10 +41,6 @@ void SettingsManager::RequestResetGame() {
 
 void SettingsManager::ResetGame() {
   GlobalPopup::Instance->LoadingShow();
-  for (const Quorin::Event::Events& event : Quorin::Event::EventsManager::Instance->activeEventList) {
-    NetworkManager::Instance->RemoveEventData(
-        event.id, {this, [](const auto&) { engine::Log::Info("Event Data Removed!"); }});
-  }
   AnalyticsTracker::Instance->ClearData();
   Run(ResetPlayerData({this, &SettingsManager::FinishReset}));
 }
@@ -57,6 +53,11 @@ void SettingsManager::FinishReset(const Networking::INetworkResponse& response) 
     Quorin::Debugger::Error(response.ErrorMessage());
     DialoguePopups::Instance->OpenOKPopup("Failed", "Failed to reset player data, please try again.");
     return;
+  }
+  // Only once the reset is done, so that a reset that fails takes no event's progress.
+  for (const Quorin::Event::Events& event : Quorin::Event::EventsManager::Instance->activeEventList) {
+    NetworkManager::Instance->RemoveEventData(
+        event.id, {this, [](const auto&) { engine::Log::Info("Event Data Removed!"); }});
   }
   DropQueuedSaves();
   engine::Prefs::DeleteAll();
