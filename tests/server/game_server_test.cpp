@@ -354,13 +354,32 @@ struct WirePlayer {
     return text ? Json::parse(*text) : Json();
   }
 
+  /// The answer to one request on the socket, with whatever came before it.
+  std::vector<Json> Ask(Json message) {
+    message["cid"] = ++lastCid;
+    socket.SendMessage(message.dump());
+    std::vector<Json> received;
+    do {
+      received.push_back(Next());
+    } while (received.size() < 10 && received.back().is_object() &&
+             received.back().value("cid", std::int64_t{-1}) != lastCid);
+    return received;
+  }
+
   /// Replaced when the server starts again.
   std::unique_ptr<WireClient> http;
   WireClient socket;
   std::string id;
   std::string ticket;
   std::string token;
+  int lastCid = 0;
 };
+
+std::vector<std::string> TypesOf(const std::vector<Json>& messages) {
+  std::vector<std::string> types;
+  for (const Json& message : messages) types.push_back(message.is_object() ? message.value("type", "") : "");
+  return types;
+}
 
 TEST(GameServerProgram, SignsInMatchesTwoOverTheSocketAndTakesBadInputWithClearErrors) {
   const server_support::TempFolder folder;
@@ -388,6 +407,42 @@ TEST(GameServerProgram, SignsInMatchesTwoOverTheSocketAndTakesBadInputWithClearE
   EXPECT_EQ(matched["type"], "matched");
   EXPECT_EQ(bob.Next()["matchId"], matched["matchId"]);
   EXPECT_EQ(matched["users"].size(), 2U);
+}
+
+TEST(GameServerProgram, DealsTheRoundOnceToAPlayerWhoLeavesTheMatchAndJoinsAgain) {
+  const server_support::TempFolder folder;
+  const ServerProcess process(folder.Path(), {"--match-gather-ms", "0"});
+  WirePlayer ann(process.Url(), "ann");
+  WirePlayer bob(process.Url(), "bob");
+  for (WirePlayer* player : {&ann, &bob}) {
+    ASSERT_TRUE(player->socket.OpenSocket(gs::kPath, player->token).Ok());
+    EXPECT_EQ(player->Next()["type"], "connected");
+  }
+  const Json add = {{"type", "matchmakerAdd"}, {"minCount", 2}, {"maxCount", 2}};
+  ann.Ask(add);
+  bob.Ask(add);
+  const Json matched = ann.Next();
+  ASSERT_EQ(matched["type"], "matched");
+  EXPECT_EQ(bob.Next()["type"], "matched");
+  const Json join = {{"type", "matchJoin"}, {"matchId", matched["matchId"]}, {"token", matched["token"]}};
+  const Json leave = {{"type", "matchLeave"}, {"matchId", matched["matchId"]}};
+
+  EXPECT_EQ(TypesOf(ann.Ask(join)), std::vector<std::string>{"match"});
+  EXPECT_EQ(TypesOf(bob.Ask(join)), std::vector<std::string>{"match"});
+  EXPECT_EQ(ann.Next()["type"], "matchPresence");
+  EXPECT_EQ(ann.Next()["type"], "matchData");
+  EXPECT_EQ(bob.Next()["type"], "matchData");
+
+  // Bob keeps the match alive while Ann steps out and back in, twice; each answer shows what came before it.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(TypesOf(ann.Ask(leave)), std::vector<std::string>{"done"});
+    EXPECT_EQ(TypesOf(ann.Ask(join)), std::vector<std::string>{"match"});
+    EXPECT_EQ(TypesOf(ann.Ask({{"type", "matchLeave"}, {"matchId", "none"}})),
+              std::vector<std::string>{"done"});
+  }
+  EXPECT_EQ(
+      TypesOf(bob.Ask({{"type", "matchLeave"}, {"matchId", "none"}})),
+      (std::vector<std::string>{"matchPresence", "matchPresence", "matchPresence", "matchPresence", "done"}));
 }
 
 TEST(GameServerProgram, KeepsEachPlayersIdTheirOwnUsername) {

@@ -159,6 +159,8 @@ class GameService::State {
     std::set<ClientId> joined;
     bool started = false;
     std::string roundData;
+    /// The sessions that have had the round data.
+    std::set<std::string> dealt;
   };
 
   std::string NewId() {
@@ -311,7 +313,7 @@ class GameService::State {
                                 {"leaves", Json::array()}});
     }
     if (match.started) {
-      SendRound(matchId, client, match);
+      SendRound(client, match);
     } else if (match.joined.size() == match.matched.size()) {
       StartRound(match);
     }
@@ -324,12 +326,14 @@ class GameService::State {
     std::iota(calls.begin(), calls.end(), 1);
     std::ranges::shuffle(calls, random);
     match.roundData = protocol::WriteJson({{"calls", calls}, {"neededBingos", kNeededBingos}});
-    for (const ClientId member : match.joined) SendRound(match.id, clients.at(member), match);
+    for (const ClientId member : match.joined) SendRound(clients.at(member), match);
   }
 
-  static void SendRound(const std::string& matchId, const Client& client, const Match& match) {
+  /// Once a connection: one who leaves and joins again has had the round already.
+  static void SendRound(const Client& client, Match& match) {
+    if (!match.dealt.insert(client.presence.sessionId).second) return;
     Send(client, {{"type", gs::kMatchData},
-                  {"matchId", matchId},
+                  {"matchId", match.id},
                   {"opCode", gs::kRoundDataOpCode},
                   {"data", match.roundData}});
   }
