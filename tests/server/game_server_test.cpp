@@ -395,8 +395,19 @@ TEST(GameServerProgram, SignsInMatchesTwoOverTheSocketAndTakesBadInputWithClearE
   EXPECT_EQ(ann.Next()["type"], "connected");
   EXPECT_EQ(bob.Next()["type"], "connected");
 
-  ann.socket.SendMessage(std::string(gs::kMaxMessageBytes + 1, '{'));
-  EXPECT_EQ(ann.Next()["type"], "error");
+  // An over-long message is refused under its own cid whenever that can be read.
+  const std::string padding(gs::kMaxMessageBytes, 'x');
+  const std::vector<std::pair<std::string, int>> overLong = {
+      {std::string(gs::kMaxMessageBytes + 1, '{'), 0},
+      {R"({"cid":7,"type":"matchmakerAdd","pad":")" + padding + "\"}", 7},
+      {R"({"cid":"7","pad":")" + padding + "\"}", 0},
+  };
+  for (const auto& [text, cid] : overLong) {
+    ann.socket.SendMessage(text);
+    const Json answer = ann.Next();
+    EXPECT_EQ(answer["type"], "error") << text.substr(0, 20);
+    EXPECT_EQ(answer["cid"], cid) << text.substr(0, 20);
+  }
   const std::string add =
       R"({"cid":1,"type":"matchmakerAdd","minCount":2,"maxCount":2,"stringProperties":{"roomID":"6"}})";
   ann.socket.SendMessage(add);

@@ -81,10 +81,16 @@ class GameService::State {
     Client& client = found->second;
     std::int64_t cid = 0;
     try {
+      // An over-long message is still read, up to what a connection carries, so that its refusal can name
+      // the request that it answers.
+      const Json message = text.size() <= gs::kMaxFrameBytes ? protocol::ParseJson(text) : Json();
+      if (const auto given = message.is_object() ? message.find("cid") : message.end();
+          given != message.end() && given->is_number_integer()) {
+        cid = given->get<std::int64_t>();
+      }
       if (text.size() > gs::kMaxMessageBytes) {
         throw Refusal{fmt::format("A message may be at most {} bytes.", gs::kMaxMessageBytes)};
       }
-      const Json message = protocol::ParseJson(text);
       if (!message.is_object()) throw Refusal{"A message must be a JSON object."};
       cid = IntOf(message, "cid");
       const std::string& type = TextOf(message, "type");
