@@ -10,6 +10,7 @@
 
 #include "engine/graphics/picture.h"
 #include "engine/scene/component.h"
+#include "protocol/offer_products.h"
 #include "store/booster/second_ticker.h"
 
 namespace Networking {
@@ -74,13 +75,7 @@ class DynamicOffers final : public engine::Component {
   static inline Ref<DynamicOffers> Instance;
 
   /// The store's products that an offer may sell.
-  static constexpr std::array offerProductIDs = {
-      "event_offer_nonpaying_3",   "normal_offer_nonpaying_2",  "event_offer_whale_1",
-      "normal_offer_whale_2",      "event_offer_smallamount_2", "event_offer_nonpaying_1",
-      "normal_offer_nonpaying_3",  "normal_offer_whale_3",      "normal_offer_smallamount_3",
-      "event_offer_smallamount_0", "event_offer_whale_3",       "normal_offer_whale_1",
-      "event_offer_nonpaying_2",   "event_offer_whale_2",       "normal_offer_smallamount_1",
-      "event_offer_smallamount_3", "normal_offer_nonpaying_1",  "normal_offer_smallamount_2"};
+  static constexpr const auto& offerProductIDs = protocol::kOfferProductIds;
 
   struct OfferPack {
     std::string id;

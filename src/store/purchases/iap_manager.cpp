@@ -73,7 +73,7 @@ IAPManager::IAPManager() = default;
 void IAPManager::Start() {
   std::vector<platform::ProductDefinition> products;
   for (const Ref<ProductCard>& card : Cards()) products.push_back({*card->ProductID, *card->ProductType});
-  for (const char* id : DynamicOffers::offerProductIDs) products.push_back({id});
+  for (const std::string_view id : DynamicOffers::offerProductIDs) products.push_back({std::string(id)});
   for (const std::string& id : *BundlesManager::Instance->BundleProductIDs) products.push_back({id});
   TheStore().Initialize(products, {.onInitializeFailed = {this, &IAPManager::OnInitializeFailed},
                                    .processPurchase = {this, &IAPManager::ProcessPurchase},

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/offer_products.h"
 #include "server/features/events.h"
 
 namespace server {
@@ -19,14 +20,7 @@ constexpr const char* kRecord = "offers";
 /// The group popup has this many pack slots.
 constexpr std::size_t kMaxPacks = 3;
 
-/// The store's products that an offer may sell; the game registers exactly these.
-constexpr std::array<std::string_view, 18> kOfferProducts = {
-    "event_offer_nonpaying_3",   "normal_offer_nonpaying_2",  "event_offer_whale_1",
-    "normal_offer_whale_2",      "event_offer_smallamount_2", "event_offer_nonpaying_1",
-    "normal_offer_nonpaying_3",  "normal_offer_whale_3",      "normal_offer_smallamount_3",
-    "event_offer_smallamount_0", "event_offer_whale_3",       "normal_offer_whale_1",
-    "event_offer_nonpaying_2",   "event_offer_whale_2",       "normal_offer_smallamount_1",
-    "event_offer_smallamount_3", "normal_offer_nonpaying_1",  "normal_offer_smallamount_2"};
+constexpr const auto& kOfferProducts = protocol::kOfferProductIds;
 
 /// The list, or an empty one.
 const Json& ListAt(const Settings& settings, const std::string& pointer) {
