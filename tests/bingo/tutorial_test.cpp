@@ -66,6 +66,23 @@ TEST_F(Tutorial, ADailyBonusAnsweredLateWaitsUntilTheRoundIsOver) {
   EXPECT_FALSE(ui::MenuManager::Instance->CurrentPopup());
 }
 
+// Leaving an event scene brings the lobby back, over the countdown of a replay that was asked for meanwhile.
+TEST_F(Tutorial, ALobbyThatReplacesTheRoundsCountdownAnswersTheBackKey) {
+  MeetMascot();
+  Play("include steps/leave-daily-bonus.play\ninclude steps/lobby-is-free.play");
+  Play("include steps/open-settings.play\ntap #TutorialBTN\nfollow #Countdown_MENU");
+  EXPECT_FALSE(ui::MenuManager::Instance->BackEnabled());
+  ui::MenuManager::Instance->OpenMenu("Lobby_MENU");
+  EXPECT_TRUE(ui::MenuManager::Instance->BackEnabled());
+  EXPECT_FALSE(Round::Current().IsTutorial());
+  Play(
+      "wait 7\nabsent #Gameplay_MENU\ninclude steps/leave-daily-bonus.play\ninclude "
+      "steps/lobby-is-free.play");
+  // The next round is an ordinary one.
+  Play("include steps/start-round.play");
+  EXPECT_FALSE(Round::Current().IsTutorial());
+}
+
 TEST_F(Tutorial, OnlyTheFirstSkipIsReported) {
   RecordedAnalytics& analytics = MeetMascot();
   Play("tap #skipTutorialBTN\ninclude steps/open-settings.play\ntap #TutorialBTN\ntap #skipTutorialBTN");

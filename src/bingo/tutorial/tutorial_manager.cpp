@@ -54,6 +54,7 @@ constexpr std::array kStepNames = {"tutorial_start",
 constexpr int kCards = 2;
 constexpr float kSecondsBetweenCalls = 2;
 constexpr float kRoundOverSeconds = 2;
+constexpr std::string_view kCountdownMenu = "Countdown_MENU";
 
 }  // namespace
 
@@ -62,6 +63,18 @@ TutorialManager::TutorialManager() = default;
 void TutorialManager::Awake() {
   Instance = this;
   tutorialRound = this;
+}
+
+void TutorialManager::Start() {
+  MenuManager::Instance->OnMenuOpened.Subscribe(this, &TutorialManager::OnMenuOpened);
+}
+
+void TutorialManager::OnMenuOpened(ui::Menu& menu) {
+  if (!roundStarting || menu.GetNode().Id() == kCountdownMenu) return;
+  // Leaving an event, for one, brings the lobby back over the countdown: the lobby must answer the back key.
+  roundStarting = false;
+  BingoManager::Instance->setTutorial(false);
+  MenuManager::Instance->SetBackEnabled(true);
 }
 
 const RoomProperties& TutorialManager::TutorialRoom() {
@@ -97,11 +110,13 @@ void TutorialManager::StartRound() {
   GameManager::Instance->SetCurrentRoom(TutorialRoom(), /*isSpecial=*/false);
   BingoManager::Instance->setTutorial(true);
   MenuManager::Instance->SetBackEnabled(false);
-  MenuManager::Instance->OpenMenu("Countdown_MENU");
+  roundStarting = true;
+  MenuManager::Instance->OpenMenu(kCountdownMenu);
   RecordStep(tutorial_step1_openRoom);
 }
 
 void TutorialManager::InitializeSession() {
+  roundStarting = false;
   PrepareSession(TutorialRoom(), kCards, /*betLevel=*/1);
   hintHelperOn = true;
   DealCards();

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 #include "bingo/round/round.h"
 
 class HiddenObjectTutorial;
 class LobbyTutorial;
 class RoundHints;
+
+namespace ui {
+class Menu;
+}
 
 /// Leads a new player through a scripted round and the first hidden object. It plays that round itself, on
 /// the gameplay screen's own table; the hints of each screen are a collaborator's.
@@ -72,6 +78,9 @@ class TutorialManager final : public Round {
 
  private:
   void Awake() override;
+  void Start() override;
+  /// Another screen took the countdown's place before the round began, so the round is not coming.
+  void OnMenuOpened(ui::Menu& menu);
   void DealCards();
   static void SelectFirstPowerup();
   void ScheduleCall();
@@ -83,4 +92,6 @@ class TutorialManager final : public Round {
   Field<RoundHints> roundHints{this, "roundHints"};
   Field<HiddenObjectTutorial> hiddenObjectTutorial{this, "hiddenObjectTutorial"};
   SequenceHandle nextCall, ending;
+  /// From the room's tap until the round begins, while only the countdown stands between them.
+  bool roundStarting = false;
 };
