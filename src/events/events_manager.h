@@ -109,6 +109,8 @@ class EventsManager final : public engine::Component {
   void Start() override;
   void Update() override;
   void OnPlayerLogin(const Networking::IAccountDetailsData& details, bool explicitLinking);
+  /// Drops the progress of every active event on the server, after the player's progress was reset.
+  void RemoveEventsProgress();
   void OnLobbyMenuShow();
   void QueueWelcomePopups();
   void SetUpRecord(const Networking::NetworkData& record, int i);
