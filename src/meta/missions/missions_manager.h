@@ -32,8 +32,6 @@ class MissionsManager final : public engine::Component {
  public:
   static inline Ref<MissionsManager> Instance;
 
-  /// The items as set up; the round's loot places the unfinished ones.
-  std::vector<MissionItem> missionItems;
   /// Raised once, when a round's items finish the last one.
   engine::Event<> OnMissionComplete;
 
@@ -43,6 +41,8 @@ class MissionsManager final : public engine::Component {
                           const std::string& remaingTime,
                           const std::vector<std::vector<MileStoneRewardData>>& missionMileStonesData);
   bool IsInitialized() const { return initialized; }
+  /// The items as set up; the round's loot places the unfinished ones.
+  const std::vector<MissionItem>& GetMissionItems() const { return missionItems; }
   int GetTotalCollectedItems() const { return TotalCollectedItems; }
   void UpdateTotalCollectedItems();
 
@@ -128,6 +128,7 @@ class MissionsManager final : public engine::Component {
   Setting<engine::Picture> missionBadge{this, "missionBadge"};
 
   std::vector<MissionItem> items;
+  std::vector<MissionItem> missionItems;
   std::string missionName, missionID, missionDescription, missionEndDate;
   /// Unix seconds; none while no mission is configured.
   std::optional<std::int64_t> _missionEndDate;
