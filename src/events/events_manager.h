@@ -56,22 +56,24 @@ class EventsManager final : public engine::Component {
   const std::string clickerEventType{kClickerKind.typeText};
   const std::string cocktailEventType{kCocktailKind.typeText};
 
-  /// Set when any progress save of `SendEventData::SendDataToServer(data, eventID)` is answered.
-  bool sentData = false;
-
-  std::vector<Events> activeEventList;
-  std::vector<EventTimer> eventTimers;
-  std::string clickerGameEventID, cocktailEventID;
-  int calledEventIndex = -1;
-  std::string calledEventID;
   /// The scene of the open event, or empty.
   std::string activeScene;
-  bool cocktailEventIsReady = false;
-  bool popupIsShown = false;
-  bool activeEventsLoaded = false;
 
   /// Raised when the events have been set up, with or without buttons.
   engine::Event<> EventsSetUp;
+
+  /// The set-up events in the server's order, and their countdowns in the same order.
+  const std::vector<Events>& ActiveEvents() const { return activeEventList; }
+  const std::vector<EventTimer>& EventTimers() const { return eventTimers; }
+  /// The ids of the clicker and the cocktail event that were set up last; empty before.
+  const std::string& ClickerGameEventID() const { return clickerGameEventID; }
+  const std::string& CocktailEventID() const { return cocktailEventID; }
+  /// The index and the id of the event whose scene was opened last.
+  int CalledEventIndex() const { return calledEventIndex; }
+  const std::string& CalledEventID() const { return calledEventID; }
+  /// True once any progress save of `SendEventData::SendDataToServer(data, eventID)` has been answered.
+  bool SentData() const { return sentData; }
+  void DataSent() { sentData = true; }
 
   /// The lobby menu that the event scenes hide and reopen.
   ui::Menu& LobbyMenu() const { return *lobbyMenu; }
@@ -125,6 +127,15 @@ class EventsManager final : public engine::Component {
   Fields<EventWelcomePUP> eventsWelcomePUP{this, "eventsWelcomePUP"};
   Fields<ButtonImage> buttonImages{this, "buttonImages"};
 
+  bool sentData = false;
+  std::vector<Events> activeEventList;
+  std::vector<EventTimer> eventTimers;
+  std::string clickerGameEventID, cocktailEventID;
+  int calledEventIndex = -1;
+  std::string calledEventID;
+  bool cocktailEventIsReady = false;
+  bool popupIsShown = false;
+  bool activeEventsLoaded = false;
   std::optional<std::vector<Networking::NetworkData>> activeEvents;
   std::shared_ptr<const EventContentAsset> calledContent;
   bool sceneBusy = false, leaving = false;
