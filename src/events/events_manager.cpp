@@ -227,24 +227,9 @@ void EventsManager::Tick(EventTimer& timer, float frameTime) {
   }
 }
 
-const Events* EventsManager::FindEvent(const std::string& id) const {
-  for (const Events& event : activeEventList) {
-    if (event.id == id && !id.empty()) return &event;
-  }
-  return nullptr;
-}
-
 const EventTimer* EventsManager::FindTimer(const std::string& id) const {
   for (const EventTimer& timer : eventTimers) {
     if (timer.eventID == id && !id.empty()) return &timer;
-  }
-  return nullptr;
-}
-
-const Events* EventsManager::PlayingEvent(EventKind kind) const {
-  for (const Events& event : activeEventList) {
-    const std::optional<EventKindInfo> found = KindByName(event.name);
-    if (found && found->kind == kind && event.eventState == State::PLAYING) return &event;
   }
   return nullptr;
 }

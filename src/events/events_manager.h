@@ -71,8 +71,6 @@ class EventsManager final : public engine::Component {
   /// The index and the id of the event whose scene was opened last.
   int CalledEventIndex() const { return calledEventIndex; }
   const std::string& CalledEventID() const { return calledEventID; }
-  /// True once any progress save of `SendEventData::SendDataToServer(data, eventID)` has been answered.
-  bool SentData() const { return sentData; }
   void DataSent() { sentData = true; }
 
   /// The lobby menu that the event scenes hide and reopen.
@@ -89,16 +87,8 @@ class EventsManager final : public engine::Component {
   /// Why the last content download of `eventName` failed, as the server or the connection said; none when
   /// it was answered.
   std::optional<std::string> GetDownloadError(const std::string& eventName) const;
-  /// The set-up event of `id`, if any.
-  const Events* FindEvent(const std::string& id) const;
   /// The countdown of `id`, if any.
   const EventTimer* FindTimer(const std::string& id) const;
-  /// The set-up event of that kind that is PLAYING, if any.
-  const Events* PlayingEvent(EventKind kind) const;
-
-  /// True from an event press until its scene has been unloaded or its load has failed; presses are
-  /// ignored meanwhile.
-  bool EventSceneBusy() const { return sceneBusy; }
 
   /// What an event scene calls to leave: reopens the lobby menu and unloads the scene. `done` runs once the
   /// unload has finished. A second call during the same leave does nothing.
@@ -117,7 +107,6 @@ class EventsManager final : public engine::Component {
   void QueueWelcomePopups();
   void SetUpRecord(const Networking::NetworkData& record, int i);
   void Tick(EventTimer& timer, float frameTime);
-  Sequence OpeningEvent(int index, std::string id);
   Sequence OpenEventScene(std::shared_ptr<const EventContentAsset> bundle, EventKindInfo kind);
   Sequence Leaving(std::string scene, std::function<void()> done);
   void LoadFailed(const std::string& eventName);

@@ -83,8 +83,6 @@ class MissionsManager final : public engine::Component {
   void AnimateCollectedItem(int itemIndex, int value, const engine::Picture& itemIcon, Ref<Node> startPoint,
                             engine::Vec2 endPoint);
 
-  const std::string& MissionID() const { return missionID; }
-
  private:
   void Awake() override;
   void Start() override;
@@ -93,7 +91,6 @@ class MissionsManager final : public engine::Component {
   void AssignIcons(std::vector<MissionItem>& list) const;
   int ActiveRows() const;
   int ActiveMileStones() const;
-  bool Configured() const { return _missionEndDate.has_value(); }
   Sequence RemainingTimeCountdown();
   Sequence CollectedItemsAnimation(std::vector<std::pair<int, int>> counts);
   Sequence C_MissionDone();

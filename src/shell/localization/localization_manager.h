@@ -45,13 +45,11 @@ class LocalizationManager final : public engine::Component {
   void UpdateGameLanguage();
   const Language& GetSelectedLanguage() const { return languages.at(selectedLanguage); }
   int SelectedLanguageIndex() const { return selectedLanguage; }
-  const std::vector<Language>& Languages() const { return languages; }
   /// -1 when there is none.
   int GetLanguageIndexByName(std::string_view langName) const;
 
   /// The whole text table, for export and import.
   TextTranslationsWrapper TextTranslationsWrap() const;
-  void SetTextTranslationsWrap(const TextTranslationsWrapper& wrapper);
 
  private:
   using Table = std::map<std::string, std::vector<std::string>>;
