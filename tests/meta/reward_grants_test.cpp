@@ -123,4 +123,14 @@ TEST_F(Grants, TheTallysCoinsFlowersAndPowerupsAreRewardsAndItsOtherKindsAreNot)
   EXPECT_NE(refusals[0].find("GiftBox x9"), std::string::npos) << refusals[0];
 }
 
+TEST_F(Grants, RandomPowerupsFollowTheSpreadThatIsAskedFor) {
+  PowerupStorage& storage = *PowerupStorage::Instance;
+  EXPECT_TRUE(PayReward({"Powerups", 4}, {.spread = [](int amount) { return PowerupDraw{.epic = amount}; }}));
+  PayReward({"Powerups", 3}, {});
+  std::array<int, 4> byRarity{};
+  for (const auto& [id, count] : storage.GetPlayerPowerups())
+    byRarity.at(storage.GetPowerupRarity(id)) += count;
+  EXPECT_EQ(byRarity, (std::array{3, 0, 4, 0}));
+}
+
 }  // namespace
