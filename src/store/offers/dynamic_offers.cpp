@@ -432,7 +432,6 @@ int DynamicOffers::TakePendingEventTools(const std::string& productId) {
 }
 
 void DynamicOffers::OfferBought(const Networking::IPurchasedResponse& response) {
-  std::vector<Networking::NetworkRequestData> request;
   PowerupCounts grant;
   for (const auto& [key, value] : response.Items) {
     if (key.find("event") != std::string::npos) break;
@@ -442,21 +441,11 @@ void DynamicOffers::OfferBought(const Networking::IPurchasedResponse& response) 
       continue;
     }
     Log::Info(fmt::format("_powerup : {} value : {}", key, value));
-    request.push_back(
-        Networking::NetworkRequestData().AddString("ID", split->first).AddNumber("Amount", split->second));
     grant.emplace_back(split->first, split->second);
   }
   // Everything is credited now, while the saves carry the order's mark.
   auto saved = std::make_shared<bool>(false);
-  Networking::NetworkManager::Instance->ModifyPowerups(
-      request, {this, [saved](const Networking::INetworkResponse& answer) {
-                  if (answer.HasErrors) {
-                    Log::Info("Failed to save new ModifyPowerups  progress. " + answer.ErrorMessage());
-                  } else {
-                    Log::Info("saved new ModifyPowerups  progress. ");
-                  }
-                  *saved = true;
-                }});
+  PowerupStorage::Instance->AddToBackendCollection(grant, {this, [saved] { *saved = true; }});
   constexpr Reason kReason = Reason::BuyingOffer;
   GrantBought({.coins = response.Coins, .reason = kReason, .itemId = response.ID}, response);
   GrantBought(
