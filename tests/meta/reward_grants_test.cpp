@@ -5,6 +5,7 @@
 #include "engine/system/log.h"
 #include "engine/system/prefs.h"
 #include "meta/collectibles/collectibles_manager.h"
+#include "meta/inbox/inbox_manager.h"
 #include "player/player_prefs_keys.h"
 #include "player/wallet/currency_manager.h"
 #include "support/recorded_analytics.h"
@@ -121,6 +122,15 @@ TEST_F(Grants, TheTallysCoinsFlowersAndPowerupsAreRewardsAndItsOtherKindsAreNot)
   EXPECT_EQ(Balances::Now() - before, (Balances{.coins = 5, .flowers = 6, .powerups = 7}));
   ASSERT_EQ(refusals.size(), 3U);
   EXPECT_NE(refusals[0].find("GiftBox x9"), std::string::npos) << refusals[0];
+}
+
+TEST_F(Grants, AClaimedMessagePaysOnlyThePowerupsAmongItsItemsAndNamesTheUnknownOnes) {
+  const Balances before = Balances::Now();
+  InboxManager::Instance->CollectItems(20, 0,
+                                       {"Coins", "wild", "Powerups", "laser", "Wild", "AutoDaubRounds"});
+  EXPECT_EQ(Balances::Now() - before, (Balances{.coins = 20, .powerups = 2}));
+  ASSERT_EQ(refusals.size(), 1U);
+  EXPECT_NE(refusals[0].find("laser x1"), std::string::npos) << refusals[0];
 }
 
 TEST_F(Grants, RandomPowerupsFollowTheSpreadThatIsAskedFor) {
