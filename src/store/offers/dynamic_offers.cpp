@@ -20,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "meta/rewards/reward_grants.h"
 #include "player/account/calculate_day_login_count.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
@@ -469,9 +470,11 @@ void DynamicOffers::OfferBought(const Networking::IPurchasedResponse& response) 
       {.flowers = response.Flowers, .reason = kReason, .itemId = response.Items.empty() ? "" : response.ID},
       response);
   if (PowerupStorage::GetPowerupsCount(grant) > 0) {
-    PowerupStorage::Instance->AddPowerupsWithAnimationBought(
-        grant, {nullptr, kPurchaseFlightDelay},
-        {.reason = kReason, .place = Place::purchase, .itemId = response.ID});
+    std::vector<Reward> powerups;
+    for (const auto& [id, amount] : grant) powerups.push_back({id, amount});
+    PayRewards(powerups, {.source = {.reason = kReason, .place = Place::purchase, .itemId = response.ID},
+                          .flight = Flight{nullptr, kPurchaseFlightDelay},
+                          .backing = Backing::Granted});
   }
   const auto tools = saveOfferEventTool.find(response.ID);
   Run(FinishGrant(response.ID, tools == saveOfferEventTool.end() ? 0 : tools->second, saved));
