@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "server/features/features.h"
@@ -104,13 +107,46 @@ std::vector<Entry> Players(const Call& call, Day day) {
 }
 
 /// Best first; ties go to fewer rounds, then to the id, so that every place is held by one entry.
-void Rank(std::vector<Entry>& entries) {
-  std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
-    if (a.score != b.score) return a.score > b.score;
-    if (a.rounds != b.rounds) return a.rounds < b.rounds;
-    return a.id < b.id;
-  });
+bool Before(const Entry& a, const Entry& b) {
+  if (a.score != b.score) return a.score > b.score;
+  if (a.rounds != b.rounds) return a.rounds < b.rounds;
+  return a.id < b.id;
 }
+
+void Rank(std::vector<Entry>& entries) { std::ranges::sort(entries, Before); }
+
+/// The players of one day's board, ranked, with each one's place among them.
+struct RankedPlayers {
+  Day day = -1;
+  std::int64_t stamp = 0;
+  std::vector<Entry> ranked;
+  std::unordered_map<std::string, std::size_t> places;
+};
+
+/// Today's players, ranked once for each change of the board, which every ask for the board then shares.
+/// The rivals, whose scores move with the clock, are ranked in at each ask; they are few.
+class TodaysPlayers {
+ public:
+  std::shared_ptr<const RankedPlayers> Of(const Call& call, Day day) {
+    const std::int64_t stamp = call.db.QueryOne("SELECT stamp FROM board_stamp")->Long(0);
+    const std::scoped_lock lock(mutex);
+    if (!latest || latest->day != day || latest->stamp != stamp) {
+      auto fresh = std::make_shared<RankedPlayers>();
+      fresh->day = day;
+      fresh->stamp = stamp;
+      fresh->ranked = Players(call, day);
+      Rank(fresh->ranked);
+      for (std::size_t place = 0; place < fresh->ranked.size(); ++place)
+        fresh->places.emplace(fresh->ranked[place].id, place);
+      latest = std::move(fresh);
+    }
+    return latest;
+  }
+
+ private:
+  std::mutex mutex;
+  std::shared_ptr<const RankedPlayers> latest;
+};
 
 /// A day's board as it stands at `at`.
 std::vector<Entry> Board(const Call& call, Day day, Time at) {
@@ -172,19 +208,30 @@ Json SubmitToDailyLeaderboard(Call& call) {
   return {};
 }
 
-Json GetTodayLeaderboard(Call& call) {
+Json GetTodayLeaderboard(Call& call, TodaysPlayers& todays) {
   const Day today = DayOf(call.now);
-  const std::vector<Entry> board = Board(call, today, call.now);
+  const std::shared_ptr<const RankedPlayers> players = todays.Of(call, today);
+  std::vector<Entry> rivals;
+  for (Entry& rival : Rivals(call, today, call.now))
+    if (rival.score > 0) rivals.push_back(std::move(rival));
+  Rank(rivals);
+  // The top of the board is the top of the two ranked lists, merged.
   Json data = Json::array();
-  for (std::size_t index = 0; index < board.size() && index < kBoardRows; ++index)
-    data.push_back(RowOf(board[index], index));
+  auto player = players->ranked.begin();
+  auto rival = rivals.begin();
+  while (data.size() < kBoardRows && (player != players->ranked.end() || rival != rivals.end())) {
+    const bool takeRival =
+        player == players->ranked.end() || (rival != rivals.end() && Before(*rival, *player));
+    data.push_back(RowOf(takeRival ? *rival++ : *player++, data.size()));
+  }
   Json response = {{"leaderboardShortCode", ShortCode(today)}, {"data", data}};
-  if (board.empty()) response["error"] = {{"NO_ENTRIES", "Nobody is on today's board yet."}};
+  if (data.empty()) response["error"] = {{"NO_ENTRIES", "Nobody is on today's board yet."}};
   Json answer = {{"time", call.now}, {"leaderboardDataResponse", response}};
-  const auto own = std::ranges::find(board, call.player, &Entry::id);
-  if (own != board.end()) {
-    const auto index = static_cast<std::size_t>(own - board.begin());
-    Json row = RowOf(*own, index);
+  const auto own = players->places.find(call.player);
+  if (own != players->places.end()) {
+    const Entry& entry = players->ranked[own->second];
+    const auto ahead = std::ranges::count_if(rivals, [&](const Entry& other) { return Before(other, entry); });
+    Json row = RowOf(entry, own->second + static_cast<std::size_t>(ahead));
     answer["playerData"] = row;
     answer["playerRewards"] = PrizeOf(call.settings, row["rank"].get<int>());
   }
@@ -258,7 +305,9 @@ Json DeliverDailyPrizes(Call& call) {
 
 void AddLeaderboards(FunctionTable& table) {
   table.functions["SubmitToDailyLeaderboard"] = {SubmitToDailyLeaderboard};
-  table.functions["GetTodayLeaderboard"] = {GetTodayLeaderboard};
+  table.functions["GetTodayLeaderboard"] = {[todays = std::make_shared<TodaysPlayers>()](Call& call) {
+    return GetTodayLeaderboard(call, *todays);
+  }};
   table.functions["GetSocialLeaderboard"] = {GetSocialLeaderboard};
   table.functions["ClaimDailyLeaderboardPrizes"] = {ClaimDailyLeaderboardPrizes};
 }
