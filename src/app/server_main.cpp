@@ -88,7 +88,7 @@ int main(int argc, char** argv) try {
       ->capture_default_str();
   app.add_option("--max-downloads-per-ticket", options.maxLargeCallsPerTicket,
                  "Event contents that one player may be downloading at once")
-      ->check(CLI::Range(1, 1'000))
+      ->check(CLI::Range(1, 100'000))
       ->capture_default_str();
   app.add_option("--max-downloads-per-address", options.maxLargeCallsPerAddress,
                  "Event contents that one address may be downloading at once")

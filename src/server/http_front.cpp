@@ -44,6 +44,7 @@ constexpr std::chrono::seconds kIdleTimeout{120};
 constexpr std::chrono::seconds kLingerTimeout{2};
 constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
 constexpr std::size_t kDiscardChunkBytes = 16 * 1024;
+constexpr int kLargeSendBufferBytes = 256 * 1024;
 
 /// Counts what is under way by key, such as an address or a ticket.
 using Counts = std::unordered_map<std::string, int>;
@@ -364,6 +365,12 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     sharedBody = answer.Ok() ? answer.sharedBody : nullptr;
     ownBody = std::move(wire.body);
     const std::string& body = sharedBody ? *sharedBody : ownBody;
+    if (sharedBody) {
+      // A bounded buffer keeps the download under way, and counted, until the client has taken most of it.
+      error_code ignored;
+      std::ignore = stream.socket().set_option(asio::socket_base::send_buffer_size(kLargeSendBufferBytes),
+                                               ignored);
+    }
     response = {};
     response.result(static_cast<unsigned>(wire.status));
     response.set(http::field::content_type, "application/json");

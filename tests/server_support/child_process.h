@@ -26,6 +26,7 @@ class ChildProcess {
   int Finish();
   /// The same, after sending the signal.
   int End(int signal);
+  pid_t Pid() const { return pid; }
   /// Everything that has been read so far.
   const std::string& Output() const { return output; }
 
