@@ -266,8 +266,9 @@ Json Credentials(const std::string& name, const std::string& password) {
 }
 
 TEST(Floods, ARightPasswordIsHashedBetweenAnotherAddresssHashes) {
-  constexpr int kConnections = 100;
-  constexpr int kNamesEach = 3;
+  // A connection's next call is read once its last is answered, so each connection has one hash waiting.
+  constexpr int kConnections = 500;
+  constexpr int kNamesEach = 1;
   AllowManySockets();
   const server_support::TempFolder folder;
   const ServerProcess process(folder.Path(), {"--free-registrations-per-address", "100000"});
