@@ -248,8 +248,9 @@ class Server::Core {
     return protocol::FromHttp({row->Int(1), row->Text(2)});
   }
 
-  /// Remembers the answer of a call with an id, unless the store failed: then the call may be sent again. A
-  /// shared answer, which only calls that change nothing give, is not kept: it is large, and a repeat is safe.
+  /// Remembers the answer of a call with an id, unless the store failed: then the call may be sent again. An
+  /// answer that its function wrote as text, which only calls that change nothing give, is not kept: it can
+  /// be large, and a repeat is safe.
   void KeepAnswer(const TimedRequest& timed, const Outcome& outcome) {
     const protocol::Request& request = timed.request;
     if (request.id.empty() || outcome.player.empty() || outcome.answer.error == Error::Internal ||

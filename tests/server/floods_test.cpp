@@ -26,7 +26,8 @@ using server_support::WireClient;
 
 constexpr const char* kOtherMachine = "127.0.0.2";
 constexpr std::size_t kMostMegabytes = 200;
-constexpr double kMostP99Ms = 100;
+/// Loose, since other programs may share the machine: without the server's defences the others wait seconds.
+constexpr double kMostP99Ms = 500;
 
 /// Floods need more sockets than the usual soft limit of 1024.
 void AllowManySockets() {

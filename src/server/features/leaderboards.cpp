@@ -64,20 +64,31 @@ std::vector<std::string> RivalNames(const Settings& settings) {
   return names;
 }
 
-/// The simulated players of a day. Each one's score grows evenly through the day towards a total that the day
-/// picks, so that the board moves while it is watched and a lone player is never alone on it.
-std::vector<Entry> Rivals(const Call& call, Day day, Time at) {
-  const int count = call.settings.Count("/dailyLeaderboardRivals", kDefaultRivals);
-  const std::vector<std::string> names = RivalNames(call.settings);
+/// The random draw behind one rival of a day.
+std::uint64_t RivalDraw(Day day, int rival) {
+  return Mix((static_cast<std::uint64_t>(day) << 16U) ^ static_cast<std::uint64_t>(rival));
+}
+
+/// A rival's score at `at`. Each one's score grows evenly through the day towards a total that the day picks.
+std::int64_t RivalScore(Day day, int rival, Time at) {
   const Time elapsed = std::clamp<Time>(at - day * kDay, 0, kDay);
+  // Squaring the spread keeps most rivals low and a few far ahead.
+  const double share = static_cast<double>(RivalDraw(day, rival) % 1000) / 1000.0;
+  const auto total = kRivalLeast + static_cast<std::int64_t>(share * share * kRivalSpread);
+  return total * elapsed / kDay;
+}
+
+int RivalCount(const Call& call) { return call.settings.Count("/dailyLeaderboardRivals", kDefaultRivals); }
+
+/// The simulated players of a day, so that the board moves while it is watched and a lone player is never
+/// alone on it.
+std::vector<Entry> Rivals(const Call& call, Day day, Time at) {
+  const int count = RivalCount(call);
+  const std::vector<std::string> names = RivalNames(call.settings);
   std::vector<Entry> rivals;
   for (int rival = 0; rival < count; ++rival) {
-    const std::uint64_t draw =
-        Mix((static_cast<std::uint64_t>(day) << 16U) ^ static_cast<std::uint64_t>(rival));
-    // Squaring the spread keeps most rivals low and a few far ahead.
-    const double share = static_cast<double>(draw % 1000) / 1000.0;
-    const auto total = kRivalLeast + static_cast<std::int64_t>(share * share * kRivalSpread);
-    const std::int64_t score = total * elapsed / kDay;
+    const std::uint64_t draw = RivalDraw(day, rival);
+    const std::int64_t score = RivalScore(day, rival, at);
     const std::string& name = names[(draw >> 20U) % names.size()];
     rivals.push_back({.id = "rival-" + std::to_string(rival),
                       .name = name + " " + static_cast<char>('A' + (draw >> 40U) % 26) + ".",
@@ -123,14 +134,30 @@ struct RankedPlayers {
   std::unordered_map<std::string, std::size_t> places;
 };
 
-/// Today's players, ranked once for each change of the board, which every ask for the board then shares.
-/// The rivals, whose scores move with the clock, are ranked in at each ask; they are few.
-class TodaysPlayers {
+Json RowOf(const Entry& entry, std::size_t index);
+
+/// The top of today's board as the text of its rows, with the ranked players and rivals that it was made
+/// from.
+struct BoardTop {
+  std::shared_ptr<const RankedPlayers> players;
+  std::vector<std::int64_t> rivalScores;
+  std::vector<Entry> rivals;
+  std::string rows;
+  bool empty = true;
+};
+
+/// Today's board, made once for each change: the players are ranked again when a score or a name on the
+/// board changes, and the top is written again when that or a rival's score does. Every ask for the board
+/// shares what was made.
+class TodaysBoard {
  public:
-  std::shared_ptr<const RankedPlayers> Of(const Call& call, Day day) {
+  std::shared_ptr<const BoardTop> Of(const Call& call, Day day) {
     const std::int64_t stamp = call.db.QueryOne("SELECT stamp FROM board_stamp")->Long(0);
+    std::vector<std::int64_t> rivalScores;
+    for (int rival = 0, count = RivalCount(call); rival < count; ++rival)
+      rivalScores.push_back(RivalScore(day, rival, call.now));
     const std::scoped_lock lock(mutex);
-    if (!latest || latest->day != day || latest->stamp != stamp) {
+    if (!players || players->day != day || players->stamp != stamp) {
       auto fresh = std::make_shared<RankedPlayers>();
       fresh->day = day;
       fresh->stamp = stamp;
@@ -138,14 +165,37 @@ class TodaysPlayers {
       Rank(fresh->ranked);
       for (std::size_t place = 0; place < fresh->ranked.size(); ++place)
         fresh->places.emplace(fresh->ranked[place].id, place);
-      latest = std::move(fresh);
+      players = std::move(fresh);
     }
-    return latest;
+    if (!top || top->players != players || top->rivalScores != rivalScores) top = MakeTop(call, day, rivalScores);
+    return top;
   }
 
  private:
+  std::shared_ptr<const BoardTop> MakeTop(const Call& call, Day day, std::vector<std::int64_t> rivalScores) {
+    auto made = std::make_shared<BoardTop>();
+    made->players = players;
+    made->rivalScores = std::move(rivalScores);
+    for (Entry& rival : Rivals(call, day, call.now))
+      if (rival.score > 0) made->rivals.push_back(std::move(rival));
+    Rank(made->rivals);
+    // The top of the board is the top of the two ranked lists, merged.
+    Json rows = Json::array();
+    auto player = players->ranked.begin();
+    auto rival = made->rivals.begin();
+    while (rows.size() < kBoardRows && (player != players->ranked.end() || rival != made->rivals.end())) {
+      const bool takeRival =
+          player == players->ranked.end() || (rival != made->rivals.end() && Before(*rival, *player));
+      rows.push_back(RowOf(takeRival ? *rival++ : *player++, rows.size()));
+    }
+    made->empty = rows.empty();
+    made->rows = protocol::WriteJson(rows);
+    return made;
+  }
+
   std::mutex mutex;
-  std::shared_ptr<const RankedPlayers> latest;
+  std::shared_ptr<const RankedPlayers> players;
+  std::shared_ptr<const BoardTop> top;
 };
 
 /// A day's board as it stands at `at`.
@@ -208,34 +258,30 @@ Json SubmitToDailyLeaderboard(Call& call) {
   return {};
 }
 
-Json GetTodayLeaderboard(Call& call, TodaysPlayers& todays) {
+/// Written as text around the shared top rows, which are not copied for each answer.
+Json GetTodayLeaderboard(Call& call, TodaysBoard& todays) {
   const Day today = DayOf(call.now);
-  const std::shared_ptr<const RankedPlayers> players = todays.Of(call, today);
-  std::vector<Entry> rivals;
-  for (Entry& rival : Rivals(call, today, call.now))
-    if (rival.score > 0) rivals.push_back(std::move(rival));
-  Rank(rivals);
-  // The top of the board is the top of the two ranked lists, merged.
-  Json data = Json::array();
-  auto player = players->ranked.begin();
-  auto rival = rivals.begin();
-  while (data.size() < kBoardRows && (player != players->ranked.end() || rival != rivals.end())) {
-    const bool takeRival =
-        player == players->ranked.end() || (rival != rivals.end() && Before(*rival, *player));
-    data.push_back(RowOf(takeRival ? *rival++ : *player++, data.size()));
+  const std::shared_ptr<const BoardTop> top = todays.Of(call, today);
+  std::string text = "{\"time\":" + std::to_string(call.now) +
+                     ",\"leaderboardDataResponse\":{\"leaderboardShortCode\":" +
+                     protocol::WriteJson(ShortCode(today)) + ",\"data\":" + top->rows;
+  if (top->empty) {
+    text += ",\"error\":" + protocol::WriteJson({{"NO_ENTRIES", "Nobody is on today's board yet."}});
   }
-  Json response = {{"leaderboardShortCode", ShortCode(today)}, {"data", data}};
-  if (data.empty()) response["error"] = {{"NO_ENTRIES", "Nobody is on today's board yet."}};
-  Json answer = {{"time", call.now}, {"leaderboardDataResponse", response}};
-  const auto own = players->places.find(call.player);
-  if (own != players->places.end()) {
-    const Entry& entry = players->ranked[own->second];
-    const auto ahead = std::ranges::count_if(rivals, [&](const Entry& other) { return Before(other, entry); });
-    Json row = RowOf(entry, own->second + static_cast<std::size_t>(ahead));
-    answer["playerData"] = row;
-    answer["playerRewards"] = PrizeOf(call.settings, row["rank"].get<int>());
+  text += "}";
+  const RankedPlayers& players = *top->players;
+  const auto own = players.places.find(call.player);
+  if (own != players.places.end()) {
+    const Entry& entry = players.ranked[own->second];
+    const auto ahead =
+        std::ranges::count_if(top->rivals, [&](const Entry& other) { return Before(other, entry); });
+    const Json row = RowOf(entry, own->second + static_cast<std::size_t>(ahead));
+    text += ",\"playerData\":" + protocol::WriteJson(row) +
+            ",\"playerRewards\":" + protocol::WriteJson(PrizeOf(call.settings, row["rank"].get<int>()));
   }
-  return answer;
+  text += "}";
+  call.sharedAnswer = std::make_shared<const std::string>(std::move(text));
+  return {};
 }
 
 /// Today's rows of the player and of everybody who shares a social sign-in with them, ranked among them
@@ -305,7 +351,7 @@ Json DeliverDailyPrizes(Call& call) {
 
 void AddLeaderboards(FunctionTable& table) {
   table.functions["SubmitToDailyLeaderboard"] = {SubmitToDailyLeaderboard};
-  table.functions["GetTodayLeaderboard"] = {[todays = std::make_shared<TodaysPlayers>()](Call& call) {
+  table.functions["GetTodayLeaderboard"] = {[todays = std::make_shared<TodaysBoard>()](Call& call) {
     return GetTodayLeaderboard(call, *todays);
   }};
   table.functions["GetSocialLeaderboard"] = {GetSocialLeaderboard};
