@@ -227,12 +227,12 @@ double FloodP99Ms(const std::string& url, int count, const std::function<protoco
 /// New names, which all have their passwords hashed. It comes first, before wrong passwords hold back the
 /// address.
 double NewNamesP99Ms(const std::string& url) {
-  return FloodP99Ms(
-      url, kNewNames,
-      [](int i) {
-        return protocol::Request{"SignIn", "", Credentials(fmt::format("newcomer{}", i), "password").dump()};
-      },
-      {protocol::Error::None});
+  return FloodP99Ms(url, kNewNames,
+                    [](int i) {
+                      return protocol::Request{"SignIn", "",
+                                               Credentials(fmt::format("newcomer{}", i), "password").dump()};
+                    },
+                    {protocol::Error::None});
 }
 
 /// Wrong passwords for a few names, as one guesser at one address sends them.
@@ -241,13 +241,13 @@ double WrongPasswordsP99Ms(const std::string& url) {
   constexpr int kNames = 10;
   for (int i = 0; i < kNames; ++i)
     BodyOf(owner.Call({"SignIn", "", Credentials(fmt::format("name{}", i), "right").dump()}));
-  return FloodP99Ms(
-      url, kWrongPasswords,
-      [](int i) {
-        const Json guess = Credentials(fmt::format("name{}", i % kNames), fmt::format("guess{}", i));
-        return protocol::Request{"SignIn", "", guess.dump()};
-      },
-      {protocol::Error::WrongPassword, protocol::Error::TooManyAttempts});
+  return FloodP99Ms(url, kWrongPasswords,
+                    [](int i) {
+                      const Json guess =
+                          Credentials(fmt::format("name{}", i % kNames), fmt::format("guess{}", i));
+                      return protocol::Request{"SignIn", "", guess.dump()};
+                    },
+                    {protocol::Error::WrongPassword, protocol::Error::TooManyAttempts});
 }
 
 /// Two whole downloads of an event's content on each connection, all with one new guest's ticket; the
@@ -255,13 +255,13 @@ double WrongPasswordsP99Ms(const std::string& url) {
 double EventContentP99Ms(const std::string& url) {
   WireClient guest(url);
   const std::string ticket = LogIn(guest, 800'000);
-  return FloodP99Ms(
-      url, kFloodConnections * 2,
-      [&](int i) {
-        return protocol::Request{"GetEventContent", ticket,
-                                 i % 2 == 0 ? R"({"name": "DevazerivEvuve"})" : R"({"name": "DiradUzar"})"};
-      },
-      {protocol::Error::None, protocol::Error::TooManyAttempts});
+  return FloodP99Ms(url, kFloodConnections * 2,
+                    [&](int i) {
+                      return protocol::Request{
+                          "GetEventContent", ticket,
+                          i % 2 == 0 ? R"({"name": "DevazerivEvuve"})" : R"({"name": "DiradUzar"})"};
+                    },
+                    {protocol::Error::None, protocol::Error::TooManyAttempts});
 }
 
 /// Today's board asked for twice on each connection, with this many players on it.
@@ -299,8 +299,8 @@ int main() try {
   // Beside the program, because the system's temporary folder may be in memory.
   const server_support::TempFolder folder(std::filesystem::canonical("/proc/self/exe").parent_path());
   // Every player of the benchmark comes from one address, which the server would otherwise hold back.
-  const server_support::ServerProcess server(
-      folder.Path(), {"--max-connections-per-address", "100000", "--free-registrations-per-address", "100000"});
+  const server_support::ServerProcess server(folder.Path(), {"--max-connections-per-address", "100000",
+                                                             "--free-registrations-per-address", "100000"});
   const double bare = BareCommitsASecond(folder.Path());
   const double calls = DurableCallsASecond(server.Url());
   fmt::print("sqlite_commits {:.0f} 1/s\nserver_calls {:.0f} 1/s\n", bare, calls);

@@ -3,13 +3,13 @@
 
 #include <fmt/core.h>
 
+#include <sys/resource.h>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -368,8 +368,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     if (sharedBody) {
       // A bounded buffer keeps the download under way, and counted, until the client has taken most of it.
       error_code ignored;
-      std::ignore = stream.socket().set_option(asio::socket_base::send_buffer_size(kLargeSendBufferBytes),
-                                               ignored);
+      std::ignore =
+          stream.socket().set_option(asio::socket_base::send_buffer_size(kLargeSendBufferBytes), ignored);
     }
     response = {};
     response.result(static_cast<unsigned>(wire.status));

@@ -107,8 +107,8 @@ TEST(Floods, EventContentIsEncodedOnceWhateverTheNumberOfAsks) {
   AllowManySockets();
   const server_support::TempFolder folder;
   // With the download limits out of the way, only the sharing of one copy keeps the memory down.
-  const ServerProcess process(folder.Path(),
-                              {"--max-downloads-per-ticket", "100000", "--max-downloads-per-address", "100000"});
+  const ServerProcess process(
+      folder.Path(), {"--max-downloads-per-ticket", "100000", "--max-downloads-per-address", "100000"});
   const std::string ticket = TicketOf(process.Url(), "flooder");
   Bystanders bystanders(process.Url());
   const std::vector<protocol::Answer> answers =
@@ -117,9 +117,8 @@ TEST(Floods, EventContentIsEncodedOnceWhateverTheNumberOfAsks) {
 
   const std::string& first = answers.front().body;
   EXPECT_GT(first.size(), 1'000'000);
-  EXPECT_TRUE(std::ranges::all_of(answers, [&](const protocol::Answer& answer) {
-    return answer.Ok() && answer.body == first;
-  }));
+  EXPECT_TRUE(std::ranges::all_of(
+      answers, [&](const protocol::Answer& answer) { return answer.Ok() && answer.body == first; }));
   EXPECT_TRUE(Json::parse(first).contains("content"));
   EXPECT_LT(PeakMegabytes(process), kMostMegabytes);
   EXPECT_LT(p99, kMostP99Ms);
@@ -151,7 +150,8 @@ TEST(Floods, ATicketAndAnAddressDownloadAFewContentsAtOnce) {
   // Another player at the same address is served, and so is the same one once with the newest digest.
   EXPECT_TRUE(askAndRead(TicketOf(process.Url(), "neighbour")).Ok());
   for (int i = kPerTicket; i < kPerAddress; ++i) {
-    ask(stalled.emplace_back(process.Url(), kSlowReader), TicketOf(process.Url(), "hoard" + std::to_string(i)));
+    ask(stalled.emplace_back(process.Url(), kSlowReader),
+        TicketOf(process.Url(), "hoard" + std::to_string(i)));
   }
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ(askAndRead(TicketOf(process.Url(), "late")).error, Error::TooManyAttempts);

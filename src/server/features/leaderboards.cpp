@@ -167,7 +167,8 @@ class TodaysBoard {
         fresh->places.emplace(fresh->ranked[place].id, place);
       players = std::move(fresh);
     }
-    if (!top || top->players != players || top->rivalScores != rivalScores) top = MakeTop(call, day, rivalScores);
+    if (!top || top->players != players || top->rivalScores != rivalScores)
+      top = MakeTop(call, day, rivalScores);
     return top;
   }
 
@@ -262,9 +263,10 @@ Json SubmitToDailyLeaderboard(Call& call) {
 Json GetTodayLeaderboard(Call& call, TodaysBoard& todays) {
   const Day today = DayOf(call.now);
   const std::shared_ptr<const BoardTop> top = todays.Of(call, today);
-  std::string text = "{\"time\":" + std::to_string(call.now) +
-                     ",\"leaderboardDataResponse\":{\"leaderboardShortCode\":" +
-                     protocol::WriteJson(ShortCode(today)) + ",\"data\":" + top->rows;
+  std::string text =
+      "{\"time\":" + std::to_string(call.now) +
+      ",\"leaderboardDataResponse\":{\"leaderboardShortCode\":" + protocol::WriteJson(ShortCode(today)) +
+      ",\"data\":" + top->rows;
   if (top->empty) {
     text += ",\"error\":" + protocol::WriteJson({{"NO_ENTRIES", "Nobody is on today's board yet."}});
   }
@@ -351,9 +353,8 @@ Json DeliverDailyPrizes(Call& call) {
 
 void AddLeaderboards(FunctionTable& table) {
   table.functions["SubmitToDailyLeaderboard"] = {SubmitToDailyLeaderboard};
-  table.functions["GetTodayLeaderboard"] = {[todays = std::make_shared<TodaysBoard>()](Call& call) {
-    return GetTodayLeaderboard(call, *todays);
-  }};
+  table.functions["GetTodayLeaderboard"] = {
+      [todays = std::make_shared<TodaysBoard>()](Call& call) { return GetTodayLeaderboard(call, *todays); }};
   table.functions["GetSocialLeaderboard"] = {GetSocialLeaderboard};
   table.functions["ClaimDailyLeaderboardPrizes"] = {ClaimDailyLeaderboardPrizes};
 }
