@@ -236,7 +236,7 @@ class GameConnection final : public SocketConnection {
                  std::string username)
       // A longer message is read, so that it can be refused with a clear error, up to a bound.
       : SocketConnection(shared, std::move(socket), std::move(seat),
-                         {.message = protocol::gameserver::kMaxMessageBytes * 2,
+                         {.message = protocol::gameserver::kMaxFrameBytes,
                           .backlog = protocol::gameserver::kMaxBacklogBytes}),
         userId(std::move(userId)),
         username(std::move(username)) {}
