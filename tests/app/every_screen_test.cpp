@@ -6,6 +6,7 @@
 #include "engine/system/log.h"
 #include "engine/system/prefs.h"
 #include "support/game_test.h"
+#include "shell/localization/localization_manager.h"
 #include "support/screen_audit.h"
 
 namespace {
@@ -87,11 +88,11 @@ using ScreenAudit = GameTest;
 
 TEST_F(ScreenAudit, FindsEachFaultOfABrokenScreen) {
   LoadScene(R"(<LocalizationManager/><Node id="broken">
-    <Text text="A label that nobody translated" size="600 50"/>
+    <Text text="A label that nobody translated" anchor="top" pos="0 20" size="600 50"/>
     <Text value="Far too long for its little box" size="60 20"/>
     <Button style="green" text="OK" anchor="right" pos="40 0"/></Node>)");
   const std::vector<std::string> faults = AuditScreen(NodeWithId("broken"));
-  ASSERT_EQ(faults.size(), 3U);
+  ASSERT_EQ(faults.size(), 3U) << testing::PrintToString(faults);
   EXPECT_TRUE(faults[0].starts_with("untranslated"));
   EXPECT_TRUE(faults[1].starts_with("outside its box"));
   EXPECT_TRUE(faults[2].starts_with("off the screen"));
@@ -105,13 +106,59 @@ TEST_F(ScreenAudit, FindsAButtonOverAnotherTextButNotOneOnAPanelThatHidesIt) {
       <Button style="green" text="OK" anchor="top-right" pos="-100 10"/>
       <Solid color="white" anchor="left" size="500 200"/>
       <Button style="green" text="OK" anchor="left" pos="60 0"/>
-      <Text value="Its own" anchor="left" pos="60 0" size="300 40"/>
+      <Text value="Its own" anchor="left" pos="60 70" size="300 40"/>
     </Popup>)");
   Get<ui::Popup>("popup").Show();
   Wait(0.1);
   const std::vector<std::string> faults = AuditScreen(NodeWithId("popup"));
-  ASSERT_EQ(faults.size(), 1U);
+  ASSERT_EQ(faults.size(), 1U) << testing::PrintToString(faults);
   EXPECT_TRUE(faults[0].starts_with("covers the text \"00:00\"")) << faults[0];
+}
+
+TEST_F(ScreenAudit, FindsATextThatAnythingDrawnLaterCoversOrThatTheEdgeCuts) {
+  struct Case {
+    const char *elements, *fault;
+  };
+  const Case cases[] = {
+      {R"(<Text value="Coins" size="200 40"/><Image picture="kit/panel_green" pos="100 0" size="200 40"/>)",
+       "covers the text \"Coins\""},
+      {R"(<Text value="Rewards" size="200 40"/><Text value="How to play" pos="40 10" size="200 40"/>)",
+       "covers the text \"Rewards\""},
+      {R"(<Text value="Rounds" size="200 40"/><Solid color="shadow 0.9" size="300 60"/>)",
+       "covers the text \"Rounds\""},
+      {R"(<Text value="Hidden" size="200 40"/><Solid color="shadow" size="300 60"/>)", nullptr},
+      {R"(<Text value="O" pos="0 0" size="40 40"/><Image picture="kit/disc" pos="36 36" size="60 60"/>)", nullptr},
+      {R"(<Text value="Edge" anchor="top-left" pos="-30 100" size="120 40"/>)", "cut by the window's edge \"Edge\""},
+      {R"(<Button style="green" text="OK" anchor="top" pos="0 8"><Image picture="kit/disc" anchor="top-left" pos="-30 -30" size="40 40"/></Button>)",
+       "cut by the window's edge"},
+  };
+  for (const auto& [elements, fault] : cases) {
+    SCOPED_TRACE(elements);
+    LoadScene(fmt::format(R"(<LocalizationManager/><Node id="screen" anchor="fill">
+      {}</Node>)",
+                          elements));
+    Wait(0.1);
+    const std::vector<std::string> faults = AuditScreen(NodeWithId("screen"));
+    if (!fault) {
+      EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+      continue;
+    }
+    ASSERT_EQ(faults.size(), 1U) << testing::PrintToString(faults);
+    EXPECT_TRUE(faults[0].starts_with(fault)) << faults[0];
+  }
+}
+
+TEST_F(ScreenAudit, FindsEnglishLeftInAnotherLanguage) {
+  LoadScene(R"(<LocalizationManager/><Node id="screen" anchor="fill">
+    <Text value="números impares" anchor="top" pos="0 20" size="400 40"/>
+    <Text value="Daubs 12" anchor="top" pos="0 80" size="400 40"/>
+    <Text value="números Odd" anchor="top" pos="0 140" size="400 40"/></Node>)");
+  LocalizationManager::Instance->ChangeSelectedLanguage(1);
+  Wait(0.1);
+  const std::vector<std::string> faults = AuditScreen(NodeWithId("screen"));
+  ASSERT_EQ(faults.size(), 2U) << testing::PrintToString(faults);
+  EXPECT_TRUE(faults[0].starts_with("not in the chosen language (\"daubs\")")) << faults[0];
+  EXPECT_TRUE(faults[1].starts_with("not in the chosen language (\"odd\")")) << faults[1];
 }
 
 TEST_F(ScreenAudit, PassesATextThatThePopupsDimDarkensButNotAFaintTintOrTheHeader) {
@@ -132,7 +179,8 @@ TEST_F(ScreenAudit, PassesATextThatThePopupsDimDarkensButNotAFaintTintOrTheHeade
                           holder, tint));
     Get<ui::Popup>("popup").Show();
     Wait(0.1);
-    EXPECT_EQ(AuditScreen(NodeWithId("popup")).size(), faultCount);
+    const std::vector<std::string> faults = AuditScreen(NodeWithId("popup"));
+    EXPECT_EQ(faults.size(), faultCount) << testing::PrintToString(faults);
   }
 }
 
