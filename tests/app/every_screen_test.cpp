@@ -76,6 +76,57 @@ TEST_P(EveryScreen, IsTranslatedAndFits) {
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
+/// The screens in the states that fill them most: the quests with one to claim and the mission with items won,
+/// after a round; the lobby at level 5 with its medals and the wheel's countdown; the quests again after a
+/// relaunch; the paw hunt with its rewards, some locked.
+TEST_P(EveryScreen, FitsWhenFilledByPlay) {
+  Launch({.screenPixels = Vec2(GetParam().width, GetParam().height)});
+  engine::Prefs::SetInt("SELECTED_LANGUAGE", GetParam().language);
+  Step();
+  Play(R"(include steps/easy-first-room.play
+include steps/no-daily-popup.play
+set /todayRewards/doublePaymentVideoCount 0
+set /rooms/0/daubXP 1000
+include steps/to-lobby.play
+rounds 4
+until #collectBTN 60
+tap #collectBTN)");
+  const auto shown = [](std::string_view id) {
+    const engine::Node* node = engine::Scenes::Root().Find(id);
+    return node && node->Get<ui::Popup>()->Visible();
+  };
+  bool sawQuests = false, sawMission = false;
+  for (int step = 0; step < 40 && !(sawQuests && sawMission); ++step) {
+    Wait(0.5);
+    if (!sawMission && shown("missionsPUP")) {
+      Check(NodeWithId("missionsPUP"), "missions-won");
+      sawMission = true;
+    }
+    if (!sawQuests && shown("questsPUP")) {
+      Check(NodeWithId("questsPUP"), "quests-to-claim");
+      sawQuests = true;
+      Play("tap #questsPUP/closeBTN");
+    }
+    if (shown("levelUpPUP") || shown("RateUs_PUP") || shown("leaderboardPUP")) Play("back");
+  }
+  EXPECT_TRUE(sawMission && sawQuests);
+  Play(R"(relaunch
+include steps/back-to-lobby.play
+include steps/close-event-popups.play
+expect #header/levelTXT "5")");
+  Check(NodeWithId("Lobby_MENU"), "lobby-level-5");
+  Play("tap #QuestsBTN\nuntil #questsPUP");
+  Check(NodeWithId("questsPUP"), "quests-relaunched");
+  Play("tap #questsPUP/closeBTN\nwait 1\ntap #ClickerGameBTN\nuntil #clickerGame_MENU 20\nuntil #howToPlayPUP");
+  Check(NodeWithId("howToPlayPUP"), "paw-hunt-how-to-play");
+  Play("tap #howToPlayPUP/closeBTN\nwait 1");
+  Check(NodeWithId("clickerGame_MENU"), "paw-hunt");
+  Play("tap #clickerRewardsBTN\nuntil #rewardsPUP");
+  Check(NodeWithId("rewardsPUP"), "paw-hunt-rewards");
+  driver->Quit();
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryScreen,
                          testing::Values(Display{1280, 720, 0}, Display{1280, 720, 1}, Display{1024, 768, 0},
                                          Display{1024, 768, 1}, Display{1680, 720, 0}, Display{1680, 720, 1}),

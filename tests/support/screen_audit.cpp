@@ -123,7 +123,7 @@ float QuadOpacity(const engine::Quad& quad, Vec2 point) {
   return quad.color.a * map.At(u, v);
 }
 
-/// What a node draws, as the canvas paints it. A text counts as the box of its letters.
+/// What a node draws, as the canvas paints it.
 std::vector<engine::Quad> QuadsOf(const ui::VisibleNode& item) {
   engine::Painter painter;
   for (const auto& component : item.node->Components()) {
@@ -131,11 +131,6 @@ std::vector<engine::Quad> QuadsOf(const ui::VisibleNode& item) {
     painter.size = item.size;
     painter.alpha = item.alpha;
     painter.clip = item.clip;
-    if (const auto* text = dynamic_cast<const ui::Text*>(component.get())) {
-      if (!text->GetText().empty())
-        painter.Fill(text->Ink(), text->GetColor());
-      continue;
-    }
     component->Draw(painter);
   }
   return painter.quads;
@@ -162,11 +157,16 @@ Rect SeenPart(const engine::Quad& quad) {
   return {whole.position + from * whole.size, (to - from) * whole.size};
 }
 
+bool IsADim(const ui::VisibleNode& item) {
+  const Rect canvas{{}, engine::Application::CanvasSize()};
+  const Rect bounds = item.Bounds();
+  return item.node->Get<ui::Solid>() && Opacity(item) < kOpaque && canvas.Intersection(bounds).size == canvas.size;
+}
+
 /// Whether a text outside the screen being checked lies behind that screen, as a popup lies over the lobby: its
 /// dim darkens the letters, or one of its panels cuts them off. What lies there is no longer meant to be read.
 bool BehindTheScreen(std::span<const ui::VisibleNode> later, const ui::VisibleNode& text, const Rect& ink,
                      const engine::Node& screen) {
-  if (!screen.Get<ui::Menu>() && !screen.Get<ui::Popup>()) return false;
   if (text.node->IsInside(screen) || ReadOverPopups(text.node)) return false;
   return std::ranges::any_of(later, [&](const ui::VisibleNode& item) {
     if (!item.node->IsInside(screen) || InsideAButton(item.node) || text.node->IsInside(*item.node)) return false;
@@ -194,6 +194,9 @@ Cover CoverOf(const Rect& ink, std::span<const ui::VisibleNode> later, const eng
   for (const ui::VisibleNode& item : later) {
     // What a text holds, such as the icon of an amount, is laid out with its letters.
     if (textNode.IsInside(*item.node) || Opacity(item) < kFaint) continue;
+    // A popup's dim darkens the whole screen evenly and cuts nothing; whether the text may be dimmed is
+    // decided apart.
+    if (IsADim(item)) continue;
     std::vector<engine::Quad> quads = QuadsOf(item);
     std::erase_if(quads, [&](const engine::Quad& quad) {
       const Vec2 half = glm::abs(quad.size) / 2.0F;
@@ -242,6 +245,11 @@ void FindCoveredTexts(const engine::Node& screen, std::vector<std::string>& faul
   for (auto text = visible.begin(); text != visible.end(); ++text) {
     const auto* label = text->node->Get<ui::Text>();
     if (!label || Opacity(*text) < kFaint) continue;
+    // A part that the audit shows out of its flow, such as a hint, answers for its own texts alone: what it
+    // lies over here is not where the game shows it.
+    if (!text->node->IsInside(screen) && !screen.Get<ui::Menu>() && !screen.Get<ui::Popup>() &&
+        screen.Parent())
+      continue;
     const Rect ink = InkOnCanvas(*text, *label).Intersection(text->clip);
     if (ink.size.x < 2 || ink.size.y < 2) continue;
     const std::span later(std::next(text), visible.end());
@@ -291,16 +299,23 @@ void FindCutByTheEdge(const engine::Node& screen, std::vector<std::string>& faul
   }
 }
 
-/// The words of a text in lower case; letters beyond ASCII count as letters.
+/// The words of a text in lower case; letters beyond ASCII count as letters. A word of digits or underscores
+/// is a name or a figure, such as "Player_5666" or "23h", and so is one of fewer than three letters.
 std::vector<std::string> Words(std::string_view text) {
+  constexpr size_t kShortest = 3;
   std::vector<std::string> words;
   std::string word;
+  bool named = false;
   for (const char c : std::string(text) + " ") {
     const auto byte = static_cast<unsigned char>(c);
     if (std::isalpha(byte) || byte >= 0x80) {
       word += char(std::tolower(byte));
-    } else if (!word.empty()) {
-      words.push_back(std::exchange(word, {}));
+    } else if (std::isdigit(byte) || c == '_') {
+      named = true;
+    } else {
+      if (!named && word.size() >= kShortest) words.push_back(word);
+      word.clear();
+      named = false;
     }
   }
   return words;
@@ -336,6 +351,9 @@ std::set<std::string> EnglishOnlyWords() {
       for (std::string& word : Words(entry.Translations[size_t(language - 1)])) chosen.insert(std::move(word));
   }
   AddSceneWords(english);
+  // Each language is named in its own tongue.
+  for (const auto& each : localization.Languages())
+    for (const std::string& word : Words(each.LanguageName)) chosen.insert(word);
   std::set<std::string> only;
   std::ranges::set_difference(english, chosen, std::inserter(only, only.end()));
   return only;
