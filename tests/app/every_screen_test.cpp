@@ -86,9 +86,9 @@ TEST_P(EveryScreen, FitsWhenFilledByPlay) {
   Play(R"(include steps/easy-first-room.play
 include steps/no-daily-popup.play
 set /todayRewards/doublePaymentVideoCount 0
-set /rooms/0/daubXP 1000
+set /rooms/0/daubXP 3000
 include steps/to-lobby.play
-rounds 4
+rounds 3
 until #collectBTN 60
 tap #collectBTN)");
   const auto shown = [](std::string_view id) {
@@ -109,8 +109,16 @@ tap #collectBTN)");
     }
     if (shown("levelUpPUP") || shown("RateUs_PUP") || shown("leaderboardPUP")) Play("back");
   }
-  EXPECT_TRUE(sawMission && sawQuests);
-  Play(R"(relaunch
+  EXPECT_TRUE(sawMission) << "no mission popup after the rounds";
+  EXPECT_TRUE(sawQuests) << "no quests popup after the rounds";
+  Play(R"(include steps/close-quests.play
+if #leaveRoomBTN tap #leaveRoomBTN
+include steps/back-to-lobby.play
+rounds 1
+until #collectBTN 60
+tap #collectBTN
+set /rooms/0/daubXP 3
+relaunch
 include steps/back-to-lobby.play
 include steps/close-event-popups.play
 expect #header/levelTXT "5")");

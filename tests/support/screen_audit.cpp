@@ -21,6 +21,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "shell/localization/localization_manager.h"
+#include "shell/motion/point_to_point_motion.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ constexpr float kFaint = 0.05F;
 /// Letters under this much cover are hard to read; under the opaque share they are not seen at all.
 constexpr float kCovers = 0.5F;
 constexpr float kOpaque = 0.98F;
-/// A text is covered when this share of its letters' box is, and hidden when nearly all of it is.
+/// A text is covered when this share of its letters is, and hidden when nearly all of them are.
 constexpr float kMeaningful = 0.08F;
 constexpr float kWhollyHidden = 0.97F;
 /// A popup's backdrop darkens the screen behind it at least this much.
@@ -58,6 +59,10 @@ float Opacity(const ui::VisibleNode& item) {
 
 bool InsideAButton(const engine::Node* node) {
   return node && (node->Get<ui::Button>() || InsideAButton(node->Parent()));
+}
+
+const engine::Node* ButtonAround(const engine::Node* node) {
+  return !node || node->Get<ui::Button>() ? node : ButtonAround(node->Parent());
 }
 
 bool Overlaps(const Rect& a, const Rect& b) {
@@ -177,14 +182,16 @@ bool BehindTheScreen(std::span<const ui::VisibleNode> later, const ui::VisibleNo
   });
 }
 
-/// The share of the letters' box that the later things cover well enough to spoil, and the share that panels
-/// hide altogether, with the thing that covers the most.
+/// The share of the letters that the later things cover well enough to spoil, and the share that panels hide
+/// altogether, with the thing that covers the most.
 struct Cover {
   float covered = 0, hidden = 0;
   const engine::Node* mostly = nullptr;
 };
 
-Cover CoverOf(const Rect& ink, std::span<const ui::VisibleNode> later, const engine::Node& textNode) {
+Cover CoverOf(const ui::VisibleNode& text, const Rect& ink, std::span<const ui::VisibleNode> later) {
+  const engine::Node& textNode = *text.node;
+  const std::vector<engine::Quad> letters = QuadsOf(text);
   struct Layer {
     const engine::Node* node;
     std::vector<engine::Quad> quads;
@@ -194,6 +201,8 @@ Cover CoverOf(const Rect& ink, std::span<const ui::VisibleNode> later, const eng
   for (const ui::VisibleNode& item : later) {
     // What a text holds, such as the icon of an amount, is laid out with its letters.
     if (textNode.IsInside(*item.node) || Opacity(item) < kFaint) continue;
+    // A reward flying to its counter passes over anything for a moment.
+    if (item.node->Get<PointToPointMotion>()) continue;
     // A popup's dim darkens the whole screen evenly and cuts nothing; whether the text may be dimmed is
     // decided apart.
     if (IsADim(item)) continue;
@@ -204,7 +213,9 @@ Cover CoverOf(const Rect& ink, std::span<const ui::VisibleNode> later, const eng
       const Rect around{quad.centre - Vec2(reach), Vec2(2 * reach)};
       return !Overlaps(around.Intersection(quad.clip), ink);
     });
-    const bool panel = !item.node->Get<ui::Text>() && !InsideAButton(item.node);
+    // A picture of a button is no panel, unless the text belongs to the same button.
+    const engine::Node* button = ButtonAround(item.node);
+    const bool panel = !item.node->Get<ui::Text>() && (!button || textNode.IsInside(*button));
     if (!quads.empty()) layers.push_back({item.node, std::move(quads), panel});
   }
   Cover cover;
@@ -214,10 +225,14 @@ Cover CoverOf(const Rect& ink, std::span<const ui::VisibleNode> later, const eng
   const int columns = std::clamp(int(ink.size.x), 1, kMostSamples);
   const int rows = std::clamp(int(ink.size.y), 1, kMostSamples);
   std::vector<int> coveredBy(layers.size());
-  int covered = 0, hidden = 0;
+  int covered = 0, hidden = 0, samples = 0;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       const Vec2 point = ink.position + (Vec2(column, row) + 0.5F) / Vec2(columns, rows) * ink.size;
+      // Only the letters count, not the space between them.
+      if (std::ranges::none_of(letters, [&](const auto& quad) { return QuadOpacity(quad, point) >= kCovers; }))
+        continue;
+      ++samples;
       float seen = 1, seenPastPanels = 1;
       for (size_t i = 0; i < layers.size(); ++i) {
         float clear = 1;
@@ -230,9 +245,9 @@ Cover CoverOf(const Rect& ink, std::span<const ui::VisibleNode> later, const eng
       hidden += 1 - seenPastPanels >= kOpaque;
     }
   }
-  const float samples = float(columns * rows);
-  cover.covered = float(covered) / samples;
-  cover.hidden = float(hidden) / samples;
+  if (samples == 0) return cover;
+  cover.covered = float(covered) / float(samples);
+  cover.hidden = float(hidden) / float(samples);
   cover.mostly = layers[size_t(std::ranges::max_element(coveredBy) - coveredBy.begin())].node;
   return cover;
 }
@@ -254,7 +269,7 @@ void FindCoveredTexts(const engine::Node& screen, std::vector<std::string>& faul
     if (ink.size.x < 2 || ink.size.y < 2) continue;
     const std::span later(std::next(text), visible.end());
     if (BehindTheScreen(later, *text, ink, screen)) continue;
-    const Cover cover = CoverOf(ink, later, *text->node);
+    const Cover cover = CoverOf(*text, ink, later);
     if (cover.covered < kMeaningful) continue;
     if (cover.hidden >= kWhollyHidden && !ReadOverPopups(text->node)) continue;
     faults.push_back("covers the text \"" + label->GetText() + "\" in " + text->node->Path() + ": " +
