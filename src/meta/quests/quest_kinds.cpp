@@ -10,6 +10,7 @@
 #include "bingo/round/bingo_manager.h"
 #include "engine/loading/registration.h"
 #include "engine/system/enum_name.h"
+#include "shell/localization/localization_manager.h"
 #include "engine/system/prefs.h"
 #include "meta/missions/missions_manager.h"
 #include "player/player_manager.h"
@@ -106,11 +107,11 @@ void DaubColumnQuest::SubscribeToHandler() {
 }
 
 std::string DaubOddEvenQuest::Title() const {
-  return Format("Daub {0} {1} Numbers.", Amount(RequiredAmount), EnumName<NumberType::Even>(*numberType));
+  return Format("Daub {0} {1} Numbers.", Amount(RequiredAmount), Translate(EnumName<NumberType::Even>(*numberType)));
 }
 std::string DaubOddEvenQuest::Description() const {
   return Format("Daub {0} {1} numbers in any room.", Amount(RequiredAmount),
-                EnumName<NumberType::Even>(*numberType));
+                Translate(EnumName<NumberType::Even>(*numberType)));
 }
 void DaubOddEvenQuest::SubscribeToHandler() {
   CountWhen(*this, Listening(), BingoManager::Instance->DaubMade,
