@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/setup/developer_tools.h"
 #include "engine/menus/menu_manager.h"
 #include "engine/system/log.h"
 #include "engine/system/prefs.h"
@@ -131,6 +132,38 @@ expect #header/levelTXT "5")");
   Check(NodeWithId("clickerGame_MENU"), "paw-hunt");
   Play("tap #clickerRewardsBTN\nuntil #rewardsPUP");
   Check(NodeWithId("rewardsPUP"), "paw-hunt-rewards");
+
+  // The other language, chosen in the settings, reaches the quests and the mission at once.
+  const bool english = GetParam().language == 0;
+  Play(fmt::format(R"(back
+wait 1
+tap #closeButton
+until #Lobby_MENU 10
+include steps/open-settings.play
+tap #languageBTN
+tap "{}"
+wait 1
+back
+wait 1
+tap #QuestsBTN
+until #questsPUP)",
+                   english ? "Español" : "English"));
+  Check(NodeWithId("questsPUP"), english ? "quests-switched-es" : "quests-switched-en");
+  Play("tap #questsPUP/closeBTN\nwait 1\ntap #MissionsBTN\nuntil #missionsPUP");
+  Check(NodeWithId("missionsPUP"), english ? "missions-switched-es" : "missions-switched-en");
+  driver->Quit();
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+/// The testers' overlay over the lobby, on its counters and its cheats.
+TEST_P(EveryScreen, FitsUnderTheTestersOverlay) {
+  Launch({.screenPixels = Vec2(GetParam().width, GetParam().height), .tool = app::DeveloperTool::Overlay});
+  engine::Prefs::SetInt("SELECTED_LANGUAGE", GetParam().language);
+  Step();
+  Play("include steps/overlay-to-lobby.play\nwait 1");
+  Check(engine::Scenes::Root(), "overlay-counts");
+  Play("tap #CheatsTab\nwait 1");
+  Check(engine::Scenes::Root(), "overlay-cheats");
   driver->Quit();
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }

@@ -47,7 +47,7 @@ constexpr float kFaint = 0.05F;
 constexpr float kCovers = 0.5F;
 constexpr float kOpaque = 0.98F;
 /// A text is covered when this share of its letters is, and hidden when nearly all of them are.
-constexpr float kMeaningful = 0.08F;
+constexpr float kMeaningful = 0.03F;
 constexpr float kWhollyHidden = 0.97F;
 /// A popup's backdrop darkens the screen behind it at least this much.
 constexpr float kDimmed = 0.5F;
@@ -168,16 +168,26 @@ bool IsADim(const ui::VisibleNode& item) {
   return item.node->Get<ui::Solid>() && Opacity(item) < kOpaque && canvas.Intersection(bounds).size == canvas.size;
 }
 
-/// Whether a text outside the screen being checked lies behind that screen, as a popup lies over the lobby: its
-/// dim darkens the letters, or one of its panels cuts them off. What lies there is no longer meant to be read.
-bool BehindTheScreen(std::span<const ui::VisibleNode> later, const ui::VisibleNode& text, const Rect& ink,
-                     const engine::Node& screen) {
-  if (text.node->IsInside(screen) || ReadOverPopups(text.node)) return false;
+/// The nearest menu or popup around a node, or null.
+const engine::Node* ScreenAround(const engine::Node* node) {
+  return !node || node->Get<ui::Menu>() || node->Get<ui::Popup>() ? node : ScreenAround(node->Parent());
+}
+
+bool InTheHeader(const engine::Node* node) { return node && (node->Id() == "header" || InTheHeader(node->Parent())); }
+
+/// Whether a text lies behind a menu or popup that it is not part of, as the lobby behind a popup: that screen's
+/// dim darkens the letters, or one of its panels cuts them off, and what lies there is no longer meant to be read.
+/// The header stands beside every popup, so nothing of theirs may cover it; the booster timer under it is held to
+/// being in sight over a dim.
+bool BehindAnotherScreen(std::span<const ui::VisibleNode> later, const ui::VisibleNode& text, const Rect& ink) {
+  if (InTheHeader(text.node)) return false;
   return std::ranges::any_of(later, [&](const ui::VisibleNode& item) {
-    if (!item.node->IsInside(screen) || InsideAButton(item.node) || text.node->IsInside(*item.node)) return false;
+    // A sheet that takes the touches over the game, as the testers' one, lies over it as a popup does.
+    const engine::Node* screen = item.node->blocksTouch ? item.node->Parent() : ScreenAround(item.node);
+    if (!screen || text.node->IsInside(*screen) || InsideAButton(item.node)) return false;
     const bool solid = item.node->Get<ui::Solid>() != nullptr;
     if (!item.node->Get<ui::Image>() && !solid) return false;
-    const bool dims = solid && Opacity(item) >= kDimmed;
+    const bool dims = solid && Opacity(item) >= kDimmed && !ReadOverPopups(text.node);
     return (Opacity(item) >= kOpaque || dims) && Overlaps(item.Bounds().Intersection(item.clip), ink);
   });
 }
@@ -268,7 +278,7 @@ void FindCoveredTexts(const engine::Node& screen, std::vector<std::string>& faul
     const Rect ink = InkOnCanvas(*text, *label).Intersection(text->clip);
     if (ink.size.x < 2 || ink.size.y < 2) continue;
     const std::span later(std::next(text), visible.end());
-    if (BehindTheScreen(later, *text, ink, screen)) continue;
+    if (BehindAnotherScreen(later, *text, ink)) continue;
     const Cover cover = CoverOf(*text, ink, later);
     if (cover.covered < kMeaningful) continue;
     if (cover.hidden >= kWhollyHidden && !ReadOverPopups(text->node)) continue;
@@ -311,6 +321,62 @@ void FindCutByTheEdge(const engine::Node& screen, std::vector<std::string>& faul
       }
     }
     if (cut(seen)) faults.push_back("cut by the window's edge " + item.node->Path());
+  }
+}
+
+/// Buttons of one screen whose pictures touch or overlap, such as a medal over a room's button: each should stand
+/// clear of the other. The pages of a scrolling list may meet each other as they pass.
+void FindButtonsOverButtons(const engine::Node& screen, std::vector<std::string>& faults) {
+  struct Drawn {
+    const engine::Node* node;
+    std::vector<engine::Quad> quads;
+    Rect seen;
+  };
+  const std::vector<ui::VisibleNode>& visible = ui::Canvas::Visible();
+  std::vector<Drawn> buttons;
+  for (const ui::VisibleNode& item : visible) {
+    if (!item.node->Get<ui::Button>() || Opacity(item) < kFaint) continue;
+    Drawn drawn{item.node, {}, {}};
+    for (const ui::VisibleNode& part : visible) {
+      if (!part.node->IsInside(*item.node) || Opacity(part) < kFaint) continue;
+      // A button inside another one is drawn as its own.
+      if (part.node != item.node && ButtonAround(part.node) != item.node) continue;
+      for (engine::Quad& quad : QuadsOf(part)) {
+        const Rect piece = SeenPart(quad).Intersection(quad.clip);
+        if (piece.Empty()) continue;
+        if (drawn.seen.Empty()) {
+          drawn.seen = piece;
+        } else {
+          const Vec2 from = glm::min(drawn.seen.position, piece.position);
+          drawn.seen = {from, glm::max(drawn.seen.End(), piece.End()) - from};
+        }
+        drawn.quads.push_back(std::move(quad));
+      }
+    }
+    if (!drawn.seen.Empty()) buttons.push_back(std::move(drawn));
+  }
+  const auto opaque = [](const Drawn& drawn, Vec2 point) {
+    return std::ranges::any_of(drawn.quads, [&](const auto& quad) { return QuadOpacity(quad, point) >= kCovers; });
+  };
+  // Outlines that meet over this many canvas units touch.
+  constexpr int kTouching = 4;
+  for (size_t later = 0; later < buttons.size(); ++later) {
+    const Drawn& top = buttons[later];
+    if (!top.node->IsInside(screen)) continue;
+    for (size_t earlier = 0; earlier < later; ++earlier) {
+      const Drawn& under = buttons[earlier];
+      if (top.node->IsInside(*under.node) || under.node->IsInside(*top.node) ||
+          ScreenAround(top.node) != ScreenAround(under.node) || !Overlaps(top.seen, under.seen) ||
+          (MayLeaveTheScreen(top.node) && MayLeaveTheScreen(under.node)))
+        continue;
+      const Rect both = top.seen.Intersection(under.seen);
+      int touching = 0;
+      for (float y = both.position.y + 0.5F; y < both.End().y; ++y)
+        for (float x = both.position.x + 0.5F; x < both.End().x; ++x)
+          touching += opaque(top, {x, y}) && opaque(under, {x, y});
+      if (touching >= kTouching)
+        faults.push_back("touches the button " + under.node->Path() + ": " + top.node->Path());
+    }
   }
 }
 
@@ -382,7 +448,8 @@ void FindOtherLanguages(const engine::Node& screen, std::vector<std::string>& fa
   const std::set<std::string>& englishOnly = englishOnlyIn[language];
   for (const ui::VisibleNode& item : ui::Canvas::Visible()) {
     const auto* label = item.node->Get<ui::Text>();
-    if (!label || !item.node->IsInside(screen)) continue;
+    // The testers' tools name the game's own counters, in the words the testers read in every language.
+    if (!label || !item.node->IsInside(screen) || item.node->Path().starts_with("tools/")) continue;
     for (const std::string& word : Words(label->ShownText())) {
       if (!englishOnly.contains(word)) continue;
       faults.push_back("not in the chosen language (\"" + word + "\") \"" + label->GetText() + "\" in " +
@@ -416,6 +483,7 @@ std::vector<std::string> AuditScreen(const engine::Node& screen) {
   }
   FindCutByTheEdge(screen, faults);
   FindCoveredTexts(screen, faults);
+  FindButtonsOverButtons(screen, faults);
   FindOtherLanguages(screen, faults);
   return faults;
 }
