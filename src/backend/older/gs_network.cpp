@@ -101,6 +101,12 @@ FacebookAuthenticationData ReadLogin(const NetworkData& answer) {
 
 }  // namespace
 
+std::vector<std::string_view> GSNetwork::SpelledCalls() {
+  std::vector<std::string_view> calls;
+  for (const auto& [call, spelling] : OlderSpellings()) calls.push_back(call);
+  return calls;
+}
+
 void GSNetworkSettings::SetPreviewBuild(bool preview) { Backend().previewBuild = previewBuild = preview; }
 
 void GSNetwork::Awake() {

@@ -73,7 +73,6 @@ void BingoManager::InitializeSession(const RoomProperties& roomProperties, int p
   if (bingosCount != 0) CurSessionProperties.BingoCount = bingosCount;
   maxBingosPerCard = bingosPerCard;
   totalBingosMade = 0;
-  interrupted = false;
   autoDaubOn = autoDaub;
   hintHelperOn = ShopBoosterManager::Instance->boosterIsActive || (!autoDaub && !disableHintHelper);
 
@@ -87,7 +86,9 @@ void BingoManager::InitializeSession(const RoomProperties& roomProperties, int p
   }
 
   int players = CurSessionProperties.AIPlayersCount;
-  if (const auto ready = relay->ReadyPlayers()) {
+  const auto ready = relay->ReadyPlayers();
+  playedOnline = ready.has_value();
+  if (ready) {
     CurSessionProperties.AIPlayersCount = ready->simulated;
     players = ready->simulated + ready->people;
   }
@@ -151,7 +152,7 @@ float BingoManager::GetTimeBetweenCalls() const {
 
 void BingoManager::StartCalls(float firstDelay) {
   PowerUpsManager::Instance->SetPowerupCooldown(static_cast<int>(Pace()));
-  if (endCountdown.IsRunning() || interrupted) return;
+  if (endCountdown.IsRunning()) return;
   callTimer = InvokeRepeating(firstDelay, GetTimeBetweenCalls(), [this] { MakeACall(); });
 }
 
@@ -202,7 +203,7 @@ void BingoManager::AWrongDaubIsMade(int cardIndex, int slotIndex) {
 bool BingoManager::AllCardsDone() const { return playerBingos >= playerCardsCount * maxBingosPerCard; }
 
 bool BingoManager::RecordBingo(const BingoData& bingoData) {
-  if (activeCards.empty() || interrupted) return false;
+  if (activeCards.empty()) return false;
   if (bingoData.LocalPlayer) RecordOwnBingo(bingoData);
   relay->TellOthers(bingoData);
   if (bingoData.LocalPlayer && AllCardsDone()) {
@@ -276,12 +277,6 @@ void BingoManager::OpenSummary() {
   // The summary reads the round as it shows, so the round is cleared only afterwards.
   ui::MenuManager::Instance->OpenMenu("RoundSummary_MENU");
   ClearSessionData();
-}
-
-void BingoManager::Interrupt() {
-  interrupted = true;
-  callTimer.Stop();
-  endCountdown.Stop();
 }
 
 void BingoManager::QuitSession() {

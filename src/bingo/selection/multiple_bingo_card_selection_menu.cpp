@@ -48,7 +48,6 @@ void Menu::Start() {
   myMenu->OnHide.Subscribe(this, &Menu::OnMenuHide);
   myMenu->OnHideComplete.Subscribe(this, &Menu::OnMenuHideComplete);
   PlayerManager::Instance->OnPlayerLogin.Subscribe(this, &Menu::OnPlayerLogin);
-  Round::Any().SessionInitialized.Subscribe(this, [this](const SessionProperties&) { ChargeRound(); });
   LocalizationManager::Instance->OnLanguageChanged.Subscribe(this, [this] {
     if (myMenu->Visible()) UpdateCardsVisuals();
   });

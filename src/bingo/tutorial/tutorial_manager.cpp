@@ -71,6 +71,11 @@ void TutorialManager::SetNewPlayer(bool isNew) {
   isNewPlayer = canRecordTutorialAnalytics = LootManager::Instance->canSpawnPowerups = isNew;
 }
 
+bool TutorialManager::HoldsPopups() const {
+  const Progress progress = StoredProgress();
+  return isNewPlayer || progress == Progress::ToBeReplayed || (roundOffered && progress == Progress::Offered);
+}
+
 TutorialManager::Progress TutorialManager::StoredProgress() {
   return static_cast<Progress>(engine::Prefs::GetInt(PlayerPrefsKeys::TutorialStep));
 }

@@ -14,4 +14,12 @@ inline constexpr const char* kCocktailEvent = "DiradUzar";
 /// Called by "GetEventData" for a cocktail id, before the document is answered; what it changes is saved.
 void TopUpCocktailTools(Call& call, const std::string& id, Json& document, bool fresh);
 
+/// Whether a paw hunt is playing now, whose progress bought tools can reach.
+bool ClickerIsPlaying(const Call& call);
+
+/// Adds bought tools to the player's progress in the paw hunt that is playing, in the call's transaction,
+/// and names the order there. A later save of a copy made before the purchase gets them back, so that no
+/// whole-document save can lose them. False, and nothing changed, when no paw hunt is playing.
+bool GrantClickerTools(Call& call, const std::string& order, int tools);
+
 }  // namespace server
