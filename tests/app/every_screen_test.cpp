@@ -6,8 +6,8 @@
 #include "engine/menus/menu_manager.h"
 #include "engine/system/log.h"
 #include "engine/system/prefs.h"
-#include "support/game_test.h"
 #include "shell/localization/localization_manager.h"
+#include "support/game_test.h"
 #include "support/screen_audit.h"
 
 namespace {
@@ -77,9 +77,9 @@ TEST_P(EveryScreen, IsTranslatedAndFits) {
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
-/// The screens in the states that fill them most: the quests with one to claim and the mission with items won,
-/// after a round; the lobby at level 5 with its medals and the wheel's countdown; the quests again after a
-/// relaunch; the paw hunt with its rewards, some locked.
+/// The screens in the states that fill them most: the quests with one to claim and the mission with items
+/// won, after a round; the lobby at level 5 with its medals and the wheel's countdown; the quests again after
+/// a relaunch; the paw hunt with its rewards, some locked.
 TEST_P(EveryScreen, FitsWhenFilledByPlay) {
   Launch({.screenPixels = Vec2(GetParam().width, GetParam().height)});
   engine::Prefs::SetInt("SELECTED_LANGUAGE", GetParam().language);
@@ -126,7 +126,9 @@ expect #header/levelTXT "5")");
   Check(NodeWithId("Lobby_MENU"), "lobby-level-5");
   Play("tap #QuestsBTN\nuntil #questsPUP");
   Check(NodeWithId("questsPUP"), "quests-relaunched");
-  Play("tap #questsPUP/closeBTN\nwait 1\ntap #ClickerGameBTN\nuntil #clickerGame_MENU 20\nuntil #howToPlayPUP");
+  Play(
+      "tap #questsPUP/closeBTN\nwait 1\ntap #ClickerGameBTN\nuntil #clickerGame_MENU 20\nuntil "
+      "#howToPlayPUP");
   Check(NodeWithId("howToPlayPUP"), "paw-hunt-how-to-play");
   Play("tap #howToPlayPUP/closeBTN\nwait 1");
   Check(NodeWithId("clickerGame_MENU"), "paw-hunt");
@@ -219,8 +221,10 @@ TEST_F(ScreenAudit, FindsATextThatAnythingDrawnLaterCoversOrThatTheEdgeCuts) {
       {R"(<Text value="Rounds" size="200 40"/><Solid color="shadow 0.9" size="300 60"/>)",
        "covers the text \"Rounds\""},
       {R"(<Text value="Hidden" size="200 40"/><Solid color="shadow" size="300 60"/>)", nullptr},
-      {R"(<Text value="O" pos="0 0" size="40 40"/><Image picture="kit/disc" pos="36 36" size="60 60"/>)", nullptr},
-      {R"(<Text value="Edge" anchor="top-left" pos="-30 100" size="120 40"/>)", "cut by the window's edge \"Edge\""},
+      {R"(<Text value="O" pos="0 0" size="40 40"/><Image picture="kit/disc" pos="36 36" size="60 60"/>)",
+       nullptr},
+      {R"(<Text value="Edge" anchor="top-left" pos="-30 100" size="120 40"/>)",
+       "cut by the window's edge \"Edge\""},
       {R"(<Button style="green" text="OK" anchor="top" pos="0 8"><Image picture="kit/disc" anchor="top-left" pos="-30 -30" size="40 40"/></Button>)",
        "cut by the window's edge"},
   };

@@ -12,8 +12,8 @@
 
 #include "engine/graphics/painter.h"
 #include "engine/menus/menu.h"
-#include "engine/system/files.h"
 #include "engine/system/application.h"
+#include "engine/system/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -107,7 +107,8 @@ class AlphaMaps {
     Map map{bitmap.width, bitmap.height, std::vector<std::uint8_t>(size_t(bitmap.width) * bitmap.height)};
     for (int y = 0; y < bitmap.height; ++y)
       for (int x = 0; x < bitmap.width; ++x)
-        map.alpha[size_t(y) * bitmap.width + x] = bitmap.Row(y)[x * engine::Bitmap::kChannels + engine::Bitmap::kAlpha];
+        map.alpha[size_t(y) * bitmap.width + x] =
+            bitmap.Row(y)[x * engine::Bitmap::kChannels + engine::Bitmap::kAlpha];
     return maps.emplace(key, std::move(map)).first->second;
   }
 };
@@ -151,7 +152,8 @@ Rect SeenPart(const engine::Quad& quad) {
   for (int y = 0; y < map.height; ++y) {
     for (int x = 0; x < map.width; ++x) {
       if (float(map.alpha[size_t(y) * map.width + x]) / 255 * quad.color.a < kCovers) continue;
-      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+      bottom = std::max(bottom, y);
     }
   }
   if (right < 0) return {};
@@ -165,7 +167,8 @@ Rect SeenPart(const engine::Quad& quad) {
 bool IsADim(const ui::VisibleNode& item) {
   const Rect canvas{{}, engine::Application::CanvasSize()};
   const Rect bounds = item.Bounds();
-  return item.node->Get<ui::Solid>() && Opacity(item) < kOpaque && canvas.Intersection(bounds).size == canvas.size;
+  return item.node->Get<ui::Solid>() && Opacity(item) < kOpaque &&
+         canvas.Intersection(bounds).size == canvas.size;
 }
 
 /// The nearest menu or popup around a node, or null.
@@ -173,13 +176,16 @@ const engine::Node* ScreenAround(const engine::Node* node) {
   return !node || node->Get<ui::Menu>() || node->Get<ui::Popup>() ? node : ScreenAround(node->Parent());
 }
 
-bool InTheHeader(const engine::Node* node) { return node && (node->Id() == "header" || InTheHeader(node->Parent())); }
+bool InTheHeader(const engine::Node* node) {
+  return node && (node->Id() == "header" || InTheHeader(node->Parent()));
+}
 
-/// Whether a text lies behind a menu or popup that it is not part of, as the lobby behind a popup: that screen's
-/// dim darkens the letters, or one of its panels cuts them off, and what lies there is no longer meant to be read.
-/// The header stands beside every popup, so nothing of theirs may cover it; the booster timer under it is held to
-/// being in sight over a dim.
-bool BehindAnotherScreen(std::span<const ui::VisibleNode> later, const ui::VisibleNode& text, const Rect& ink) {
+/// Whether a text lies behind a menu or popup that it is not part of, as the lobby behind a popup: that
+/// screen's dim darkens the letters, or one of its panels cuts them off, and what lies there is no longer
+/// meant to be read. The header stands beside every popup, so nothing of theirs may cover it; the booster
+/// timer under it is held to being in sight over a dim.
+bool BehindAnotherScreen(std::span<const ui::VisibleNode> later, const ui::VisibleNode& text,
+                         const Rect& ink) {
   if (InTheHeader(text.node)) return false;
   return std::ranges::any_of(later, [&](const ui::VisibleNode& item) {
     // A sheet that takes the touches over the game, as the testers' one, lies over it as a popup does.
@@ -240,7 +246,8 @@ Cover CoverOf(const ui::VisibleNode& text, const Rect& ink, std::span<const ui::
     for (int column = 0; column < columns; ++column) {
       const Vec2 point = ink.position + (Vec2(column, row) + 0.5F) / Vec2(columns, rows) * ink.size;
       // Only the letters count, not the space between them.
-      if (std::ranges::none_of(letters, [&](const auto& quad) { return QuadOpacity(quad, point) >= kCovers; }))
+      if (std::ranges::none_of(letters,
+                               [&](const auto& quad) { return QuadOpacity(quad, point) >= kCovers; }))
         continue;
       ++samples;
       float seen = 1, seenPastPanels = 1;
@@ -262,9 +269,9 @@ Cover CoverOf(const ui::VisibleNode& text, const Rect& ink, std::span<const ui::
   return cover;
 }
 
-/// Texts covered by anything drawn after them: a picture, a panel, a button or another text. A text that opaque
-/// panels hide altogether is not seen at all, as the screen behind a menu; the header is read over every popup,
-/// so nothing may cover it.
+/// Texts covered by anything drawn after them: a picture, a panel, a button or another text. A text that
+/// opaque panels hide altogether is not seen at all, as the screen behind a menu; the header is read over
+/// every popup, so nothing may cover it.
 void FindCoveredTexts(const engine::Node& screen, std::vector<std::string>& faults) {
   const std::vector<ui::VisibleNode>& visible = ui::Canvas::Visible();
   for (auto text = visible.begin(); text != visible.end(); ++text) {
@@ -324,8 +331,8 @@ void FindCutByTheEdge(const engine::Node& screen, std::vector<std::string>& faul
   }
 }
 
-/// Buttons of one screen whose pictures touch or overlap, such as a medal over a room's button: each should stand
-/// clear of the other. The pages of a scrolling list may meet each other as they pass.
+/// Buttons of one screen whose pictures touch or overlap, such as a medal over a room's button: each should
+/// stand clear of the other. The pages of a scrolling list may meet each other as they pass.
 void FindButtonsOverButtons(const engine::Node& screen, std::vector<std::string>& faults) {
   struct Drawn {
     const engine::Node* node;
@@ -356,7 +363,8 @@ void FindButtonsOverButtons(const engine::Node& screen, std::vector<std::string>
     if (!drawn.seen.Empty()) buttons.push_back(std::move(drawn));
   }
   const auto opaque = [](const Drawn& drawn, Vec2 point) {
-    return std::ranges::any_of(drawn.quads, [&](const auto& quad) { return QuadOpacity(quad, point) >= kCovers; });
+    return std::ranges::any_of(drawn.quads,
+                               [&](const auto& quad) { return QuadOpacity(quad, point) >= kCovers; });
   };
   // Outlines that meet over this many canvas units touch.
   constexpr int kTouching = 4;
@@ -402,8 +410,8 @@ std::vector<std::string> Words(std::string_view text) {
   return words;
 }
 
-/// Capitalised words in the attributes of the scene files, such as the kinds of a quest or a reward, which code
-/// may put into a text as they stand.
+/// Capitalised words in the attributes of the scene files, such as the kinds of a quest or a reward, which
+/// code may put into a text as they stand.
 void AddSceneWords(std::set<std::string>& words) {
   const std::filesystem::path scenes = engine::Files::Asset("scenes");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(scenes)) {
@@ -429,7 +437,8 @@ std::set<std::string> EnglishOnlyWords() {
   for (const auto& entry : localization.TextTranslationsWrap().textTranslations) {
     for (std::string& word : Words(entry.Key)) english.insert(std::move(word));
     if (size_t(language - 1) < entry.Translations.size())
-      for (std::string& word : Words(entry.Translations[size_t(language - 1)])) chosen.insert(std::move(word));
+      for (std::string& word : Words(entry.Translations[size_t(language - 1)]))
+        chosen.insert(std::move(word));
   }
   AddSceneWords(english);
   // Each language is named in its own tongue.

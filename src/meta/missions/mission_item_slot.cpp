@@ -48,7 +48,8 @@ void MissionItemSlot::Initialize(MissionItem& mission, int id) {
 }
 
 void MissionItemSlot::ShowName() {
-  if (myMission) missionItemNameTXT->SetText(Translate(myMission->Finished ? "COMPLETE" : myMission->MissionItemName));
+  if (myMission)
+    missionItemNameTXT->SetText(Translate(myMission->Finished ? "COMPLETE" : myMission->MissionItemName));
 }
 
 void MissionItemSlot::ItemCompleted() {

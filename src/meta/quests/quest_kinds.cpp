@@ -10,12 +10,12 @@
 #include "bingo/round/bingo_manager.h"
 #include "engine/loading/registration.h"
 #include "engine/system/enum_name.h"
-#include "shell/localization/localization_manager.h"
 #include "engine/system/prefs.h"
 #include "meta/missions/missions_manager.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
 #include "shell/foundations/debugger.h"
+#include "shell/localization/localization_manager.h"
 #include "store/purchases/iap_manager.h"
 
 namespace {
@@ -107,7 +107,8 @@ void DaubColumnQuest::SubscribeToHandler() {
 }
 
 std::string DaubOddEvenQuest::Title() const {
-  return Format("Daub {0} {1} Numbers.", Amount(RequiredAmount), Translate(EnumName<NumberType::Even>(*numberType)));
+  return Format("Daub {0} {1} Numbers.", Amount(RequiredAmount),
+                Translate(EnumName<NumberType::Even>(*numberType)));
 }
 std::string DaubOddEvenQuest::Description() const {
   return Format("Daub {0} {1} numbers in any room.", Amount(RequiredAmount),
