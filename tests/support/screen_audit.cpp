@@ -10,6 +10,7 @@
 #include <set>
 #include <span>
 
+#include "bingo/tutorial/tutorial_hand.h"
 #include "engine/graphics/painter.h"
 #include "engine/menus/menu.h"
 #include "engine/system/application.h"
@@ -55,6 +56,10 @@ constexpr float kDimmed = 0.5F;
 float Opacity(const ui::VisibleNode& item) {
   const auto* graphic = item.node->Get<ui::Graphic>();
   return item.alpha * (graphic ? graphic->GetColor().a : 1);
+}
+
+bool InsideATutorialHand(const engine::Node* node) {
+  return node && (node->Get<TutorialHand>() || InsideATutorialHand(node->Parent()));
 }
 
 bool InsideAButton(const engine::Node* node) {
@@ -217,8 +222,9 @@ Cover CoverOf(const ui::VisibleNode& text, const Rect& ink, std::span<const ui::
   for (const ui::VisibleNode& item : later) {
     // What a text holds, such as the icon of an amount, is laid out with its letters.
     if (textNode.IsInside(*item.node) || Opacity(item) < kFaint) continue;
-    // A reward flying to its counter passes over anything for a moment.
-    if (item.node->Get<PointToPointMotion>()) continue;
+    // A reward flying to its counter passes over anything for a moment, and the tutorial's hand points at
+    // what it lies over.
+    if (item.node->Get<PointToPointMotion>() || InsideATutorialHand(item.node)) continue;
     // A popup's dim darkens the whole screen evenly and cuts nothing; whether the text may be dimmed is
     // decided apart.
     if (IsADim(item)) continue;
