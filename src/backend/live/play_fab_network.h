@@ -131,6 +131,8 @@ class PlayFabNetwork final : public Network {
   void RestoreFacebookLogin();
   void RestoreAppleLogin(const PlayerPrefsData& record);
   void Unlink(const std::string& provider, UnlinkCallback callback);
+  /// A failed unlink answers false and leaves only this line in the log.
+  static void PlayfabUnlinkErrorCallBack(const protocol::Answer& error);
 
   void SaveSelection(const std::string& functionName, CosmeticKind kind, std::optional<int> index,
                      ResponseCallback callback);

@@ -18,6 +18,8 @@
 #include "player/player_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/audio/sfx_storage.h"
+#include "shell/foundations/compact_couroutines.h"
+#include "shell/foundations/yielders.h"
 #include "store/booster/shop_booster_manager.h"
 
 namespace {
@@ -241,7 +243,7 @@ void BingoManager::StartSessionEndCountdown() {
 engine::Sequence BingoManager::CountDownToEnd() {
   for (int seconds = kEndCountdownSeconds; seconds > 0; --seconds) {
     table->ShowEndCountdown(seconds);
-    co_await Wait(1);
+    co_await Yielders::GetWaitForSeconds(1);
   }
   table->ShowEndCountdown(0);
   FinishSession();
@@ -256,7 +258,7 @@ void BingoManager::FinishSession() {
   endCountdown.Stop();
   ShowRoundOver();
   Announce(&RoundEvents::SessionCompleted, playerDaubs, playerBingos, playerCardsCount);
-  Invoke(kSummaryDelay, [this] { OpenSummary(); });
+  Run(CompactCouroutines::ExecuteAfter(kSummaryDelay, [this] { OpenSummary(); }));
   Log::Info("FinishSession!!");
   CheckWinRate(playerBingos > 0);
   PowerUpsManager::Instance->powerupUsedInRound = 0;

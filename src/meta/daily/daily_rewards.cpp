@@ -21,6 +21,7 @@
 #include "shell/dialogs/header_manager.h"
 #include "shell/dialogs/stackable_popups_manager.h"
 #include "shell/foundations/debugger.h"
+#include "shell/foundations/yielders.h"
 
 using engine::Prefs;
 using engine::Time;
@@ -115,7 +116,7 @@ bool DailyRewards::Apply(const INetworkResponse& response) {
 engine::Sequence DailyRewards::CountDownToReset() {
   do {
     OnResetCountdown.Raise(HoursMinutesSeconds(TimeUntilNextReward()));
-    co_await Wait(1);
+    co_await Yielders::GetWaitForSeconds(1);
   } while (TimeUntilNextReward() > 0);
   FetchDailyRewardsData();
 }
