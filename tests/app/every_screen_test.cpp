@@ -225,6 +225,8 @@ TEST_F(ScreenAudit, FindsATextThatAnythingDrawnLaterCoversOrThatTheEdgeCuts) {
        nullptr},
       {R"(<Text value="Edge" anchor="top-left" pos="-30 100" size="120 40"/>)",
        "cut by the window's edge \"Edge\""},
+      {R"(<Button style="green" pos="0 0"/><Button style="green" pos="0 60"/>)", "touches the button"},
+      {R"(<Button style="green" pos="0 0"/><Button style="green" pos="0 120"/>)", nullptr},
       {R"(<Button style="green" text="OK" anchor="top" pos="0 8"><Image picture="kit/disc" anchor="top-left" pos="-30 -30" size="40 40"/></Button>)",
        "cut by the window's edge"},
   };
