@@ -147,7 +147,7 @@ TEST(Floods, ATicketAndAnAddressDownloadAFewContentsAtOnce) {
   const protocol::Answer refused = askAndRead(ticket);
   EXPECT_EQ(refused.error, Error::TooManyAttempts);
   EXPECT_NE(refused.message.find("Try again"), std::string::npos) << refused.message;
-  // Another player at the same address is served, and so is the same one once with the newest digest.
+  // Another player at the same address is served.
   EXPECT_TRUE(askAndRead(TicketOf(process.Url(), "neighbour")).Ok());
   for (int i = kPerTicket; i < kPerAddress; ++i) {
     ask(stalled.emplace_back(process.Url(), kSlowReader),
