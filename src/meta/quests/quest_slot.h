@@ -27,6 +27,8 @@ class QuestSlot final : public engine::Component {
   Ref<ui::Image> GetRewardIconImage() const;
 
  private:
+  /// Writes the quest's texts in the player's language.
+  void ShowTexts();
   void ShowProgress(int currentAmount);
 
   Field<ui::Element> myUIEG{this, "myUIEG"};
@@ -49,4 +51,5 @@ class QuestSlot final : public engine::Component {
   Ref<Quest> myQuest;
   int requiredAmount = 0;
   bool initialized = false;
+  bool listening = false;
 };
