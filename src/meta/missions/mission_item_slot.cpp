@@ -57,8 +57,8 @@ void MissionItemSlot::Initialize(MissionItem& mission, int id) {
 }
 
 void MissionItemSlot::ShowName() {
-  if (myMission)
-    missionItemNameTXT->SetText(Translate(myMission->Finished ? "COMPLETE" : myMission->MissionItemName));
+  if (const MissionItem* item = Item())
+    missionItemNameTXT->SetText(Translate(item->Finished ? "COMPLETE" : item->MissionItemName));
 }
 
 void MissionItemSlot::ItemCompleted() {

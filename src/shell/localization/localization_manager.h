@@ -45,6 +45,7 @@ class LocalizationManager final : public engine::Component {
   void UpdateGameLanguage();
   const Language& GetSelectedLanguage() const { return languages.at(selectedLanguage); }
   int SelectedLanguageIndex() const { return selectedLanguage; }
+  const std::vector<Language>& Languages() const { return languages; }
   /// -1 when there is none.
   int GetLanguageIndexByName(std::string_view langName) const;
 
