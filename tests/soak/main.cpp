@@ -3,7 +3,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/play/card_player.h"
 #include "app/play/screen_reader.h"
+#include "engine/system/prefs.h"
 #include "soak/random_player.h"
 #include "support/server_account.h"
 
@@ -42,17 +44,61 @@ class Trouble {
   int outage = 0;
 };
 
+/// The outbox's index in the preferences: the calls made and not yet answered.
+constexpr auto kOutboxKey = "backend.outbox";
+/// A header may still count up a reward that has flown into it.
+constexpr double kSecondsToCountUp = 3;
+
+/// At each arrival in a clear lobby with no call of the account waiting to reach the server, nothing holds a
+/// reward back, so the header must show the server's account. The check's own call is spared the faults.
+class LobbyAudit {
+ public:
+  void Visit(app::Driver& driver, PlayRecord& record) {
+    const bool clear = !app::CardPlayer::RoundIsRunning() && RandomPlayer::InClearLobby();
+    const bool arrived = clear && !wasClear;
+    wasClear = clear;
+    if (!arrived || !engine::Prefs::GetString(kOutboxKey).empty()) return;
+    const platform::FaultSource chooser = std::exchange(driver.faults.chooser, nullptr);
+    record.Note("the header is held to the server");
+    for (double waited = 0;; waited += 0.5) {
+      try {
+        ServerAccount::Fetch(driver).ExpectInHeader();
+        break;
+      } catch (const PlayFailure&) {
+        if (waited >= kSecondsToCountUp) throw;
+      }
+      driver.Wait(0.5);
+      // Something came up while the header counted: this lobby is over.
+      if (!RandomPlayer::InClearLobby() || !engine::Prefs::GetString(kOutboxKey).empty()) {
+        driver.faults.chooser = chooser;
+        return;
+      }
+    }
+    driver.faults.chooser = chooser;
+    ++audits;
+  }
+
+  int audits = 0;
+
+ private:
+  bool wasClear = false;
+};
+
 /// Plays in spells. After each the faults stop, and the player must get back to a clear lobby.
 void Soak(app::Driver& driver, PlayRecord& record, std::uint64_t seed, const Plan& plan) {
   RandomPlayer player(driver, record, seed);
   const auto trouble = std::make_shared<Trouble>(~seed);
+  LobbyAudit audit;
   while (record.secondsPlayed < plan.hours * 3600) {
     if (plan.faults)
       driver.faults.chooser = [trouble](const std::string& /*call*/) { return trouble->Next(); };
     const double end = record.secondsPlayed + kSecondsBetweenChecks;
     while (record.secondsPlayed <
            std::min(end + (player.IsAbsorbed() ? kSecondsBetweenChecks : 0), plan.hours * 3600))
+    {
       player.Act();
+      audit.Visit(driver, record);
+    }
     driver.faults.chooser = nullptr;
     record.Note("a spell ends");
     for (int visit = 0; visit < 2; ++visit) {  // Waiting may bring up one more popup.
@@ -61,6 +107,8 @@ void Soak(app::Driver& driver, PlayRecord& record, std::uint64_t seed, const Pla
     }
     if (!plan.faults) ServerAccount::Fetch(driver).ExpectInHeader();
   }
+  record.Note(fmt::format("{} lobbies agreed with the server", audit.audits));
+  fmt::print("{} lobbies agreed with the server\n", audit.audits);
   for (const std::string& screen : plan.mustSee) {
     if (!record.Saw(screen)) throw PlayFailure("the player never saw " + screen);
   }
