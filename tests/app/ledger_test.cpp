@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
-#include <regex>
+#include <thread>
 
 #include "engine/system/files.h"
 #include "server_support/child_process.h"
@@ -31,6 +31,9 @@ constexpr int kWelcomeCoins = 300, kWelcomeFlowers = 9;
 constexpr int kCoinPack = 5000, kPowerupPack = 25;
 constexpr auto kWelcomeTitle = "A seed for your garden";
 constexpr int kLongestKillDelayMicroseconds = 5000;
+/// Each round takes a player a level up, and three to level 4, where the album and the special room open.
+constexpr int kDaubXP = 3000;
+constexpr int kCommonPackCoins = 800;
 
 /// Every amount is fixed: no chance on the wheel, no flower refill, no level prizes, and the first room calls
 /// every number of one card with bingos to spare.
@@ -72,7 +75,7 @@ json ServerSettings() {
              {"minNumberOfBingos", 60},
              {"maxNumberOfBingos", 60},
              {"cardCost", kCardCost},
-             {"daubXP", 40}}}}};
+             {"daubXP", kDaubXP}}}}};
 }
 
 /// What a player holds, as the header, the server or the ledger sees it.
@@ -106,6 +109,8 @@ struct Step {
   std::function<Holdings(const Holdings& before, const std::string& printed)> pays;
   /// A round moves the experience by what the daubs earned; the others leave it alone.
   bool earnsExperience = false;
+  /// What the server's matchmaking must bring to the screen, in its own time, and the lines that play on.
+  std::pair<std::string, std::string> matched;
 };
 
 std::string Include(const std::string& step) {
@@ -128,9 +133,13 @@ Holdings Plus(Holdings held, int coins, int flowers, int powerups) {
 
 /// An ordinary round of the first room with one card, read at its summary.
 Step Round(const std::string& name) {
-  return {name, Include("start-round") + "daub\nuntil #RoundSummary_MENU 400",
+  // A new level turns the carousel to its newest rooms.
+  return {name,
+          "if #amber_orchard tap #previousRoomBTN\nwait 1\nif #amber_orchard tap #previousRoomBTN\nwait 1\n" +
+              Include("start-round") + "daub\nuntil #RoundSummary_MENU 400",
           "wait 40\nif #collectBTN tap #collectBTN\nwait 2\n" + Include("close-quests") +
               "if #leaderboardPUP back\nwait 1\nif #RateUs_PUP back\nwait 1\nif #CardSelection_MENU back\n" +
+              "wait 2\n" + Include("close-quests") + "if #leaveRoomBTN tap #leaveRoomBTN\nwait 1\n" +
               ToClearLobby(),
           [](const Holdings& before, const std::string& printed) {
             const size_t summary = printed.rfind("menu #RoundSummary_MENU");
@@ -141,6 +150,31 @@ Step Round(const std::string& name) {
                         Shown(shown, "totalPowerupsTXT").value());
           },
           true};
+}
+
+/// A round of the special room, at the price that its selection shows, read at its summary.
+Step SpecialRound() {
+  return {"special round",
+          "tap #specialRoomBTN\nuntil #specialRoomInfoPUP 20\ntap #specialRoomInfoPlayButton\n"
+          "until #MultipleBingoCardSelection_MENU\nwait 1\nsay -price-\nscreen\ntap #multiPlayBTN",
+          "wait 40\nif #collectBTN tap #collectBTN\nwait 2\n" + Include("close-quests") +
+              "if #leaderboardPUP back\nwait 1\nif #RateUs_PUP back\nwait 1\nif "
+              "#MultipleBingoCardSelection_MENU back\n"
+              "wait 1\nif #specialRoomInfoPUP back\n" +
+              ToClearLobby(),
+          [](const Holdings& before, const std::string& printed) {
+            const size_t selection = printed.find("-price-"),
+                         summary = printed.rfind("menu #RoundSummary_MENU");
+            if (selection == std::string::npos || summary == std::string::npos)
+              throw std::runtime_error("no price or summary in:\n" + printed);
+            const std::string shown = printed.substr(summary);
+            return Plus(before,
+                        -Shown(printed.substr(selection), "multiPriceTXT").value() +
+                            Shown(shown, "totalCoinsTXT").value(),
+                        Shown(shown, "totalFlowersTXT").value(), Shown(shown, "totalPowerupsTXT").value());
+          },
+          true,
+          {"menu #Gameplay_MENU", "daub\nuntil #RoundSummary_MENU 400"}};
 }
 
 std::vector<Step> Steps() {
@@ -159,6 +193,11 @@ std::vector<Step> Steps() {
       Round("round"),
       {"coin pack", Include("buy-coins-and-powerups"), ToClearLobby(), fixed(kCoinPack, 0, kPowerupPack)},
       Round("second round"),
+      Round("third round"),
+      {"pack opening",
+       "tap #CollectiblesBTN\nuntil #Collectibles_MENU 20\nwait 1\n" + Include("buy-common-pack"),
+       "back\nwait 1\n" + ToClearLobby(), fixed(-kCommonPackCoins, 0, 0)},
+      SpecialRound(),
   };
 }
 
@@ -226,6 +265,17 @@ class Ledger : public testing::TestWithParam<int> {
     return held;
   }
 
+  /// Lets the game run in short steps until the server has brought `text` to the screen.
+  void Await(const std::string& text) {
+    constexpr int kMostSteps = 150;
+    for (int step = 0; step < kMostSteps; ++step) {
+      if (Play("screen").find(text) != std::string::npos) return;
+      Play("wait 0.2");
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    throw std::runtime_error("the game does not come to " + text + ":\n" + Play("screen"));
+  }
+
   /// The summary's last sight before it closes, once its figures have stopped counting up.
   std::string SettledSummary() {
     constexpr int kMostReadings = 400;
@@ -272,7 +322,11 @@ TEST_P(Ledger, EveryFeaturePaysWhatItsSettingsSayOnceAlsoWhenKilled) {
     if (const size_t mark = play.find("{coins}"); mark != std::string::npos)
       play.replace(mark, 7, std::to_string(step.pays(before, "").coins));
     std::string printed = Play(play);
-    if (step.earnsExperience) printed = SettledSummary();
+    if (const auto& [awaited, then] = step.matched; !awaited.empty()) {
+      Await(awaited);
+      printed += Play(then);
+    }
+    if (step.earnsExperience) printed += SettledSummary();
     if (at == killed) {
       // The game plays on while the signal is on its way.
       game->Write("say -grant-shown-\n" + step.close + "\nwait 30\n");

@@ -94,8 +94,7 @@ void Soak(app::Driver& driver, PlayRecord& record, std::uint64_t seed, const Pla
       driver.faults.chooser = [trouble](const std::string& /*call*/) { return trouble->Next(); };
     const double end = record.secondsPlayed + kSecondsBetweenChecks;
     while (record.secondsPlayed <
-           std::min(end + (player.IsAbsorbed() ? kSecondsBetweenChecks : 0), plan.hours * 3600))
-    {
+           std::min(end + (player.IsAbsorbed() ? kSecondsBetweenChecks : 0), plan.hours * 3600)) {
       player.Act();
       audit.Visit(driver, record);
     }
