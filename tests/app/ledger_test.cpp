@@ -30,6 +30,8 @@ constexpr int kCalendarCoins = 30, kCalendarFlowers = 3, kWheelFlowers = 7;
 constexpr int kWelcomeCoins = 300, kWelcomeFlowers = 9;
 constexpr int kCoinPack = 5000, kPowerupPack = 25;
 constexpr auto kWelcomeTitle = "A seed for your garden";
+constexpr auto kGiftTitle = "A gift from the gardeners";
+constexpr int kGiftCoins = 250, kGiftFlowers = 6;
 constexpr int kLongestKillDelayMicroseconds = 5000;
 /// Each round takes a player a level up, and three to level 4, where the album and the special room open.
 constexpr int kDaubXP = 3000;
@@ -111,6 +113,8 @@ struct Step {
   bool earnsExperience = false;
   /// What the server's matchmaking must bring to the screen, in its own time, and the lines that play on.
   std::pair<std::string, std::string> matched;
+  /// The operator's command that the server's folder takes before the step, as "message --all ...".
+  std::vector<std::string> beforehand;
 };
 
 std::string Include(const std::string& step) {
@@ -192,6 +196,17 @@ std::vector<Step> Steps() {
        "tap \"Back\"\ntap \"Close\"\nwait 1\n" + ToClearLobby(), fixed(kWelcomeCoins, kWelcomeFlowers, 2)},
       Round("round"),
       {"coin pack", Include("buy-coins-and-powerups"), ToClearLobby(), fixed(kCoinPack, 0, kPowerupPack)},
+      {"inbox gift",
+       fmt::format("wait 125\ntap #InboxBTN\nuntil \"{0}\" 20\ntap \"{0}\"\nuntil #inboxMessagePUP\ntap "
+                   "#collectBTN\nwait 2",
+                   kGiftTitle),
+       "tap \"Back\"\ntap \"Close\"\nwait 1\n" + ToClearLobby(),
+       fixed(kGiftCoins, kGiftFlowers, 3),
+       false,
+       {},
+       {"message", "--all", "--title", kGiftTitle, "--text", "Thank you for playing!", "--coins",
+        std::to_string(kGiftCoins), "--flowers", std::to_string(kGiftFlowers), "--item", "DoubleDaub",
+        "--item", "DoubleDaub", "--item", "SingleDaub"}},
       Round("second round"),
       Round("third round"),
       {"pack opening",
@@ -321,6 +336,11 @@ TEST_P(Ledger, EveryFeaturePaysWhatItsSettingsSayOnceAlsoWhenKilled) {
     std::string play = step.play;
     if (const size_t mark = play.find("{coins}"); mark != std::string::npos)
       play.replace(mark, 7, std::to_string(step.pays(before, "").coins));
+    if (!step.beforehand.empty()) {
+      std::vector<std::string> command = {"plumvale-server", "--data-dir", folder.Path() + "/server"};
+      command.insert(command.end(), step.beforehand.begin(), step.beforehand.end());
+      ASSERT_EQ(server_support::ChildProcess(command).Finish(), 0) << step.name;
+    }
     std::string printed = Play(play);
     if (const auto& [awaited, then] = step.matched; !awaited.empty()) {
       Await(awaited);
