@@ -36,12 +36,19 @@ constexpr int kLongestKillDelayMicroseconds = 5000;
 /// Each round takes a player a level up, and three to level 4, where the album and the special room open.
 constexpr int kDaubXP = 3000;
 constexpr int kCommonPackCoins = 800;
+/// The first round of the paw hunt's content: its tiles 0 to 2 and its chest.
+constexpr int kPawHuntTools = 6, kPawHuntCoins = 380, kPawHuntFlowers = 10, kPawHuntPowerups = 1;
 
 /// Every amount is fixed: no chance on the wheel, no flower refill, no level prizes, and the first room calls
 /// every number of one card with bingos to spare.
 json ServerSettings() {
   const json none = 0;
-  return {{"newAccount",
+  // The settings' lists are replaced whole, so the event's comes from the defaults.
+  json events = json::parse(
+      engine::Files::Read(server_support::DefaultsDir() + "/settings.json").value())["eventSchedule"];
+  events.at(0)["startingTools"] = kPawHuntTools;
+  return {{"eventSchedule", events},
+          {"newAccount",
            {{"coins", kStartingCoins},
             {"flowers", kStartingFlowers},
             {"powerups",
@@ -72,6 +79,7 @@ json ServerSettings() {
             {"items", {"DoubleDaub", "InstantBingo"}},
             {"days", 30}}},
           {"levelRewards", nullptr},
+
           {"rooms",
            {{{"correctCallsPercentageBasedOnCards", {{{"min", 0.75}, {"max", 0.75}}}},
              {"minNumberOfBingos", 60},
@@ -181,6 +189,41 @@ Step SpecialRound() {
           {"menu #Gameplay_MENU", "daub\nuntil #RoundSummary_MENU 400"}};
 }
 
+/// The paw hunt's first round, from the lobby: four tiles, the last of which ends it, and its chest.
+constexpr auto kPawHuntRound = R"(until #ClickerGameBTN 60
+tap #ClickerGameBTN
+until #clickerGame_MENU 20
+wait 1
+if #howToPlayPUP tap "OK"
+wait 1
+tap #pawTile0
+wait 1
+tap #pawTile1
+wait 1
+tap #pawTile2
+wait 1
+tap #pawTile3
+until #roundCompletePUP 5
+tap "Collect"
+until #rewardsPUP
+back
+wait 1
+expect #titleText "LEVEL 2")";
+
+/// What the first quest that can be claimed pays, as its slot shows it.
+Holdings QuestReward(const Holdings& before, const std::string& printed) {
+  const size_t quests = printed.find("-quests-");
+  const size_t claim = printed.find("button #claimButton", quests == std::string::npos ? 0 : quests);
+  const size_t kind = printed.rfind("text #rewardNameTXT", claim);
+  if (quests == std::string::npos || claim == std::string::npos || kind == std::string::npos || kind < quests)
+    throw std::runtime_error("no quest to claim in:\n" + printed);
+  const int amount = Shown(printed.substr(claim), "claimRewardAmountTXT").value();
+  const std::string name = printed.substr(kind, printed.find('\n', kind) - kind);
+  if (name.find("\"Coins\"") != std::string::npos) return Plus(before, amount, 0, 0);
+  if (name.find("\"Flowers\"") != std::string::npos) return Plus(before, 0, amount, 0);
+  return Plus(before, 0, 0, amount);
+}
+
 std::vector<Step> Steps() {
   const auto fixed = [](int coins, int flowers, int powerups) {
     return [=](const Holdings& before, const std::string&) { return Plus(before, coins, flowers, powerups); };
@@ -213,6 +256,13 @@ std::vector<Step> Steps() {
        "tap #CollectiblesBTN\nuntil #Collectibles_MENU 20\nwait 1\n" + Include("buy-common-pack"),
        "back\nwait 1\n" + ToClearLobby(), fixed(-kCommonPackCoins, 0, 0)},
       SpecialRound(),
+      {"quest claim",
+       "tap #QuestsBTN\nuntil #questsPUP\nwait 1\nsay -quests-\nscreen\ntap #claimButton\nwait 3",
+       "back\nwait 1\n" + ToClearLobby(), QuestReward},
+      // The events' buttons come with the launch after the level that opens them.
+      {"paw hunt", "relaunch\n" + ToClearLobby() + kPawHuntRound,
+       "tap #closeButton\nuntil #Lobby_MENU 10\n" + ToClearLobby(),
+       fixed(kPawHuntCoins, kPawHuntFlowers, kPawHuntPowerups)},
   };
 }
 
