@@ -123,6 +123,8 @@ struct Step {
   std::pair<std::string, std::string> matched;
   /// The operator's command that the server's folder takes before the step, as "message --all ...".
   std::vector<std::string> beforehand;
+  /// The quests' slot shows the claim's figure but not its currency.
+  bool claimsAQuest = false;
 };
 
 std::string Include(const std::string& step) {
@@ -148,7 +150,10 @@ Step Round(const std::string& name) {
   // A new level turns the carousel to its newest rooms.
   return {name,
           "if #amber_orchard tap #previousRoomBTN\nwait 1\nif #amber_orchard tap #previousRoomBTN\nwait 1\n" +
-              Include("start-round") + "daub\nuntil #RoundSummary_MENU 400",
+              // The quests' popup may greet the card selection.
+              Include("open-selection") + Include("close-quests") +
+              "tap #fewerCardsBTN\nexpect #cardsCountTXT \"1 Cards\"\ntap #playBTN\nuntil #Gameplay_MENU 40\n"
+              "daub\nuntil #RoundSummary_MENU 400",
           "wait 40\nif #collectBTN tap #collectBTN\nwait 2\n" + Include("close-quests") +
               "if #leaderboardPUP back\nwait 1\nif #RateUs_PUP back\nwait 1\nif #CardSelection_MENU back\n" +
               "wait 2\n" + Include("close-quests") + "if #leaveRoomBTN tap #leaveRoomBTN\nwait 1\n" +
@@ -210,18 +215,21 @@ back
 wait 1
 expect #titleText "LEVEL 2")";
 
-/// What the first quest that can be claimed pays, as its slot shows it.
-Holdings QuestReward(const Holdings& before, const std::string& printed) {
+/// What the first quest that can be claimed pays, as its slot shows it. A slot that is ready names no
+/// currency, so the figure is put where the server's account moved by it; a doubled or a lost claim matches
+/// none.
+int QuestReward(const std::string& printed) {
   const size_t quests = printed.find("-quests-");
   const size_t claim = printed.find("button #claimButton", quests == std::string::npos ? 0 : quests);
-  const size_t kind = printed.rfind("text #rewardNameTXT", claim);
-  if (quests == std::string::npos || claim == std::string::npos || kind == std::string::npos || kind < quests)
+  if (quests == std::string::npos || claim == std::string::npos)
     throw std::runtime_error("no quest to claim in:\n" + printed);
-  const int amount = Shown(printed.substr(claim), "claimRewardAmountTXT").value();
-  const std::string name = printed.substr(kind, printed.find('\n', kind) - kind);
-  if (name.find("\"Coins\"") != std::string::npos) return Plus(before, amount, 0, 0);
-  if (name.find("\"Flowers\"") != std::string::npos) return Plus(before, 0, amount, 0);
-  return Plus(before, 0, 0, amount);
+  return Shown(printed.substr(claim), "claimRewardAmountTXT").value();
+}
+
+Holdings WhereItMoved(const Holdings& before, const Holdings& after, int amount) {
+  if (after.flowers - before.flowers == amount) return Plus(before, 0, amount, 0);
+  if (after.powerups - before.powerups == amount) return Plus(before, 0, 0, amount);
+  return Plus(before, amount, 0, 0);
 }
 
 std::vector<Step> Steps() {
@@ -258,7 +266,12 @@ std::vector<Step> Steps() {
       SpecialRound(),
       {"quest claim",
        "tap #QuestsBTN\nuntil #questsPUP\nwait 1\nsay -quests-\nscreen\ntap #claimButton\nwait 3",
-       "back\nwait 1\n" + ToClearLobby(), QuestReward},
+       "back\nwait 1\n" + ToClearLobby(),
+       [](const Holdings& before, const std::string&) { return before; },
+       false,
+       {},
+       {},
+       true},
       // The events' buttons come with the launch after the level that opens them.
       {"paw hunt", "relaunch\n" + ToClearLobby() + kPawHuntRound,
        "tap #closeButton\nuntil #Lobby_MENU 10\n" + ToClearLobby(),
@@ -411,6 +424,10 @@ TEST_P(Ledger, EveryFeaturePaysWhatItsSettingsSayOnceAlsoWhenKilled) {
       Play(step.close);
     }
     expected = step.pays(before, printed);
+    if (step.claimsAQuest) {
+      Play("wait 2");
+      expected = WhereItMoved(before, Stored(), QuestReward(printed));
+    }
     if (step.earnsExperience) {
       // What the daubs earned is the server's word, once its balances have come to the ledger's; the ledger
       // holds the header to it, and it to more than before.
