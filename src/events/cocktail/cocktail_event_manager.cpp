@@ -16,8 +16,8 @@
 #include "events/cocktail/cocktail_screens.h"
 #include "events/events_manager.h"
 #include "events/progress/send_event_data.h"
+#include "meta/rewards/reward_grants.h"
 #include "player/player_prefs_keys.h"
-#include "player/wallet/currency_manager.h"
 #include "shell/foundations/debugger.h"
 
 using engine::Ease;
@@ -47,8 +47,10 @@ Quorin::Event::EventsManager& Events() { return *Quorin::Event::EventsManager::I
 const std::vector<CocktailRoundDB>& Rounds() { return DownloadEventData::CocktailRoundRewards(); }
 
 void Pay(const CocktailPay& pay) {
-  if (pay.coins > 0) CurrencyManager::Instance->AddCoins(pay.coins, kCocktailSource);
-  if (pay.flowers > 0) CurrencyManager::Instance->AddFlowers(pay.flowers, kCocktailSource);
+  std::vector<Reward> rewards;
+  if (pay.coins > 0) rewards.push_back({"Coins", pay.coins});
+  if (pay.flowers > 0) rewards.push_back({"Flowers", pay.flowers});
+  PayRewards(rewards, {.source = kCocktailSource});
 }
 
 }  // namespace
@@ -91,12 +93,12 @@ bool CocktailEventManager::AnyCocktailOpen() const {
 
 engine::Sequence CocktailEventManager::InitEvent() {
   Quorin::Event::EventsManager& events = Events();
-  const int index = events.calledEventIndex;
-  if (index < 0 || index >= static_cast<int>(events.activeEventList.size())) {
+  const int index = events.CalledEventIndex();
+  if (index < 0 || index >= static_cast<int>(events.ActiveEvents().size())) {
     Quorin::Debugger::Error("The cocktail scene opened for no event.");
     co_return Leave(false);
   }
-  const Quorin::Event::Events& event = events.activeEventList[static_cast<size_t>(index)];
+  const Quorin::Event::Events& event = events.ActiveEvents()[static_cast<size_t>(index)];
   eventID = event.id;
   Quorin::Debugger::Log(fmt::format("Cocktail event {} ({})", event.id, event.name), "");
 
@@ -322,7 +324,7 @@ void CocktailEventManager::SaveProgress() {
 }
 
 void CocktailEventManager::Send() {
-  const std::string& target = Events().cocktailEventID.empty() ? eventID : Events().cocktailEventID;
+  const std::string& target = Events().CocktailEventID().empty() ? eventID : Events().CocktailEventID();
   if (cocktailUserData && SendEventData::Instance)
     SendEventData::Instance->SendDataToServer(*cocktailUserData, target);
 }

@@ -5,7 +5,6 @@
 #include "backend/network_manager.h"
 #include "backend/online_game_settings.h"
 #include "backend/results.h"
-#include "bingo/powerups/powerup_storage.h"
 #include "bingo/round/bingo_manager.h"
 #include "bingo/selection/card_selection_menu.h"
 #include "bingo/tutorial/tutorial_manager.h"
@@ -23,9 +22,9 @@
 #include "meta/missions/mission_mile_stone.h"
 #include "meta/quests/quest_rules.h"
 #include "meta/quests/quests_manager.h"
+#include "meta/rewards/reward_grants.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
-#include "player/wallet/currency_manager.h"
 #include "shell/analytics/game_analytics_manager.h"
 #include "shell/audio/sfx_storage.h"
 #include "shell/dialogs/stackable_popups_manager.h"
@@ -87,6 +86,17 @@ void MissionsManager::Start() {
     if (std::exchange(popupWaits, false)) StackablePopupsManager::Instance->AddPopup(MissionsPUP);
   });
   lobbyMissionsBTN->SetActive(false);
+  LocalizationManager::Instance->OnLanguageChanged.Subscribe(this, &MissionsManager::ShowTexts);
+}
+
+void MissionsManager::ShowTexts() {
+  if (!missionName.empty()) {
+    newMissionTitle = Translate(missionName) + Translate(" Mission");
+    newMissionDescription = Translate(missionDescription);
+  }
+  if (shownTitle.empty()) return;
+  missionTitleTXT->SetText(Translate(shownTitle));
+  missionIsCompletedTXT->SetText(Translate(shownTitle) + Translate(" mission is completed"));
 }
 
 double MissionsManager::Now() const { return engine::Time::UnixSeconds(); }
@@ -183,8 +193,8 @@ void MissionsManager::InitializeMissions(
   // The rows set how many items a mission can have.
   if (missionItems.size() > missionSlots.size()) missionItems.resize(missionSlots.size());
   AssignIcons(missionItems);
-  missionTitleTXT->SetText(Translate(title));
-  missionIsCompletedTXT->SetText(Translate(title) + Translate(" mission is completed"));
+  shownTitle = title;
+  ShowTexts();
   remainingTimeTXT->SetText(remaingTime);
   for (std::size_t i = 0; i < missionSlots.size(); ++i) {
     missionSlots[i]->SetActive(i < missionItems.size());
@@ -295,19 +305,7 @@ void MissionsManager::MissionItemAnimComplete() {
 void MissionsManager::PayMileStoneReward(const MileStoneRewardData& reward, Node& from) {
   const int amount = reward.rewardAmount;
   if (amount <= 0) return;
-  const Flight flight{&from, 0};
-  if (reward.rewardName == "Coins") {
-    CurrencyManager::Instance->AddCoinsWithAnimation(amount, flight, kMileStoneSource);
-  } else if (reward.rewardName == "Flowers") {
-    CurrencyManager::Instance->AddFlowersWithAnimation(amount, flight, kMileStoneSource);
-  } else if (reward.rewardName == "Powerups") {
-    PowerupStorage::Instance->AddRandomPowerupsWithAnimation({.common = amount}, flight, kMileStoneSource);
-  } else if (reward.rewardName == "AutoDaubRounds") {
-    AddAutoDaubs(amount);
-  } else {
-    PowerupStorage::Instance->AddSpecificPowerupsWithAnimation(reward.rewardName, amount, flight,
-                                                               kMileStoneSource);
-  }
+  PayReward({reward.rewardName, amount}, {.source = kMileStoneSource, .flight = Flight{&from, 0}});
 }
 
 void MissionsManager::OnMileStoneClaimed(const MissionMileStone& mileStone) {

@@ -25,9 +25,10 @@ class QuestSlot final : public engine::Component {
   void SetManager(QuestsManager& manager);
   bool IsInitialized() const { return initialized; }
   Ref<ui::Image> GetRewardIconImage() const;
-  Ref<Quest> GetQuest() const { return myQuest; }
 
  private:
+  /// Writes the quest's texts in the player's language.
+  void ShowTexts();
   void ShowProgress(int currentAmount);
 
   Field<ui::Element> myUIEG{this, "myUIEG"};
@@ -50,4 +51,5 @@ class QuestSlot final : public engine::Component {
   Ref<Quest> myQuest;
   int requiredAmount = 0;
   bool initialized = false;
+  bool listening = false;
 };

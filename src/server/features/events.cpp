@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -243,10 +244,12 @@ Json RemoveEvent(Call& call) {
   return {};
 }
 
-/// A content file's bytes and digest, read again only when the file changes.
+/// A content file's size and digest, read again only when the file changes, and the whole answer that sends
+/// it, encoded once and shared by every answer that sends it.
 struct ContentFile {
   std::filesystem::file_time_type stamp;
   std::string bytes, digest;
+  std::shared_ptr<const std::string> whole;
 };
 
 /// The shipped content lies beside the default documents. The folder of those may be a link, so its
@@ -257,9 +260,18 @@ std::filesystem::path ShippedContentDir(const Settings& settings) {
   return defaults.parent_path() / "events";
 }
 
-std::optional<ContentFile> ReadContent(const Settings& settings, const std::string& name) {
+/// The answer that sends a content file, with its bytes in base64.
+std::shared_ptr<const std::string> WholeAnswer(const std::string& name, const ContentFile& content) {
+  const Json answer = {{"name", name},
+                       {"digest", content.digest},
+                       {"size", static_cast<std::int64_t>(content.bytes.size())},
+                       {"content", protocol::Base64Encode(content.bytes)}};
+  return std::make_shared<const std::string>(protocol::WriteJson(answer));
+}
+
+std::shared_ptr<const ContentFile> ReadContent(const Settings& settings, const std::string& name) {
   static std::mutex mutex;
-  static std::map<std::string, ContentFile> cache;
+  static std::map<std::string, std::shared_ptr<const ContentFile>> cache;
   // The operator's folder first, so that a newer content can be served without a new build.
   for (const std::filesystem::path& path :
        {std::filesystem::path(settings.DataDir()) / "events" / (name + ".content"),
@@ -269,18 +281,20 @@ std::optional<ContentFile> ReadContent(const Settings& settings, const std::stri
     if (error) continue;
     const std::scoped_lock lock(mutex);
     auto found = cache.find(path.string());
-    if (found == cache.end() || found->second.stamp != stamp) {
+    if (found == cache.end() || found->second->stamp != stamp) {
       std::ifstream file(path, std::ios::binary);
       std::ostringstream bytes;
       bytes << file.rdbuf();
       if (!file) continue;
       ContentFile content{stamp, bytes.str(), {}};
       content.digest = protocol::Sha256Hex(content.bytes);
-      found = cache.insert_or_assign(path.string(), std::move(content)).first;
+      content.whole = WholeAnswer(name, content);
+      found = cache.insert_or_assign(path.string(), std::make_shared<const ContentFile>(std::move(content)))
+                  .first;
     }
     return found->second;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 /// Sends the content file of an event kind, unless the client's digest is that of the newest.
@@ -288,14 +302,16 @@ Json GetEventContent(Call& call) {
   const Kind* kind = KindNamed(call.params.Name("name"));
   // The name is a key among the kinds, never part of a path that the client chooses.
   if (!kind) throw Failure(protocol::Error::ItemNotFound, "No event has that content.");
-  const std::optional<ContentFile> content = ReadContent(call.settings, kind->name);
+  const std::shared_ptr<const ContentFile> content = ReadContent(call.settings, kind->name);
   if (!content) throw Failure(protocol::Error::ItemNotFound, "The event's content is missing on the server.");
-  Json answer = {{"name", kind->name},
-                 {"digest", content->digest},
-                 {"size", static_cast<std::int64_t>(content->bytes.size())}};
   const std::string held = call.params.Has("digest") ? call.params.Text("digest", kMaxNameBytes) : "";
-  if (held != content->digest) answer["content"] = protocol::Base64Encode(content->bytes);
-  return answer;
+  if (held != content->digest) {
+    call.sharedAnswer = content->whole;
+    return {};
+  }
+  return {{"name", kind->name},
+          {"digest", content->digest},
+          {"size", static_cast<std::int64_t>(content->bytes.size())}};
 }
 
 }  // namespace
@@ -329,7 +345,7 @@ void AddEvents(FunctionTable& table) {
   table.functions["GetEventData"] = {GetEventData};
   table.functions["SaveEventData"] = {SaveEventData};
   table.functions["RemoveEvent"] = {RemoveEvent};
-  table.functions["GetEventContent"] = {GetEventContent};
+  table.functions["GetEventContent"] = {.handler = GetEventContent, .large = true};
   table.accountSections.emplace_back(WriteEvents);
 }
 
