@@ -34,9 +34,13 @@ class Trouble {
     const float draw = outage > 0 ? 0 : random.Value();
     outage = std::max(0, outage - 1);
     const float longestDelay = random.Value() < 0.05F ? 20 : 4;
-    return {draw < 0.06F ? Kind::LoseCall : (draw < 0.1F ? Kind::LoseAnswer : Kind::None),
-            random.Value() < 0.2F ? random.Range(0.0F, longestDelay) : 0};
+    const Kind kind = draw < 0.06F ? Kind::LoseCall : (draw < 0.1F ? Kind::LoseAnswer : Kind::None);
+    if (kind != Kind::None) ++lost;
+    return {kind, random.Value() < 0.2F ? random.Range(0.0F, longestDelay) : 0};
   }
+
+  /// The calls and answers lost so far.
+  int lost = 0;
 
  private:
   engine::Random random;
@@ -49,15 +53,21 @@ constexpr auto kOutboxKey = "backend.outbox";
 /// A header may still count up a reward that has flown into it.
 constexpr double kSecondsToCountUp = 3;
 
-/// At each arrival in a clear lobby with no call of the account waiting to reach the server, nothing holds a
-/// reward back, so the header must show the server's account. The check's own call is spared the faults.
-class LobbyAudit {
+/// At each arrival in a clear lobby with no call of the account waiting to reach the server, and nothing lost
+/// on the network since the launch fetched the account, nothing holds a reward back, so the header must show
+/// the server's account. (A claim whose answer was lost is paid by the server, and shown at the next fetch.)
+/// The check's own call is spared the faults.
+class LobbyAudit : public engine::Object {
  public:
+  LobbyAudit(app::Driver& driver, std::shared_ptr<const Trouble> trouble) : trouble(std::move(trouble)) {
+    driver.OnLaunch.Subscribe(this, [this] { lostAtLaunch = this->trouble->lost; });
+  }
+
   void Visit(app::Driver& driver, PlayRecord& record) {
     const bool clear = !app::CardPlayer::RoundIsRunning() && RandomPlayer::InClearLobby();
     const bool arrived = clear && !wasClear;
     wasClear = clear;
-    if (!arrived || !engine::Prefs::GetString(kOutboxKey).empty()) return;
+    if (!arrived || trouble->lost != lostAtLaunch || !engine::Prefs::GetString(kOutboxKey).empty()) return;
     const platform::FaultSource chooser = std::exchange(driver.faults.chooser, nullptr);
     record.Note("the header is held to the server");
     for (double waited = 0;; waited += 0.5) {
@@ -81,6 +91,8 @@ class LobbyAudit {
   int audits = 0;
 
  private:
+  std::shared_ptr<const Trouble> trouble;
+  int lostAtLaunch = 0;
   bool wasClear = false;
 };
 
@@ -88,7 +100,7 @@ class LobbyAudit {
 void Soak(app::Driver& driver, PlayRecord& record, std::uint64_t seed, const Plan& plan) {
   RandomPlayer player(driver, record, seed);
   const auto trouble = std::make_shared<Trouble>(~seed);
-  LobbyAudit audit;
+  LobbyAudit audit(driver, trouble);
   while (record.secondsPlayed < plan.hours * 3600) {
     if (plan.faults)
       driver.faults.chooser = [trouble](const std::string& /*call*/) { return trouble->Next(); };
@@ -104,7 +116,18 @@ void Soak(app::Driver& driver, PlayRecord& record, std::uint64_t seed, const Pla
       if (!player.ReturnToLobby()) throw PlayFailure("the lobby cannot be reached");
       driver.Wait(kSecondsToSettle);
     }
-    if (!plan.faults) ServerAccount::Fetch(driver).ExpectInHeader();
+    if (plan.faults) {
+      // A claim whose answer was lost shows at the next fetch of the account: a launch brings it, after the
+      // outbox has sent what waited.
+      driver.Relaunch(0);
+      if (!player.ReturnToLobby()) throw PlayFailure("the lobby cannot be reached after a relaunch");
+      driver.Wait(kSecondsToSettle);
+      if (!player.ReturnToLobby()) throw PlayFailure("the lobby cannot be reached after a relaunch");
+    }
+    if (engine::Prefs::GetString(kOutboxKey).empty()) {
+      ServerAccount::Fetch(driver).ExpectInHeader();
+      ++audit.audits;
+    }
   }
   record.Note(fmt::format("{} lobbies agreed with the server", audit.audits));
   fmt::print("{} lobbies agreed with the server\n", audit.audits);
