@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -15,13 +16,22 @@ constexpr const char* kSettingsFile = "/settings.json";
 
 Json ReadObject(const std::string& path) {
   try {
-    Json value = Json::parse(ReadFile(path));
+    Json value = protocol::ReadJson(ReadFile(path));
     if (!value.is_object()) throw std::runtime_error(path + ": line 1: the document must be a JSON object");
     return value;
-  } catch (const Json::exception& error) {
+  } catch (const protocol::JsonError& error) {
     throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
   }
 }
+
+/// A key that every game waits for at sign-in, and the kind that it must be.
+struct NeededKey {
+  const char* key;
+  Json::value_t kind;
+};
+/// Without these, a game asks for the settings again and again and never gets past signing in.
+constexpr std::array kNeededKeys = {NeededKey{"todayRewards", Json::value_t::object},
+                                    NeededKey{"dailyLoginRewards", Json::value_t::array}};
 
 /// The JSON merge patch that turns `from` into `to`.
 Json MergePatchBetween(const Json& from, const Json& to) {
@@ -107,6 +117,11 @@ void Settings::Refresh() {
     if (!overridesStamp.empty()) merged.merge_patch(ReadObject(overridesPath));
     std::vector<std::string> refused;
     RefuseOtherKinds(defaults, merged, "", refused);
+    for (const NeededKey& needed : kNeededKeys) {
+      if (merged.contains(needed.key)) continue;
+      refused.push_back(fmt::format("\"{}\" is missing, and every game waits for it at sign-in", needed.key));
+      if (defaults.contains(needed.key)) merged[needed.key] = defaults[needed.key];
+    }
     for (const std::string& key : refused) log(fmt::format("{}: {}; the default holds.", overridesPath, key));
     document = std::move(merged);
   } catch (const std::runtime_error& error) {
@@ -118,8 +133,8 @@ void Settings::Set(std::string_view pointer, std::string_view value) {
   Refresh();
   Json changed = document;
   try {
-    changed[Json::json_pointer(std::string(pointer))] = Json::parse(value);
-  } catch (const Json::exception& error) {
+    changed[Json::json_pointer(std::string(pointer))] = protocol::ReadJson(value);
+  } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("Cannot set {}: {}", pointer, error.what()));
   }
   if (!changed.is_object()) throw std::runtime_error("The settings document must stay a JSON object.");
