@@ -7,7 +7,10 @@
 #include <optional>
 #include <sstream>
 
+#include <fmt/core.h>
+
 #include "protocol/content_file.h"
+#include "protocol/event_content_pack.h"
 #include "server/features/features.h"
 
 namespace server {
@@ -199,10 +202,11 @@ Json RemoveEvent(Call& call) {
   return {};
 }
 
-/// A content file's bytes and digest, read again only when the file changes.
+/// A content file's bytes and digest, read again only when the file changes. A damaged one keeps no bytes.
 struct ContentFile {
   std::filesystem::file_time_type stamp;
   std::string bytes, digest;
+  bool damaged = false;
 };
 
 /// The shipped content lies beside the default documents. The folder of those may be a link, so its
@@ -213,10 +217,13 @@ std::filesystem::path ShippedContentDir(const Settings& settings) {
   return defaults.parent_path() / "events";
 }
 
-std::optional<ContentFile> ReadContent(const Settings& settings, const std::string& name) {
+/// The content of an event kind that the games can use, read again when its file changes. The operator's
+/// folder comes first, so that a newer content can be served without a new build; a damaged file there is
+/// named in the log, once, and passed over, since every game would refuse it and keep the one it had.
+std::optional<ContentFile> ReadContent(const Settings& settings, const Kind& kind) {
   static std::mutex mutex;
   static std::map<std::string, ContentFile> cache;
-  // The operator's folder first, so that a newer content can be served without a new build.
+  const std::string name = kind.name;
   for (const std::filesystem::path& path :
        {std::filesystem::path(settings.DataDir()) / "events" / (name + ".content"),
         ShippedContentDir(settings) / (name + ".content")}) {
@@ -231,9 +238,15 @@ std::optional<ContentFile> ReadContent(const Settings& settings, const std::stri
       bytes << file.rdbuf();
       if (!file) continue;
       ContentFile content{stamp, bytes.str(), {}};
-      content.digest = protocol::Sha256Hex(content.bytes);
+      if (const auto damage = protocol::EventContentDamage(content.bytes, kind.name, kind.type)) {
+        settings.Warn(fmt::format("{} {}, so it is not served.", path.string(), *damage));
+        content = {.stamp = stamp, .damaged = true};
+      } else {
+        content.digest = protocol::Sha256Hex(content.bytes);
+      }
       found = cache.insert_or_assign(path.string(), std::move(content)).first;
     }
+    if (found->second.damaged) continue;
     return found->second;
   }
   return std::nullopt;
@@ -244,7 +257,7 @@ Json GetEventContent(Call& call) {
   const Kind* kind = KindNamed(call.params.Name("name"));
   // The name is a key among the kinds, never part of a path that the client chooses.
   if (!kind) throw Failure(protocol::Error::ItemNotFound, "No event has that content.");
-  const std::optional<ContentFile> content = ReadContent(call.settings, kind->name);
+  const std::optional<ContentFile> content = ReadContent(call.settings, *kind);
   if (!content) throw Failure(protocol::Error::ItemNotFound, "The event's content is missing on the server.");
   Json answer = {{"name", kind->name},
                  {"digest", content->digest},
@@ -255,6 +268,13 @@ Json GetEventContent(Call& call) {
 }
 
 }  // namespace
+
+void CheckEventContents(const Settings& settings) {
+  for (const Kind& kind : kKinds) {
+    if (!ReadContent(settings, kind))
+      settings.Warn(fmt::format("No content of {} can be served.", kind.name));
+  }
+}
 
 void AddEvents(FunctionTable& table) {
   table.functions["GetEventData"] = {GetEventData};
