@@ -8,6 +8,7 @@
 #include "events/clicker/clicker_game_manager.h"
 #include "events/events_manager.h"
 #include "events/progress/send_event_data.h"
+#include "protocol/json.h"
 
 namespace ClickerTools {
 namespace {
@@ -23,7 +24,7 @@ struct Purchase {
 
 /// A damaged record reads as nothing owed.
 std::vector<Purchase> Read() {
-  const nlohmann::json list = nlohmann::json::parse(engine::Prefs::GetString(kOwedKey), nullptr, false);
+  const nlohmann::json list = protocol::ParsePlainJson(engine::Prefs::GetString(kOwedKey));
   std::vector<Purchase> owed;
   if (!list.is_array()) return owed;
   for (const nlohmann::json& entry : list) {
