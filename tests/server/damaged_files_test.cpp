@@ -2,6 +2,7 @@
 // where going on would lose accounts.
 #include <fmt/core.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -85,9 +86,10 @@ TEST_F(DamagedFiles, AnEmptyOrDamagedStoreStopsTheServerWhileNoneBeginsOne) {
                                       {std::string(4096, 'x'), "file is not a database"}}) {
     WriteFile(store, bytes);
     ChildProcess server({"plumvale-server", "--listen", "127.0.0.1:0", "--data-dir", folder.Path()});
-    EXPECT_EQ(server.Finish(), 1);
-    EXPECT_NE(server.Output().find("Cannot open " + store + ": " + reason), std::string::npos)
-        << server.Output();
+    const std::string said = server.ReadUntil("");
+    EXPECT_NE(said.find("Cannot open " + store + ": " + reason), std::string::npos) << said;
+    // A server that started anyway is stopped, and fails the test.
+    EXPECT_EQ(said.find("Cannot open") == std::string::npos ? server.End(SIGTERM) : server.Finish(), 1);
     EXPECT_EQ(server.Output().find("http://"), std::string::npos) << server.Output();
     EXPECT_EQ(std::filesystem::file_size(store), bytes.size());
   }
