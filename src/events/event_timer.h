@@ -25,6 +25,9 @@ struct EventTimer {
   /// False once the event has ended, or for an event that arrived ENDED: the countdown then stands.
   bool active = true;
 
+  /// Takes one frame's time off the countdown.
+  void CountDown(float frameTime) { remaningTime -= frameTime; }
+
   /// Seconds as the event countdowns write them: "1d 2h", "1h 2m", "2m 05s", "05s".
   static std::string GetTime(double times);
 };

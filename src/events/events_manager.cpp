@@ -208,7 +208,7 @@ void EventsManager::Tick(EventTimer& timer, float frameTime) {
     timer.active = false;
     return;
   }
-  timer.remaningTime -= frameTime;
+  timer.CountDown(frameTime);
   const std::string text = EventTimer::GetTime(timer.remaningTime);
   if (text == timer.digitalTime) return;
   timer.digitalTime = text;
@@ -240,7 +240,7 @@ const Events* EventsManager::PlayingEvent(EventKind kind) const {
 }
 
 void EventsManager::LoadEvent(std::string eventName, int index, std::string id) {
-  if (sceneBusy || pressesHeld || index < 0 || index >= std::ssize(activeEventList)) return;
+  if (sceneBusy || index < 0 || index >= std::ssize(activeEventList)) return;
   const Events& event = activeEventList[index];
   if (event.eventState == State::WAITING) {
     if (event.popups) event.popups->OpenFor(id);

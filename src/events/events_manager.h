@@ -97,8 +97,6 @@ class EventsManager final : public engine::Component {
   /// True from an event press until its scene has been unloaded or its load has failed; presses are
   /// ignored meanwhile.
   bool EventSceneBusy() const { return sceneBusy; }
-  /// Blocks event presses while `busy`, such as while bought tools are on their way.
-  void HoldPresses(bool busy) { pressesHeld = busy; }
 
   /// What an event scene calls to leave: reopens the lobby menu and unloads the scene. `done` runs once the
   /// unload has finished. A second call during the same leave does nothing.
@@ -127,7 +125,7 @@ class EventsManager final : public engine::Component {
 
   std::optional<std::vector<Networking::NetworkData>> activeEvents;
   std::shared_ptr<const EventContentAsset> calledContent;
-  bool sceneBusy = false, pressesHeld = false, leaving = false;
+  bool sceneBusy = false, leaving = false;
   SequenceHandle loading;
 };
 

@@ -14,11 +14,13 @@
 #include "multiplayer/nakama_gameplay_manager.h"
 #include "player/player_manager.h"
 #include "shell/dialogs/dialogue_popups.h"
+#include "shell/foundations/storage.h"
 
 namespace {
 
 namespace gs = platform::gameserver;
 using engine::Log;
+using Quorin::Utilities::Storage;
 using Response = NakamaManager::AuthenticationResponse;
 
 const engine::Registration<NakamaManager> kRegistration("NakamaManager");
@@ -49,7 +51,14 @@ void NakamaManager::Awake() {
 
 void NakamaManager::Start() {
   if (!isFirst) return;
-  if (*_eraseStoredTokenOnStart) engine::Prefs::SetString(kTokenKey, "");
+  // The token opens the player's game-server account for a week, so it lives in the keychain; a game that
+  // kept it in the preferences moves it there now.
+  if (engine::Prefs::HasKey(kTokenKey)) {
+    if (const std::string old = engine::Prefs::GetString(kTokenKey); !old.empty())
+      Storage::SetValue(kTokenKey, old);
+    engine::Prefs::DeleteKey(kTokenKey);
+  }
+  if (*_eraseStoredTokenOnStart) Storage::DeleteValue(kTokenKey);
   OnConnectionSuccess.Subscribe(this, [] { Log::Info("Connected to the game server"); });
   OnNewAccountCreated.Subscribe(this, [] { Log::Info("Created the game server account"); });
   OnConnectionFailure.Subscribe(this, [] { Log::Info("Could not connect to the game server"); });
@@ -114,7 +123,7 @@ engine::Sequence NakamaManager::ConnectAsync(std::shared_ptr<AuthenticationRespo
 }
 
 engine::Sequence NakamaManager::RestoreTokenAsync(std::shared_ptr<AuthenticationResponse> result) {
-  const std::string token = engine::Prefs::GetString(kTokenKey);
+  const std::string token = Storage::GetValue(kTokenKey);
   std::optional<gs::Session> restored = IsBlank(token) ? std::nullopt : gs::Session::Restore(token);
   // A token of the account that was signed in before a switch is not this player's.
   if (restored && !restored->BelongsTo(PlayerUserId())) restored.reset();
@@ -224,7 +233,7 @@ void NakamaManager::StoreSessionToken() {
     Log::Error("No game server session to store");
     return;
   }
-  engine::Prefs::SetString(kTokenKey, Session->token);
+  Storage::SetValue(kTokenKey, Session->token);
 }
 
 engine::Sequence NakamaManager::CheckConnection(std::shared_ptr<bool> connected) {

@@ -18,15 +18,27 @@ namespace {
 constexpr double kJoinTimeoutSeconds = 20;
 constexpr double kSecondsBeforeReconnecting = 2;
 
-void LogStarted(std::string_view stage) { Log::Info(fmt::format(fmt::runtime(stage), "Started")); }
-void LogCompleted(std::string_view stage) { Log::Info(fmt::format(fmt::runtime(stage), "Completed")); }
+/// A step of the join, as its two log lines tell it.
+struct Stage {
+  std::string_view started;
+  std::string_view completed;
+};
 
-constexpr std::string_view kConnecting = "<b>STEP 1 - {}:</b> Connection Check.";
-constexpr std::string_view kGettingReady = "<b>STEP 1.2 - {}:</b> Connection Check Second Phase.";
-constexpr std::string_view kSubscribing = "<b>STEP 2 - {}:</b> Subscribing to Room Info.";
-constexpr std::string_view kJoiningLobby = "<b>STEP 3 - {}:</b> Joining Lobby.";
-constexpr std::string_view kListingRooms = "<b>STEP 4 - {}:</b> Getting Rooms Info.";
-constexpr std::string_view kJoiningRoom = "<b>STEP 5 - {}:</b> Joining Room.";
+void LogStarted(const Stage& stage) { Log::Info(stage.started); }
+void LogCompleted(const Stage& stage) { Log::Info(stage.completed); }
+
+constexpr Stage kConnecting{"<b>STEP 1 - Started:</b> Connection Check.",
+                            "<b>STEP 1 - Completed:</b> Connection Check."};
+constexpr Stage kGettingReady{"<b>STEP 1.2 - Started:</b> Connection Check Second Phase.",
+                              "<b>STEP 1.2 - Completed:</b> Connection Check Second Phase."};
+constexpr Stage kSubscribing{"<b>STEP 2 - Started:</b> Subscribing to Room Info.",
+                             "<b>STEP 2 - Completed:</b> Subscribing to Room Info."};
+constexpr Stage kJoiningLobby{"<b>STEP 3 - Started:</b> Joining Lobby.",
+                              "<b>STEP 3 - Completed:</b> Joining Lobby."};
+constexpr Stage kListingRooms{"<b>STEP 4 - Started:</b> Getting Rooms Info.",
+                              "<b>STEP 4 - Completed:</b> Getting Rooms Info."};
+constexpr Stage kJoiningRoom{"<b>STEP 5 - Started:</b> Joining Room.",
+                             "<b>STEP 5 - Completed:</b> Joining Room."};
 
 }  // namespace
 

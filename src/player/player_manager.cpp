@@ -80,6 +80,9 @@ void PlayerManager::ExtractPlayerData(const IAccountDetailsData& accountDetails,
     cosmetics->Import(*document);
     totals->Import(document->Child("trackedData"));
   }
+  LoadAvatars();
+  LoadDaubers();
+  LoadFrames();
   GetCurrentLevelMaxXPAndRewards();
   UpdateLevelSlot();
   SetCurSelectedAvatar(GetCurSelectedAvatarIndex());
@@ -171,12 +174,15 @@ int PlayerManager::GetCurSelectedDauberIndex() const { return cosmetics->daubers
 int PlayerManager::GetCurSelectedFrameIndex() const { return cosmetics->frames.Selected(); }
 void PlayerManager::SetCurSelectedAvatar(int avatarIndex) {
   cosmetics->Select(CosmeticKind::Avatar, avatarIndex);
+  SaveAvatarsToPlayFab();
 }
 void PlayerManager::SetCurSelectedDauberIndex(int dauberIndex) {
   cosmetics->Select(CosmeticKind::Dauber, dauberIndex);
+  SaveDaubersToGameSparks();
 }
 void PlayerManager::SetCurSelectedFrameIndex(int frameIndex) {
   cosmetics->Select(CosmeticKind::Frame, frameIndex);
+  SaveFrames();
 }
 const std::vector<int>& PlayerManager::GetUnlockedAvatars() const { return cosmetics->avatars.Unlocked(); }
 const std::vector<int>& PlayerManager::GetUnlockedDaubers() const { return cosmetics->daubers.Unlocked(); }
@@ -184,6 +190,12 @@ const std::vector<int>& PlayerManager::GetUnlockedFrames() const { return cosmet
 void PlayerManager::AddUnlockedAvatar(int aIndex) { cosmetics->avatars.Unlock(aIndex); }
 void PlayerManager::AddUnlockedDauber(int dIndex) { cosmetics->daubers.Unlock(dIndex); }
 void PlayerManager::AddUnlockedFrame(int fIndex) { cosmetics->frames.Unlock(fIndex); }
+void PlayerManager::LoadAvatars() { cosmetics->avatars.Load(); }
+void PlayerManager::LoadDaubers() { cosmetics->daubers.Load(); }
+void PlayerManager::LoadFrames() { cosmetics->frames.Load(); }
+void PlayerManager::SaveAvatarsToPlayFab() { cosmetics->avatars.Save(); }
+void PlayerManager::SaveDaubersToGameSparks() { cosmetics->daubers.Save(); }
+void PlayerManager::SaveFrames() { cosmetics->frames.Save(); }
 
 Picture PlayerManager::GetCurSelectedAvatar() const {
   return cosmetics->OwnPicture(CosmeticKind::Avatar, GetCurSelectedAvatarIndex());

@@ -118,6 +118,14 @@ class PlayerManager final : public engine::Component {
   void AddUnlockedAvatar(int aIndex);
   void AddUnlockedDauber(int dIndex);
   void AddUnlockedFrame(int fIndex);
+  /// Read a kind's selection and unlocked list from its local keys.
+  void LoadAvatars();
+  void LoadDaubers();
+  void LoadFrames();
+  /// Hand a kind's stored unlocked list and selection to its uploader, which sends the newest within seconds.
+  void SaveAvatarsToPlayFab();
+  void SaveDaubersToGameSparks();
+  void SaveFrames();
 
   /// The player's photo while avatar 0 is selected and there is one.
   Picture GetCurSelectedAvatar() const;

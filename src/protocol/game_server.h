@@ -15,6 +15,8 @@ inline constexpr std::string_view kPath = "/game";
 
 /// The longest message that a client may send on the socket.
 inline constexpr std::size_t kMaxMessageBytes = 4 * 1024;
+/// A longer message ends the connection; a shorter one above `kMaxMessageBytes` is refused.
+inline constexpr std::size_t kMaxFrameBytes = 2 * kMaxMessageBytes;
 /// How much may wait for one client before it is dropped.
 inline constexpr std::size_t kMaxBacklogBytes = 256 * 1024;
 

@@ -179,7 +179,7 @@ class GameConnection final : public SocketConnection {
   GameConnection(Shared& shared, tcp::socket socket, std::string userId, std::string username)
       // A longer message is read, so that it can be refused with a clear error, up to a bound.
       : SocketConnection(shared, std::move(socket),
-                         {.message = protocol::gameserver::kMaxMessageBytes * 2,
+                         {.message = protocol::gameserver::kMaxFrameBytes,
                           .backlog = protocol::gameserver::kMaxBacklogBytes}),
         userId(std::move(userId)),
         username(std::move(username)) {}

@@ -89,8 +89,8 @@ TEST_F(Interruption, AKilledGameStartsAgainWithAWholeAccount) {
   Visit(folder, "until #Lobby_MENU 30\nrounds 1\nrelaunch\nuntil #Lobby_MENU 30\nwait 3");
 }
 
-/// The round of the running clicker event that the server holds.
-int ClickerRound(app::Driver& driver) {
+/// A key of the running clicker event's progress that the server holds.
+int ClickerProgress(app::Driver& driver, const char* key = "round") {
   std::optional<Networking::INetworkResponse> answer;
   const engine::Object scope;
   Networking::NetworkManager::Instance->GetEventData(
@@ -98,7 +98,19 @@ int ClickerRound(app::Driver& driver) {
       {&scope, [&](const auto& given) { answer = given; }});
   if (!driver.WaitFor([&] { return answer.has_value(); }) || answer->HasErrors)
     throw app::PlayFailure("the server does not answer");
-  return answer->ScriptData->GetInt("round").value_or(-1);
+  return answer->ScriptData->GetInt(key).value_or(-1);
+}
+int ClickerRound(app::Driver& driver) { return ClickerProgress(driver); }
+
+/// The popups that may greet a login, closed in turn; the game's own process reads no steps from files.
+std::string ClosingPopups() {
+  std::string closing;
+  for (int pass = 0; pass < 3; ++pass)
+    for (const char* popup : {"clickerWelcomePUP", "cocktailWelcomePUP", "singleOfferPUP", "groupOfferPUP",
+                              "boosterWelcomePUP", "dailyRewardPUP", "facebookLoginRewardPUP"}) {
+      closing += fmt::format("if #{} back\nwait 1\n", popup);
+    }
+  return closing;
 }
 
 // The paw hunt pays a round in the frame that saves it: a kill, in the pause after its key or at any other
@@ -118,13 +130,7 @@ TEST_F(Interruption, AKilledPawHuntPaysItsRoundWithItsSaveOrNotAtAll) {
     driver.reset();
     return std::pair(account, round);
   };
-  // The game's own process reads no steps from files.
-  std::string closePopups;
-  for (int pass = 0; pass < 3; ++pass)
-    for (const char* popup : {"clickerWelcomePUP", "cocktailWelcomePUP", "singleOfferPUP", "groupOfferPUP",
-                              "boosterWelcomePUP", "dailyRewardPUP", "facebookLoginRewardPUP"}) {
-      closePopups += fmt::format("if #{} back\nwait 1\n", popup);
-    }
+  const std::string closePopups = ClosingPopups();
   int paid = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     const TempFolder folder;
@@ -152,6 +158,58 @@ TEST_F(Interruption, AKilledPawHuntPaysItsRoundWithItsSaveOrNotAtAll) {
     EXPECT_EQ(after.powerups, before.powerups + (saved ? kRoundPowerups : 0));
   }
   RecordProperty("roundsSavedBeforeTheKill", paid);
+}
+
+// An offer's event tools are added by the server with the purchase: a kill at any moment after the tap on the
+// store's sheet leaves the purchase with its coins and its tools, once, or, when the store had not yet taken
+// it, with neither.
+TEST_F(Interruption, AGameKilledAfterAnOfferWithEventToolsPaysThemOnce) {
+  constexpr int kKills = __has_feature(address_sanitizer) ? 2 : 6;
+  constexpr int kLongestDelayMicroseconds = 3000;
+  constexpr int kOfferCoins = 500, kOfferTools = 3;
+  engine::Random random(5);
+  const auto visit = [this](const TempFolder& folder, std::string_view script) {
+    Launch({.dataFolder = folder.Path()});
+    // Long enough for the store to hand a purchase that is still pending to the relaunched game.
+    Play(std::string(script) + "\nuntil #Lobby_MENU 30\nwait 8\ninclude steps/close-event-popups.play");
+    const ServerAccount account = ServerAccount::Fetch(*driver);
+    const int tools = ClickerProgress(*driver, "tool");
+    driver->Quit();
+    driver.reset();
+    return std::pair(account, tools);
+  };
+  const std::string closePopups = ClosingPopups();
+  int paid = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    const TempFolder folder;
+    const auto [before, toolsBefore] = visit(
+        folder,
+        "set /eventSchedule/0/startingTools 2\n"
+        R"(set /offersShop [{"storeName": "paws", "assetBundle": "SingleOffer_Gift", "header": "Paws", )"
+        R"("remainingTime": 3600, "items": [{"offerID": "event_offer_nonpaying_1", "offerPercentageOff": "50%", )"
+        R"("offerItems": {"coins": 500, "flowers": 0, "eventItem": 3, "powerups": []}}]}])"
+        "\ninclude steps/reach-event-level.play");
+    ASSERT_EQ(toolsBefore, 2);
+    ChildProcess game({"plumvale-play", "--data-dir", folder.Path(), "--seed", std::to_string(kill)});
+    game.Write(
+        fmt::format("until #Lobby_MENU 30\nwait 3\n{}tap #offerSlotBTN\nuntil #singleOfferPUP\ntap #osBTN\n"
+                    "tap #storeBuy\nwait {:.2f}\nsay now\nwait 60\n",
+                    closePopups, random.Range(0.0F, 2.0F)));
+    game.ReadUntil("now");
+    usleep(random.Range(0, kLongestDelayMicroseconds));
+    ASSERT_EQ(game.End(SIGKILL), -1) << game.Output();
+
+    const auto [after, tools] = visit(folder, "");
+    SCOPED_TRACE(fmt::format("{} with {} tools became {} with {}", before.Describe(), toolsBefore,
+                             after.Describe(), tools));
+    const bool bought = tools != toolsBefore;
+    paid += bought ? 1 : 0;
+    EXPECT_EQ(tools, toolsBefore + (bought ? kOfferTools : 0));
+    EXPECT_EQ(after.coins, before.coins + (bought ? kOfferCoins : 0));
+    EXPECT_EQ(after.flowers, before.flowers);
+  }
+  // The store keeps a purchase from the tap on: it is paid once the game is back.
+  EXPECT_EQ(paid, kKills);
 }
 
 TEST_F(Interruption, ClosingAtTheSummaryKeepsAsMuchAsWaitingDoes) {

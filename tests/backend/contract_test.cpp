@@ -2,6 +2,7 @@
 // process.
 #include "backend/backend_rig.h"
 #include "backend/cosmetic_catalog.h"
+#include "engine/system/log.h"
 #include "server_support/server_process.h"
 
 namespace Networking {
@@ -36,7 +37,14 @@ TEST_P(Contract, CallsBeforeLoginAnswerAnError) {
   EXPECT_TRUE(Do(&M::AddCurrency, 5, "COINS").HasErrors);
   EXPECT_TRUE(Do(&M::GetGameFriends).HasErrors);
   EXPECT_TRUE(Details().HasErrors);
+
+  int unlinkLines = 0;
+  const engine::Object scope;
+  engine::Log::OnMessage().Subscribe(scope, [&](const engine::LogEntry& entry) {
+    unlinkLines += entry.text.starts_with("Error Unlink : ");
+  });
   EXPECT_FALSE(Do(&M::UnlinkFacebookAccount));
+  EXPECT_EQ(unlinkLines, 1);
 }
 
 TEST_P(Contract, AGuestIsNewOnceAndStartsWithAFullAccount) {

@@ -146,5 +146,35 @@ TEST_F(OlderGame, AGuestPlaysInAnOnlineRoom) {
           daub 1)");
 }
 
+// The older backend grants coins and flowers only, so anything else is refused before the store takes money.
+TEST_F(OlderGame, OnlyCoinsAndFlowersAreSold) {
+  Play(R"(include steps/to-lobby.play
+          note coins #coinsTXT
+          note powerups #powerupsTXT
+          tap #addPowerupsBTN
+          tap #powerups_25/purchaseBTN
+          until #okPopup
+          expect #okPUPTitleTXT "Not sold here"
+          absent #storeBuy
+          tap #okPopup/okBTN
+          absent #okPopup 5
+          noted #powerupsTXT powerups
+          tap #addCoinsBTN
+          tap #shopBoosterTab
+          wait 1
+          if #boosterInfoOK tap #boosterInfoOK
+          tap #auto_hint_60m/buyBTN
+          until #okPopup
+          absent #storeBuy
+          tap #okPopup/okBTN
+          tap #addCoinsBTN
+          tap #coin_pack_1/buyBTN
+          tap #storeBuy
+          tap #purchaseSuccessfulPUP/okBTN
+          note coins coins 5000
+          noted #coinsTXT coins
+          noted #powerupsTXT powerups)");
+}
+
 }  // namespace
 }  // namespace Networking

@@ -250,13 +250,14 @@ TEST_F(RoundEngine, OnlineOnlyTheMasterSpeaksForOpponentsAndTheLastCallStartsThe
   EXPECT_EQ(Manager().GetNumbersCalled(), (std::vector{7, 70}));
 }
 
-TEST_F(RoundEngine, ADisconnectEndsTheRoundUnpaidHoweverLongItsDialogStays) {
+TEST_F(RoundEngine, ARoundOfAnOfflineRoomPlaysOnThroughADisconnect) {
   SignIn();
   StartRound({.bingos = 1});
-  OpponentWins();
+  const size_t called = Manager().GetNumbersCalled().size();
   platform::RealtimeRooms::Get().OnDisconnected.Raise("lost");
-  Play("until \"Disconnected\"\nwait 40\nabsent #RoundSummary_MENU\nback\nuntil #Lobby_MENU");
-  EXPECT_FALSE(Manager().inGame);
+  Play("wait 10\nabsent \"Disconnected\"");
+  EXPECT_TRUE(Manager().inGame);
+  EXPECT_GT(Manager().GetNumbersCalled().size(), called);
 }
 
 TEST_F(RoundEngine, TheBuiltInRoomsAreTunedLikeTheServers) {

@@ -9,6 +9,7 @@
 #include "engine/system/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "meta/daily/daily_rewards.h"
 #include "player/player_prefs_keys.h"
 #include "shell/localization/localization_manager.h"
 #include "support/game_test.h"
@@ -51,6 +52,18 @@ TEST_F(Tutorial, EveryStepIsReportedOnceAndAReplayNotAtAll) {
                    "step8_hog", "step8_5_backMainMenu", "step9_dailyBonus", "complete"}));
   Play("include steps/open-settings.play\ntap #TutorialBTN\ntap #skipTutorialBTN");
   EXPECT_EQ(Steps(analytics), Lines{});
+}
+
+TEST_F(Tutorial, ADailyBonusAnsweredLateWaitsUntilTheRoundIsOver) {
+  MeetMascot();
+  // The bonus's answer comes in after the round was offered, as it may on a slow network.
+  DailyRewards::Instance->FetchDailyRewardsData();
+  Wait(3);
+  EXPECT_FALSE(ui::MenuManager::Instance->CurrentPopup());
+  Play("follow #Gameplay_MENU\nwait 2");
+  DailyRewards::Instance->FetchDailyRewardsData();
+  Wait(3);
+  EXPECT_FALSE(ui::MenuManager::Instance->CurrentPopup());
 }
 
 TEST_F(Tutorial, OnlyTheFirstSkipIsReported) {

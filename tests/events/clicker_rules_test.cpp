@@ -19,10 +19,11 @@ TEST(EventTimer, WritesTheTwoLargestUnitsThatAreNotZero) {
     EXPECT_EQ(Quorin::Event::EventTimer::GetTime(seconds), text) << seconds;
   }
   // A week counted down at 60 frames a second still loses exactly its seconds.
-  double left = 7 * 86400.0;
-  for (int frame = 0; frame < 60 * 60; ++frame) left -= 1.0F / 60;
-  EXPECT_EQ(Quorin::Event::EventTimer::GetTime(left), "6d 23h");
-  EXPECT_NEAR(left, 7 * 86400.0 - 60, 0.01);
+  Quorin::Event::EventTimer timer;
+  timer.remaningTime = 7 * 86400.0;
+  for (int frame = 0; frame < 60 * 60; ++frame) timer.CountDown(1.0F / 60);
+  EXPECT_EQ(Quorin::Event::EventTimer::GetTime(timer.remaningTime), "6d 23h");
+  EXPECT_NEAR(timer.remaningTime, 7 * 86400.0 - 60, 0.01);
 }
 
 TEST(RewardKinds, AreReadByTheirExactNames) {

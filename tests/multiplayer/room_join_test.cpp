@@ -1,3 +1,4 @@
+#include "engine/system/log.h"
 #include "engine/system/services.h"
 #include "multiplayer/pun_manager.h"
 #include "multiplayer/room_choice.h"
@@ -93,7 +94,16 @@ TEST_F(OnlineRooms, ALonePlayerCreatesARoomFromTheSettingsAndLeadsIt) {
   SignIn(
       R"(set /multiplayerProperties {"lobbyQueueDuration": 40, "createdRoomMinProgress": 0.5, "createdRoomMaxProgress": 0.5})");
   OtherOpensARoom("Another lobby");
+  std::vector<std::string> steps;
+  const engine::Object scope;
+  engine::Log::OnMessage().Subscribe(&scope, [&](const engine::LogEntry& entry) {
+    if (entry.text.starts_with("<b>STEP")) steps.push_back(entry.text.substr(3, entry.text.find(':') - 3));
+  });
   EXPECT_EQ(Join(), "1 2 3 4 5 joined");
+  EXPECT_EQ(steps, (std::vector<std::string>{
+                       "STEP 1 - Started", "STEP 1 - Completed", "STEP 1.2 - Started", "STEP 1.2 - Completed",
+                       "STEP 2 - Started", "STEP 2 - Completed", "STEP 3 - Started", "STEP 3 - Completed",
+                       "STEP 4 - Started", "STEP 4 - Completed", "STEP 5 - Started", "STEP 5 - Completed"}));
   EXPECT_TRUE(Own().InRoom() && Own().IsMasterClient());
   EXPECT_EQ(Own().CurrentRoomProperties().values, RoomValues()
                                                       .Set(kRemainingWarmUpTime, 20)

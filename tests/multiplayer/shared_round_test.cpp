@@ -210,29 +210,31 @@ TEST_F(SharedRound, AMasterKilledAtZeroIsReplacedAtOnce) {
   for (Player& player : players) Await(player, "menu #Countdown_MENU", {&player});
 }
 
-TEST_F(SharedRound, AServerKilledInTheRoundLeavesEverybodyAWorkingLobby) {
+TEST_F(SharedRound, AServerKilledInTheRoundEndsItAndWhatItWonIsPaidOnceWhenTheServerIsBack) {
   StartRound();
-  EverybodyPlays("wait 10");
+  for (Player& player : players) {
+    while (std::ranges::count(player.Texts("nameTXT"), player.name) == 0) player.Play("daub 1\nwait 1");
+  }
+  const std::string address = server->Url().substr(std::string("http://").size());
   server->End(SIGKILL);
+  server.reset();
+  // The room is gone, so the round ends at once, and its summary pays what it had won.
+  std::vector<std::pair<int, int>> won;
   for (Player& player : players) {
     Await(player, "\"Disconnected\"", {&player});
-    player.Play(fmt::format(R"(tap #okBTN
-                               until #Lobby_MENU
-                               expect #coinsTXT "{}"
-                               tap #tulip_meadow
-                               tap #roomInfoPlayButton)",
-                            kStartingCoins));
-    Await(player, "Failed to connect to the server", {&player});
-    player.Play(R"(tap #okBTN
-                   tap #nextRoomBTN
-                   wait 1
-                   tap #lily_pond
-                   tap #roomInfoPlayButton
-                   until #CardSelection_MENU
-                   wait 0.5
-                   if #betUpgradeHintPUP back
-                   tap #playBTN
-                   until #Gameplay_MENU 40)");
+    player.Play("tap #okBTN\nuntil #RoundSummary_MENU 10\nwait 40");
+    won.emplace_back(player.Number("totalCoinsTXT"), player.Number("totalFlowersTXT"));
+    EXPECT_GT(won.back().first, 0) << player.name;
+    player.Play("tap \"Continue\"\nwait 1");
+  }
+  server.emplace(folder.Path(), std::vector<std::string>{"--listen", address});
+  for (size_t i = 0; i < players.size(); ++i) {
+    for (int launch = 0; launch < 2; ++launch) {
+      players[i].Play("relaunch\nuntil #Lobby_MENU 30");
+      EXPECT_EQ(StoredBalance(players[i], "CN"), kStartingCoins + won[i].first) << players[i].name << launch;
+      EXPECT_EQ(StoredBalance(players[i], "FL"), kStartingFlowers - 2 * kCardCost + won[i].second)
+          << players[i].name << launch;
+    }
   }
 }
 

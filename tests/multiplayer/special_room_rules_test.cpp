@@ -21,6 +21,10 @@ TEST(SpecialRoomRules, PriceRewardsAndCardCap) {
   EXPECT_EQ(SpecialDealableCards(1, 4, 4), 1);
   EXPECT_EQ(SpecialDealableCards(12, 4, 8), 4);
   EXPECT_EQ(SpecialDealableCards(12, 16, 4), 4);
+  // The screen opens on two cards, more than a room of one allows, but never more than it can deal.
+  EXPECT_EQ(SpecialOpeningCards(4, 8), 2);
+  EXPECT_EQ(SpecialOpeningCards(1, 8), 1);
+  EXPECT_EQ(SpecialOpeningCards(4, 1), 1);
 }
 
 TEST(SpecialRoomRules, ParameterSetsAreReadInOrderUpToTheFirstIncompleteOne) {

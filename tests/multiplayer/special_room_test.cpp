@@ -2,12 +2,15 @@
 #include "bingo/round/round.h"
 #include "bingo/selection/multiple_bingo_card_selection_menu.h"
 #include "engine/menus/menu_manager.h"
+#include "engine/system/prefs.h"
 #include "engine/system/services.h"
 #include "multiplayer/fake_game_server.h"
 #include "multiplayer/match_messages.h"
 #include "multiplayer/nakama_gameplay_manager.h"
 #include "multiplayer/nakama_manager.h"
 #include "player/wallet/currency_manager.h"
+#include "shell/foundations/storage.h"
+#include "support/files_holding.h"
 #include "support/game_test.h"
 
 namespace {
@@ -254,4 +257,26 @@ TEST(MatchMessages, WriteAndReadTheirObjects) {
   const auto data = MatchMessage<MatchMessageRoundDataInitialized>::Parse("{}");
   ASSERT_TRUE(data);
   EXPECT_TRUE(data->calls.empty());
+}
+
+TEST_F(SpecialRoom, TheSessionTokenLivesInTheKeychainAloneAndAnOldOneMovesThere) {
+  TapPlay();
+  Screen().LeaveMatchmaking();
+  ASSERT_TRUE(driver->WaitFor([&] { return !Menus().CurrentPopup(); }, 5));
+  const std::string token = NakamaManager::Instance->Session->token;
+  ASSERT_FALSE(token.empty());
+  driver->Quit();
+  const std::string keychain = std::string("keychain-") + NakamaManager::kTokenKey + ".dat";
+  // The log, the preferences and the server's store included.
+  EXPECT_EQ(FilesHolding(driver->DataFolder(), token), std::vector{keychain});
+
+  // A game that kept it in the preferences finds it in the keychain at the next launch, and only there.
+  driver->Relaunch();
+  Quorin::Utilities::Storage::DeleteValue(NakamaManager::kTokenKey);
+  engine::Prefs::SetString(NakamaManager::kTokenKey, token);
+  Step();
+  driver->Relaunch();
+  Wait(1);
+  EXPECT_FALSE(engine::Prefs::HasKey(NakamaManager::kTokenKey));
+  EXPECT_EQ(Quorin::Utilities::Storage::GetValue(NakamaManager::kTokenKey), token);
 }

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "backend/network_manager.h"
+#include "engine/loading/scenes.h"
 #include "engine/menus/menu_manager.h"
 #include "engine/system/files.h"
 #include "engine/system/log.h"
@@ -12,11 +13,14 @@
 #include "platform/social/social_network.h"
 #include "player/account/calculate_day_login_count.h"
 #include "player/login/account_conflict_popup.h"
+#include "player/login/login_sequence.h"
 #include "player/player_manager.h"
+#include "player/shops/shops.h"
 #include "player/wallet/currency_manager.h"
 #include "shell/foundations/reply.h"
 #include "support/files_holding.h"
 #include "support/game_test.h"
+#include "support/recorded_analytics.h"
 #include "support/server_account.h"
 #include "support/watched_backend.h"
 
@@ -86,6 +90,64 @@ TEST_F(PlayerTest, AnIdentitySignsInAgainSilentlyWithItsTokenInTheKeychainAlone)
   }
 }
 
+TEST_F(PlayerTest, ADesignerSwitchFailsItsStepWithACodeOfItsOwn) {
+  using Switch = engine::Setting<bool> LoginSequence::*;
+  const std::string guest = "Failed to login as a guest, please try again later [";
+  const std::string social = "Failed to login with Facebook, please try again later [";
+  const std::tuple<Switch, std::string, std::string> cases[] = {
+      {&LoginSequence::step1ForceError, "tap #guestBTN", guest + "ST1-TEST]"},
+      {&LoginSequence::step2ForceError, "tap #guestBTN", guest + "ST2-TEST]"},
+      {&LoginSequence::step3ForceError, "tap #guestBTN", guest + "ST3-TEST]"},
+      {&LoginSequence::step5ForceError, "tap #guestBTN", guest + "ST5-TEST]"},
+      {&LoginSequence::step2ForceError, "tap #socialBTN\ninclude steps/sign-in-sheet.play",
+       social + "ST2-FBSK-TEST]"},
+  };
+  for (const auto& [step, login, dialog] : cases) {
+    driver.reset();
+    Launch();
+    Play("include steps/agree.play\nuntil #guestBTN");
+    engine::Scenes::Find<LoginSequence>().Get()->*step = true;
+    Play(login + "\nuntil \"" + dialog + "\"\ntap \"OK\"\nuntil #guestBTN");
+  }
+  // Once signed in to the social network, the step fails at the backend instead.
+  Play("tap #socialBTN\nuntil \"" + social + "ST2-FBCGS-TEST]\"");
+  EXPECT_FALSE(Player().IsLoggedIn());
+}
+
+TEST_F(PlayerTest, ARetryRunsTheLoginUpToThreeTimesMoreAndHandsOnOnlyTheLastFailure) {
+  Launch();
+  Play("include steps/agree.play\nuntil #guestBTN");
+  LoginSequence& login = *engine::Scenes::Find<LoginSequence>();
+  int retries = 0;
+  std::vector<std::string> failures;
+  int successes = 0;
+  const engine::Object scope;
+  engine::Log::OnMessage().Subscribe(scope, [&](const engine::LogEntry& entry) {
+    retries += entry.text.find("This retry number = ") != std::string::npos;
+  });
+  const LoginRequest request{
+      .type = Networking::AuthenticationType::Guest,
+      .explicitLinking = false,
+      .forceSwitch = false,
+      .skipGuestAuth = true,
+      .skipSpecificAuth = true,
+      .onFailure = {&scope, [&](const std::string& code) { failures.push_back(code); }},
+      .onSuccess = {&scope, [&](const auto&) { ++successes; }}};
+
+  login.step3ForceError = true;
+  login.Retry(request);
+  Wait(10);
+  EXPECT_EQ(retries, 3);
+  EXPECT_EQ(failures, std::vector<std::string>{"ST3-TEST"});
+
+  login.step3ForceError = false;
+  login.Retry(request);
+  Wait(10);
+  EXPECT_EQ(retries, 4);
+  EXPECT_EQ(successes, 1);
+  EXPECT_EQ(failures.size(), 1U);
+}
+
 TEST_F(PlayerTest, AnAccountThatStaysWithoutADocumentFailsTheLogin) {
   Play("include steps/agree.play\nuntil #guestBTN");
   WatchedBackend& backend = WatchedBackend::Install();
@@ -136,12 +198,29 @@ TEST_F(PlayerTest, TheWalletAndItsTotalsReachTheBackend) {
 
 TEST_F(PlayerTest, AFailedCreditStaysAndSumsSaturate) {
   SignIn();
+  std::vector<std::string> answers;
+  const engine::Object scope;
+  engine::Log::OnMessage().Subscribe(scope, [&](const engine::LogEntry& entry) {
+    for (const char* word : {"added the", "add the", "deduct the", "deducted the"}) {
+      if (entry.text.find(word) != std::string::npos) return answers.push_back(entry.text);
+    }
+  });
   Play("fail all");
   Wallet().AddCoins(INT_MAX, {});
   Wallet().AddCoins(7, {});
   EXPECT_EQ(Wallet().Coins(), INT_MAX);
   EXPECT_EQ(Player().GetTrackedData().TotalCoinsReceived, INT_MAX);
-  Play("tap #profileBTN\nuntil #Profile_PUP");
+  Wallet().ConsumeFlowers(1, "test", {});
+  Play("wait 1\nfail none");
+  Wallet().AddFlowers(1, {});
+  Play("tap #profileBTN\nuntil #Profile_PUP\nwait 1");
+
+  ASSERT_EQ(answers.size(), 4U);
+  for (const auto& [line, text] :
+       {std::pair(0, "Failed to add the coins."), std::pair(1, "Failed to add the coins."),
+        std::pair(2, "Failed to deduct the flowers."), std::pair(3, "Successfully added the flowers.")}) {
+    EXPECT_NE(answers[line].find(text), std::string::npos) << answers[line];
+  }
 }
 
 TEST_F(PlayerTest, ALevelIsNeverFinishedOnTheCapOfAnother) {
@@ -278,6 +357,90 @@ TEST_F(PlayerTest, ACosmeticOwnedUnseenIsNotPaidForTwice) {
   const ServerAccount account = ServerAccount::Fetch(*driver);
   EXPECT_EQ(account.coins, 1000);
   account.ExpectInHeader();
+}
+
+TEST_F(PlayerTest, EachShopSellsAndSelectsItsOwnKindAndReportsAsItsKindDoes) {
+  SignIn("include steps/no-daily-popup.play");
+  const int coins = Wallet().Coins();
+  auto& analytics = RecordedAnalytics::Install();
+
+  Play("tap #profileBTN\ntap #daubersTab\nwait 1");
+  DauberShop& daubers = *engine::Scenes::Find<DauberShop>();
+  daubers.RequestToBuyDauber(2);
+  daubers.BuyRequestedDauber();
+  daubers.UseDauber(0);
+  Play("back\ntap #avatarsTab\nwait 1");
+  AvatarShop& avatars = *engine::Scenes::Find<AvatarShop>();
+  avatars.RequestToBuyAvatar(1);
+  avatars.BuyRequestedAvatar();
+  avatars.UseAvatar(0);
+  avatars.UpdateAvatarSlot(3, Player().GetAvatar(5));
+  EXPECT_EQ(NodeWithId("avatar_4").Find("itemImage")->Get<ui::Image>()->GetPicture(), Player().GetAvatar(5));
+  Play("back\ntap #framesTab\nwait 1");
+  FramesShop& frames = *engine::Scenes::Find<FramesShop>();
+  frames.RequestToBuyFrame(2);
+  frames.BuyRequestedFrame();
+
+  EXPECT_EQ(
+      analytics.Take("event"),
+      (RecordedAnalytics::Lines{"event dauber_purchased dauber_no=2", "event dauber_used dauber_no=0",
+                                "event avatar_purchased avatar_no=1", "event avatar_used avatar_no=0"}));
+  EXPECT_EQ(Wallet().Coins(), coins - 500 - 250 - 750);
+  EXPECT_EQ(Player().GetUnlockedDaubers(), (std::vector{0, 2}));
+  EXPECT_EQ(Player().GetCurSelectedDauberIndex(), 0);
+  EXPECT_EQ(Player().GetCurSelectedFrameIndex(), 2);
+
+  // A video selects its dauber without unlocking it.
+  Play("back\ntap #daubersTab\nwait 1");
+  daubers.RequestToUnlockDauberByAd(1);
+  Play("until \"You have unlocked Heart Dauber.\" 10\ntap \"OK\"\nuntil #dauber_2/InUseObject");
+  EXPECT_EQ(Player().GetCurSelectedDauberIndex(), 1);
+  EXPECT_EQ(Player().GetUnlockedDaubers(), (std::vector{0, 2}));
+}
+
+TEST_F(PlayerTest, EachKindSavesItsSelectionWithinSecondsAndLogsAFailureInItsOwnWords) {
+  SignIn();
+  struct Kind {
+    void (PlayerManager::*save)();
+    const char* call;
+    const char* selected;
+    const char* failure;
+  };
+  const Kind kinds[] = {
+      {&PlayerManager::SaveAvatarsToPlayFab, "SavePlayerAvatars", "avatar_1",
+       "Failed to save player avatars."},
+      {&PlayerManager::SaveDaubersToGameSparks, "SavePlayerDaubers", "dauber_1",
+       "Failed to save player daubers."},
+      {&PlayerManager::SaveFrames, "SavePlayerFrames", "frame_1", "Failed to save player frames."},
+  };
+  for (const Kind& kind : kinds) {
+    WatchedBackend& backend = WatchedBackend::Install();
+    (Player().*kind.save)();
+    (Player().*kind.save)();
+    Wait(4);
+    ASSERT_EQ(backend.Sent(kind.call).size(), 1U) << kind.call;
+    EXPECT_EQ(backend.Sent(kind.call)[0].GetString("SelectedID"), kind.selected);
+
+    std::vector<std::string> errors;
+    const engine::Object scope;
+    engine::Log::OnMessage().Subscribe(scope, [&](const engine::LogEntry& entry) {
+      if (entry.text.find("Failed to save player") != std::string::npos) errors.push_back(entry.text);
+    });
+    Play("fail " + std::string(kind.call));
+    (Player().*kind.save)();
+    Play("wait 4\nfail none");
+    ASSERT_EQ(errors.size(), 1U) << kind.call;
+    EXPECT_NE(errors[0].find(kind.failure), std::string::npos) << errors[0];
+  }
+  // A selection saves itself twice: as the selected avatar at once, and through the uploader.
+  WatchedBackend& backend = WatchedBackend::Install();
+  Player().SetCurSelectedAvatar(2);
+  Wait(1);
+  EXPECT_EQ(backend.Sent("SavePlayerSelectedAvatar").size(), 1U);
+  EXPECT_TRUE(backend.Sent("SavePlayerAvatars").empty());
+  Wait(3);
+  ASSERT_EQ(backend.Sent("SavePlayerAvatars").size(), 1U);
+  EXPECT_EQ(backend.Sent("SavePlayerAvatars")[0].GetString("SelectedID"), "avatar_3");
 }
 
 TEST_F(PlayerTest, OnlyAnAdminSeesTheLog) {

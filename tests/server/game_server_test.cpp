@@ -1,6 +1,9 @@
+#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "protocol/game_server.h"
 #include "server/game/game_service.h"
@@ -307,34 +310,76 @@ TEST_F(GameAccountsTest, LooksUpUsersAndKeepsUsernamesUnique) {
   EXPECT_EQ(account["username"], "Ann");
   EXPECT_EQ(account["avatarUrl"], "https://a/b.png");
 
-  // A new account cannot take a username either.
+  // A new account cannot take a username either: it goes by its own player's id.
   const Session cy = Guest("cy");
   const Json body = {{"customId", cy.id}, {"username", "Ann"}, {"create", true}};
   EXPECT_EQ(backend->Handle({std::string(gs::kAuthenticate), cy.ticket, body.dump()}).error,
-            Error::IdentityInUse);
+            Error::BadRequest);
   EXPECT_EQ(WithToken(gs::kGetUsers, "forged", {{"ids", Json::array()}}).error, Error::InvalidToken);
 }
 
-/// Signs a new guest in to the game server of a running server, and opens its socket.
+/// A guest of a running server, signed in to its game server unless told otherwise.
 struct WirePlayer {
-  WirePlayer(const std::string& url, const std::string& device) : http(url), socket(url) {
+  WirePlayer(const std::string& url, const std::string& device, bool signIn = true)
+      : http(std::make_unique<WireClient>(url)), socket(url) {
     const Json login = Json::parse(
-        http.Call({"LoginWithDevice", "", Json{{"DeviceId", device}, {"CreateAccount", true}}.dump()}).body);
-    const Json body = {{"customId", login["PlayerId"]}, {"username", login["PlayerId"]}, {"create", true}};
-    const protocol::Answer signIn = http.Call({std::string(gs::kAuthenticate), login["Ticket"], body.dump()});
-    EXPECT_TRUE(signIn.Ok()) << signIn.message;
-    token = Json::parse(signIn.body)["token"];
+        http->Call({"LoginWithDevice", "", Json{{"DeviceId", device}, {"CreateAccount", true}}.dump()}).body);
+    id = login["PlayerId"];
+    ticket = login["Ticket"];
+    if (signIn) {
+      const protocol::Answer answer = SignIn(id);
+      EXPECT_TRUE(answer.Ok()) << answer.message;
+      token = Json::parse(answer.body)["token"];
+    }
   }
+
+  protocol::Answer SignIn(const std::string& username, bool create = true) {
+    const Json body = {{"customId", id}, {"username", username}, {"create", create}};
+    return http->Call({std::string(gs::kAuthenticate), ticket, body.dump()});
+  }
+
+  protocol::Answer WithToken(std::string_view call, const std::string& session, Json body = Json::object()) {
+    body["token"] = session;
+    return http->Call({std::string(call), "", body.dump()});
+  }
+
+  Error Rename(const std::string& username) {
+    return WithToken(gs::kUpdateAccount, token, {{"username", username}, {"avatarUrl", ""}}).error;
+  }
+
+  std::string Username() { return Json::parse(WithToken(gs::kGetAccount, token).body).value("username", ""); }
 
   Json Next() {
     const auto text = socket.ReceiveMessage();
     return text ? Json::parse(*text) : Json();
   }
 
-  WireClient http;
+  /// The answer to one request on the socket, with whatever came before it.
+  std::vector<Json> Ask(Json message) {
+    message["cid"] = ++lastCid;
+    socket.SendMessage(message.dump());
+    std::vector<Json> received;
+    do {
+      received.push_back(Next());
+    } while (received.size() < 10 && received.back().is_object() &&
+             received.back().value("cid", std::int64_t{-1}) != lastCid);
+    return received;
+  }
+
+  /// Replaced when the server starts again.
+  std::unique_ptr<WireClient> http;
   WireClient socket;
+  std::string id;
+  std::string ticket;
   std::string token;
+  int lastCid = 0;
 };
+
+std::vector<std::string> TypesOf(const std::vector<Json>& messages) {
+  std::vector<std::string> types;
+  for (const Json& message : messages) types.push_back(message.is_object() ? message.value("type", "") : "");
+  return types;
+}
 
 TEST(GameServerProgram, SignsInMatchesTwoOverTheSocketAndTakesBadInputWithClearErrors) {
   const server_support::TempFolder folder;
@@ -350,8 +395,19 @@ TEST(GameServerProgram, SignsInMatchesTwoOverTheSocketAndTakesBadInputWithClearE
   EXPECT_EQ(ann.Next()["type"], "connected");
   EXPECT_EQ(bob.Next()["type"], "connected");
 
-  ann.socket.SendMessage(std::string(gs::kMaxMessageBytes + 1, '{'));
-  EXPECT_EQ(ann.Next()["type"], "error");
+  // An over-long message is refused under its own cid whenever that can be read.
+  const std::string padding(gs::kMaxMessageBytes, 'x');
+  const std::vector<std::pair<std::string, int>> overLong = {
+      {std::string(gs::kMaxMessageBytes + 1, '{'), 0},
+      {R"({"cid":7,"type":"matchmakerAdd","pad":")" + padding + "\"}", 7},
+      {R"({"cid":"7","pad":")" + padding + "\"}", 0},
+  };
+  for (const auto& [text, cid] : overLong) {
+    ann.socket.SendMessage(text);
+    const Json answer = ann.Next();
+    EXPECT_EQ(answer["type"], "error") << text.substr(0, 20);
+    EXPECT_EQ(answer["cid"], cid) << text.substr(0, 20);
+  }
   const std::string add =
       R"({"cid":1,"type":"matchmakerAdd","minCount":2,"maxCount":2,"stringProperties":{"roomID":"6"}})";
   ann.socket.SendMessage(add);
@@ -362,6 +418,130 @@ TEST(GameServerProgram, SignsInMatchesTwoOverTheSocketAndTakesBadInputWithClearE
   EXPECT_EQ(matched["type"], "matched");
   EXPECT_EQ(bob.Next()["matchId"], matched["matchId"]);
   EXPECT_EQ(matched["users"].size(), 2U);
+}
+
+TEST(GameServerProgram, DealsTheRoundOnceToAPlayerWhoLeavesTheMatchAndJoinsAgain) {
+  const server_support::TempFolder folder;
+  const ServerProcess process(folder.Path(), {"--match-gather-ms", "0"});
+  WirePlayer ann(process.Url(), "ann");
+  WirePlayer bob(process.Url(), "bob");
+  for (WirePlayer* player : {&ann, &bob}) {
+    ASSERT_TRUE(player->socket.OpenSocket(gs::kPath, player->token).Ok());
+    EXPECT_EQ(player->Next()["type"], "connected");
+  }
+  const Json add = {{"type", "matchmakerAdd"}, {"minCount", 2}, {"maxCount", 2}};
+  ann.Ask(add);
+  bob.Ask(add);
+  const Json matched = ann.Next();
+  ASSERT_EQ(matched["type"], "matched");
+  EXPECT_EQ(bob.Next()["type"], "matched");
+  const Json join = {{"type", "matchJoin"}, {"matchId", matched["matchId"]}, {"token", matched["token"]}};
+  const Json leave = {{"type", "matchLeave"}, {"matchId", matched["matchId"]}};
+
+  EXPECT_EQ(TypesOf(ann.Ask(join)), std::vector<std::string>{"match"});
+  EXPECT_EQ(TypesOf(bob.Ask(join)), std::vector<std::string>{"match"});
+  EXPECT_EQ(ann.Next()["type"], "matchPresence");
+  EXPECT_EQ(ann.Next()["type"], "matchData");
+  EXPECT_EQ(bob.Next()["type"], "matchData");
+
+  // Bob keeps the match alive while Ann steps out and back in, twice; each answer shows what came before it.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(TypesOf(ann.Ask(leave)), std::vector<std::string>{"done"});
+    EXPECT_EQ(TypesOf(ann.Ask(join)), std::vector<std::string>{"match"});
+    EXPECT_EQ(TypesOf(ann.Ask({{"type", "matchLeave"}, {"matchId", "none"}})),
+              std::vector<std::string>{"done"});
+  }
+  EXPECT_EQ(
+      TypesOf(bob.Ask({{"type", "matchLeave"}, {"matchId", "none"}})),
+      (std::vector<std::string>{"matchPresence", "matchPresence", "matchPresence", "matchPresence", "done"}));
+}
+
+TEST(GameServerProgram, KeepsEachPlayersIdTheirOwnUsername) {
+  const server_support::TempFolder folder;
+  const ServerProcess process(folder.Path());
+  WirePlayer ann(process.Url(), "ann", false);
+  WirePlayer bob(process.Url(), "bob", false);
+
+  // Bob cannot take Ann's id, leaderboards showing it, neither when his account is made nor later.
+  EXPECT_EQ(bob.SignIn(ann.id).error, Error::BadRequest);
+  const protocol::Answer made = bob.SignIn(bob.id);
+  ASSERT_TRUE(made.Ok()) << made.message;
+  bob.token = Json::parse(made.body)["token"];
+  EXPECT_EQ(bob.Rename(ann.id), Error::IdentityInUse);
+  EXPECT_EQ(bob.Rename("Bob"), Error::None);
+  EXPECT_EQ(bob.Rename(ann.id), Error::IdentityInUse);
+  EXPECT_EQ(bob.Username(), "Bob");
+
+  const protocol::Answer annMade = ann.SignIn(ann.id);
+  ASSERT_TRUE(annMade.Ok()) << annMade.message;
+  EXPECT_EQ(Json::parse(annMade.body)["username"], ann.id);
+  ann.token = Json::parse(annMade.body)["token"];
+  // A player may go back to their own id, and nobody else can take "Bob" meanwhile.
+  EXPECT_EQ(ann.Rename("Bob"), Error::IdentityInUse);
+  EXPECT_EQ(bob.Rename(bob.id), Error::None);
+  EXPECT_EQ(bob.Username(), bob.id);
+}
+
+TEST(GameServerProgram, GivesAPlayerTheirIdBackFromAnAccountThatTookItBefore) {
+  const server_support::TempFolder folder;
+  std::optional<ServerProcess> process(std::in_place, folder.Path());
+  std::vector<std::unique_ptr<WirePlayer>> players;
+  for (const char* name : {"ann", "bob", "cy", "dan", "eve"}) {
+    players.push_back(std::make_unique<WirePlayer>(process->Url(), name, false));
+  }
+  WirePlayer& ann = *players[0];
+  WirePlayer& bob = *players[1];
+  WirePlayer& cy = *players[2];
+  WirePlayer& dan = *players[3];
+  WirePlayer& eve = *players[4];
+  for (WirePlayer* player : {&bob, &cy, &dan}) {
+    const protocol::Answer made = player->SignIn(player->id);
+    ASSERT_TRUE(made.Ok()) << made.message;
+  }
+  // Accounts as an older server let them be: Bob took Ann's id, Cy took Bob's and Dan took Eve's.
+  process.reset();
+  {
+    SQLite::Database db(folder.Path() + "/server.db", SQLite::OPEN_READWRITE);
+    SQLite::Statement rename(db,
+                             "UPDATE documents SET json = json_set(json, '$.username', ?) "
+                             "WHERE player = ? AND name = 'gameServerAccount'");
+    for (const auto& [player, username] : std::vector<std::pair<std::string, std::string>>{
+             {bob.id, ann.id}, {cy.id, bob.id}, {dan.id, eve.id}}) {
+      rename.bind(1, username);
+      rename.bind(2, player);
+      ASSERT_EQ(rename.exec(), 1);
+      rename.reset();
+    }
+  }
+  process.emplace(folder.Path());
+  for (const auto& player : players) player->http = std::make_unique<WireClient>(process->Url());
+
+  // Ann's first sign-in makes her account under her own id; each account in the way goes by its own.
+  const protocol::Answer annMade = ann.SignIn(ann.id);
+  ASSERT_TRUE(annMade.Ok()) << annMade.message;
+  EXPECT_TRUE(Json::parse(annMade.body)["created"]);
+  EXPECT_EQ(Json::parse(annMade.body)["username"], ann.id);
+  ann.token = Json::parse(annMade.body)["token"];
+  const Json found =
+      Json::parse(ann.WithToken(gs::kGetUsers, ann.token, {{"usernames", {ann.id, bob.id, cy.id}}}).body);
+  std::vector<std::string> usernames;
+  for (const Json& user : found["users"]) usernames.push_back(user["username"]);
+  std::vector<std::string> expected = {ann.id, bob.id, cy.id};
+  std::ranges::sort(usernames);
+  std::ranges::sort(expected);
+  EXPECT_EQ(usernames, expected);
+  for (WirePlayer* player : {&bob, &cy}) {
+    const protocol::Answer again = player->SignIn(player->id, false);
+    ASSERT_TRUE(again.Ok()) << again.message;
+    player->token = Json::parse(again.body)["token"];
+    EXPECT_EQ(player->Username(), player->id);
+  }
+
+  // An account that holds another's id is put back on its own when it signs in itself.
+  const protocol::Answer danAgain = dan.SignIn(dan.id, false);
+  ASSERT_TRUE(danAgain.Ok()) << danAgain.message;
+  EXPECT_EQ(Json::parse(danAgain.body)["username"], dan.id);
+  EXPECT_TRUE(eve.SignIn(eve.id).Ok());
 }
 
 }  // namespace

@@ -114,10 +114,14 @@ TEST_F(Inbox, ExpiryCountsDownAndDropsTheMessage) {
   now += kHour;
   EXPECT_DOUBLE_EQ(Latest(player).at("expiration").get<double>(), 2 * 24 * 3600.0 - 3600);
   const std::string id = Latest(player).at("id");
+  const int coins = player.Balance();
   now += 2 * kDay;
   player = Guest();
-  EXPECT_EQ(Messages(player).size(), 1);
+  // A message that expired after the last listing can no longer be claimed, nor claimed with the rest.
   EXPECT_EQ(player.Try("UnlockContainer", {{"ItemInstanceId", id}}), Error::ItemNotFound);
+  player.Call("ReadAndClaimAllMessages", {{"IDs", Json::array({id}).dump()}});
+  EXPECT_EQ(player.Balance(), coins);
+  EXPECT_EQ(Messages(player).size(), 1);
 }
 
 TEST_F(Inbox, TheOperatorWritesToEveryoneAndAResetEmptiesTheInbox) {

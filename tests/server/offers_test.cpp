@@ -71,8 +71,6 @@ TEST_F(Offers, AtMostOneOfAKindIsChosenAndKeptForTheRun) {
   const auto first = Sent();
   ASSERT_EQ(first.size(), 1);
   for (int login = 0; login < 5; ++login) EXPECT_EQ(Sent().begin()->first, first.begin()->first);
-  const Json sent = player.Call("GetOnlineSettings").at("offersShop").at(0);
-  EXPECT_EQ(sent.at("/items/0/offerItems/eventItem"_json_pointer), 0);
 }
 
 TEST_F(Offers, EntriesThatCannotBeShownWholeAreNeverSent) {
@@ -125,14 +123,45 @@ TEST_F(Offers, SettingsThatDropTheRunningOffersStartANewChoice) {
   EXPECT_EQ(Sent(), Offered({{"trio", 7200}}));
 }
 
-TEST_F(Offers, AGroupOfferSendsNoEventToolsAndTheShortestEntrySetsTheEnd) {
+TEST_F(Offers, TheShortestEntrySetsTheEnd) {
   Json longer = kGroup;
   longer["remainingTime"] = 90'000;
   Offer(Json::array({longer, kSingle}));
   const Json sent = player.Call("GetOnlineSettings").at("offersShop");
   ASSERT_EQ(sent.size(), 2);
   for (const Json& entry : sent) EXPECT_EQ(entry.at("remainingTime"), 3600);
-  EXPECT_EQ(sent.at("/0/items/0/offerItems/eventItem"_json_pointer), "0");
+}
+
+// Event tools are the paw hunt's, so an offer sends them only while one plays.
+TEST_F(Offers, EventToolsAreSentOnlyWhileThePawHuntPlays) {
+  const auto eventItems = [this] {
+    std::vector<Json> items;
+    const Json settings = player.Call("GetOnlineSettings");
+    for (const Json& entry : settings.at("offersShop"))
+      items.push_back(entry.at("/items/0/offerItems/eventItem"_json_pointer));
+    return items;
+  };
+  const Json hunt = {{"name", "DevazerivEvuve"},
+                     {"start", now - kHour},
+                     {"length", 7200},
+                     {"every", 0},
+                     {"data", {{"type", "ClickerGame"}}}};
+  const Json party = {{"name", "DiradUzar"},
+                      {"start", now - kHour},
+                      {"length", 7200},
+                      {"every", 0},
+                      {"data", {{"type", "CocktailGame"}}}};
+  backend->SetSetting("/eventSchedule", Json::array({hunt, party}).dump());
+  Offer(Json::array({kGroup, kSingle}));
+  EXPECT_EQ(eventItems(), (std::vector<Json>{"eventTool_5", 3}));
+  // Announced but not started, or only the cocktail party: none.
+  Json later = hunt;
+  later["start"] = now + kHour;
+  later["announce"] = 7200;
+  backend->SetSetting("/eventSchedule", Json::array({later, party}).dump());
+  EXPECT_EQ(eventItems(), (std::vector<Json>{"", 0}));
+  backend->SetSetting("/eventSchedule", Json::array({party}).dump());
+  EXPECT_EQ(eventItems(), (std::vector<Json>{"", 0}));
 }
 
 TEST_F(Offers, SettingsOfAnyShapeSendNoOffer) {

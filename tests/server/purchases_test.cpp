@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <sodium.h>
 
 #include <array>
@@ -200,8 +201,9 @@ TEST_F(Purchases, AnOfferListsItsContentOnceAndItsPowerupsComeOnlyWithTheMarkedA
   const Json receipt = Receipt("normal_offer_whale_1", {{"orderId", "offer"}});
   const Json answer = player.Call("ValidateReceipt", receipt);
   EXPECT_EQ(answer.at("Saved"), false);
+  // The default settings run a paw hunt every week, which takes the event tools.
   EXPECT_EQ(Uses(answer.at("Fulfillments").at(0).at("FulfilledItems")),
-            Amounts({{"coins_500", 0}, {"flowers_7", 0}, {"a_3", 0}, {"c_4", 0}}));
+            Amounts({{"coins_500", 0}, {"flowers_7", 0}, {"a_3", 0}, {"c_4", 0}, {"eventTool_3", 0}}));
   EXPECT_EQ(player.Balance(), 2000);
   EXPECT_EQ(player.Balance("FLOWERS"), 37);
   EXPECT_EQ(Powerups(), before);
@@ -222,6 +224,67 @@ TEST_F(Purchases, AnOfferOfCurrencyAloneIsLeftToTheGameAndAnUnknownOneIsNotGrant
   EXPECT_EQ(Validate(Receipt("normal_offer_whale_2")), Amounts({{"coins_900", 0}}));
   EXPECT_EQ(player.Balance(), 1500);
   EXPECT_EQ(player.Try("ValidateReceipt", Receipt("normal_offer_whale_3")), Error::Internal);
+}
+
+// The tools are added where the game keeps none of its own: the paw hunt's progress on the server, in the
+// purchase's call. A receipt that comes again adds none, and a whole save from a copy made before the
+// purchase gets them back.
+TEST_F(Purchases, AnOffersEventToolsJoinThePawHuntsProgressOnce) {
+  const std::string hunt = "DevazerivEvuve-000000";
+  backend->SetSetting("/eventSchedule", Json::array({{{"name", "DevazerivEvuve"},
+                                                      {"start", now - kHour},
+                                                      {"length", 7200},
+                                                      {"startingTools", 4},
+                                                      {"data", {{"type", "ClickerGame"}}}}})
+                                            .dump());
+  backend->SetSetting("/offersShop",
+                      R"([{"storeName": "paws", "assetBundle": "GroupOffer", "remainingTime": 60,
+    "bannerIndex": 0, "items": [{"offerID": "event_offer_smallamount_2",
+      "offerItems": {"coins": 1000, "flowers": 0, "eventItem": "eventTool_5", "powerups": []}}]}])");
+  const auto progress = [&] { return player.Call("GetEventData", {{"id", hunt}}); };
+  const auto save = [&](const Json& document) {
+    player.Call("SaveEventData", {{"id", hunt}, {"data", document.dump()}});
+  };
+  const Json halfOpened = {
+      {"tool", 2}, {"round", 1}, {"tiles", {1, 3}}, {"rewards", {8, 9, 8, 1}}, {"isCompleted", false}};
+  save(halfOpened);
+
+  const Json receipt = Receipt("event_offer_smallamount_2", {{"orderId", "paws"}});
+  EXPECT_EQ(Validate(receipt), Amounts({{"coins_1000", 0}, {"eventTool_5", 0}}));
+  Json expected = halfOpened;
+  expected["tool"] = 7;
+  expected["orders"] = {"paws"};
+  EXPECT_EQ(progress(), expected);
+  EXPECT_EQ(Validate(receipt), Amounts({{"coins_1000", 0}}));
+  EXPECT_EQ(progress().at("tool"), 7);
+
+  Json older = halfOpened;
+  older["tool"] = 1;
+  older["tiles"] = {1, 3, 0};
+  save(older);
+  EXPECT_EQ(progress().at("tool"), 6);
+  save(progress());
+  EXPECT_EQ(progress().at("tool"), 6);
+
+  // Without a paw hunt playing the tools have nowhere to go: the offer sells the rest.
+  backend->SetSetting("/eventSchedule", "[]");
+  EXPECT_EQ(Validate(Receipt("event_offer_smallamount_2")), Amounts({{"coins_1000", 0}}));
+}
+
+// The server counts a group pack's tools as the game shows them.
+TEST_F(Purchases, AGroupPacksEventToolsAreTheCountAfterTheUnderscore) {
+  const std::vector<std::pair<Json, int>> cases = {
+      {"eventTool_5", 5}, {"7", 7}, {"", 0}, {"eventTool_x", 0}, {"eventTool_-2", 0}, {5, 0}, {nullptr, 0}};
+  for (const auto& [eventItem, tools] : cases) {
+    Json entry = R"({"storeName": "paws", "assetBundle": "GroupOffer", "remainingTime": 60, "bannerIndex": 0,
+      "items": [{"offerID": "event_offer_smallamount_2",
+                 "offerItems": {"coins": 100, "flowers": 0, "powerups": []}}]})"_json;
+    if (!eventItem.is_null()) entry["items"][0]["offerItems"]["eventItem"] = eventItem;
+    backend->SetSetting("/offersShop", Json::array({entry}).dump());
+    Amounts expected = {{"coins_100", 0}};
+    if (tools > 0) expected[fmt::format("eventTool_{}", tools)] = 0;
+    EXPECT_EQ(Validate(Receipt("event_offer_smallamount_2")), expected) << eventItem;
+  }
 }
 
 }  // namespace

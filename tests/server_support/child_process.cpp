@@ -76,8 +76,12 @@ int ChildProcess::Finish() {
 }
 
 int ChildProcess::End(int signal) {
-  if (pid != 0) kill(pid, signal);
+  Signal(signal);
   return Finish();
+}
+
+void ChildProcess::Signal(int signal) const {
+  if (pid != 0) kill(pid, signal);
 }
 
 }  // namespace server_support

@@ -26,6 +26,8 @@ class ChildProcess {
   int Finish();
   /// The same, after sending the signal.
   int End(int signal);
+  /// Sends the signal and goes on, as SIGSTOP and SIGCONT want.
+  void Signal(int signal) const;
   /// Everything that has been read so far.
   const std::string& Output() const { return output; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -21,7 +23,10 @@ class ServerProcess : public ChildProcess {
  private:
   static std::vector<std::string> Command(const std::string& dataDir,
                                           const std::vector<std::string>& options) {
-    std::vector<std::string> command = {"plumvale-server", "--listen", "127.0.0.1:0", "--data-dir", dataDir};
+    std::vector<std::string> command = {"plumvale-server", "--data-dir", dataDir};
+    // A server started again on the same address keeps its games' --server right.
+    if (std::ranges::find(options, "--listen") == options.end())
+      command.insert(command.end(), {"--listen", "127.0.0.1:0"});
     command.insert(command.end(), options.begin(), options.end());
     return command;
   }

@@ -1,3 +1,4 @@
+#include "engine/system/prefs.h"
 #include "events/events_manager.h"
 #include "player/cosmetics/player_cosmetics.h"
 #include "player/player_manager.h"
@@ -23,7 +24,7 @@ TEST_F(AccountWipe, SavesStillQueuedDoNotOutliveAReset) {
   EXPECT_EQ(PlayerManager::Instance->Level(), 1);
 }
 
-TEST_F(AccountWipe, AResetThatFailsTakesNothingAndALostAnswerIsNoFailure) {
+TEST_F(AccountWipe, AnUnansweredResetFailsKeepingTheDeviceAndMayBeAskedAgain) {
   const auto frameOwned = [] {
     return PlayerManager::Instance->Cosmetics().Of(CosmeticKind::Frame).IsUnlocked(2);
   };
@@ -33,26 +34,33 @@ TEST_F(AccountWipe, AResetThatFailsTakesNothingAndALostAnswerIsNoFailure) {
   Networking::NetworkManager::Instance->VirtualPurchase("frame_3", "Profiles", 750, "CN", bought);
   Play("relaunch\nuntil #Lobby_MENU\nwait 2\ninclude steps/close-offers.play");
   ASSERT_TRUE(frameOwned());
+  const std::string stored = engine::Prefs::GetString("PlayFab.Authentication");
+  ASSERT_FALSE(stored.empty());
 
-  // The reset never reaches the server, which still owns the frame; the game finds that out at its next
-  // login.
+  // The reset never reaches the server, which still owns the frame and the event's progress.
   const int coins = CurrencyManager::Instance->Coins();
+  Quorin::Event::EventsManager::Instance->activeEventList.push_back({.name = "clicker", .id = "spring"});
   WatchedBackend& backend = WatchedBackend::Install();
   Play(
       "fail ResetPlayerData\ninclude steps/open-settings.play\ntap #resetGameBTN\ntap \"YES\"\nuntil "
-      "#agreeButton 30");
+      "\"Failed to reset player data, please try again.\"\ntap #okBTN\nfail none");
   EXPECT_TRUE(backend.Sent("RevokeInventoryItems").empty());
-  Play(
-      "fail none\ninclude steps/sign-in.play\nrelaunch\nuntil #Lobby_MENU\nwait 2\ninclude "
-      "steps/close-offers.play");
+  EXPECT_TRUE(backend.Sent("RemoveEvent").empty());
+  EXPECT_EQ(engine::Prefs::GetString("PlayFab.Authentication"), stored);
+  Play("relaunch\nuntil #Lobby_MENU\nwait 2\ninclude steps/close-offers.play");
   EXPECT_TRUE(frameOwned());
   EXPECT_EQ(CurrencyManager::Instance->Coins(), coins);
 
-  // Here the server resets, and only its answer is lost.
+  // Here the server resets, and only its answer is lost: the device keeps its login, and a second press
+  // goes through.
   Play(
-      "lose ResetPlayerData\ninclude steps/open-settings.play\ntap #resetGameBTN\ntap \"YES\"\nuntil "
-      "#agreeButton 30");
-  Play("lose none\ninclude steps/sign-in.play\nrelaunch\nuntil #Lobby_MENU");
+      "lose ResetPlayerData\nif #facebookLoginRewardPUP back\nwait 1\ninclude "
+      "steps/close-offers.play\ninclude steps/open-settings.play\ntap "
+      "#resetGameBTN\ntap \"YES\"\nuntil "
+      "\"Failed to reset player data, please try again.\"\ntap #okBTN\nlose none");
+  EXPECT_EQ(engine::Prefs::GetString("PlayFab.Authentication"), stored);
+  Play("include steps/open-settings.play\ntap #resetGameBTN\ntap \"YES\"\nuntil #agreeButton 30");
+  Play("include steps/sign-in.play\nrelaunch\nuntil #Lobby_MENU");
   EXPECT_FALSE(frameOwned());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 #include "meta/push/firebase_messaging_manager.h"
+#include "meta/rewards/reward_types.h"
 #include "platform/analytics/local_analytics.h"
 #include "platform/store/store_purchase.h"
 #include "player/player_manager.h"
@@ -30,6 +31,26 @@ TEST_F(Analytics, EachOperationReachesItsServicesInOrder) {
   EXPECT_EQ(analytics.Take(), (Lines{"progression roundStarted status=started stage=userID=" + id +
                                          ";room=2;cards=4;betLevel=1;",
                                      "custom roundStarted room=2 cards=4 betLevel=1" + player}));
+  tracker.RecordTutorialEvent("Intro");
+  tracker.CompletedHOGRoom(0);
+  tracker.PopupOpenedEvent("Shop_Opened");
+  EXPECT_EQ(
+      analytics.Take(),
+      (Lines{"event tutorial_step_new Step=Intro", "progression Tutorial status=completed stage=step=Intro;",
+             "custom tutorial_complete step=Intro" + player, "design tutorial:Intro:completed",
+             "custom hog_room_completed roomID=0" + player,
+             "event hog_room_completed room=room_1 player_level=1", "design hogRoom:0:completed",
+             "custom Shop_Opened" + player}));
+  tracker.RateUs(4);
+  tracker.CallerVoiceChanged("Female");
+  tracker.EventComplete("Party", 3, 2);
+  tracker.DailySpin({.rewardType = "Coins", .amount = 50, .pickRate = 0.5F});
+  EXPECT_EQ(analytics.Take(),
+            (Lines{"custom rate_us_click rate=4" + player,
+                   "custom CallerAnnouncerChanged announcer=Female" + player,
+                   "custom Party_complete user_level=3 round=2" + player, "event daily_spin",
+                   "custom daily_spin amount=50 pick_rate=0.5 reward_type=Coins" + player,
+                   "design dailyReward:dailySpin:claimed"}));
   tracker.RecordBuissnessEvent(
       {.productId = "coin_pack_1", .isoCurrencyCode = "USD", .priceMicros = 4'990'000}, "coins", "shop");
   EXPECT_EQ(

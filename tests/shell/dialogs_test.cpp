@@ -100,6 +100,9 @@ TEST_F(Dialogs, LabelsFollowTheLanguageWhichIsRestoredWhenInRange) {
                                      [this](const engine::LogEntry& entry) { outcomes = entry.text; });
   EXPECT_EQ(Translate("Nonesuch"), "Nonesuch");
   EXPECT_EQ(outcomes, "The key: \"Nonesuch\" was not found in the translation dictionary.");
+  const engine::Picture coin = engine::Picture::Named("kit/coin");
+  EXPECT_EQ(LocalizationManager::Instance->GetImageTranslation(coin).Name(), "kit/coin");
+  EXPECT_EQ(outcomes, "The image key: \"kit/coin\" was not found in the translation dictionary.");
   engine::Log::OnMessage().Unsubscribe(&*driver);
   LocalizationManager::Instance->ChangeSelectedLanguage(0);
   Play("expect #label \"Later!\"");

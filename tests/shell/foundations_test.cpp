@@ -2,8 +2,11 @@
 #include <numeric>
 
 #include "engine/system/files.h"
+#include "engine/ui/text.h"
+#include "shell/foundations/compact_couroutines.h"
 #include "shell/foundations/file_system.h"
 #include "shell/foundations/string_extensions.h"
+#include "shell/foundations/yielders.h"
 #include "shell/foundations/z_helper.h"
 #include "support/game_test.h"
 
@@ -55,6 +58,57 @@ TEST_F(FileSystem, TellsMissingFilesFromUnreadableRecords) {
   EXPECT_EQ(Files::Load<int>(path), std::nullopt);
   engine::Files::Write(engine::Files::Data("levels.txt"), "a||b");
   EXPECT_EQ(Files::GetFileNames(engine::Files::Data()), (std::vector<std::string>{"a", "", "b"}));
+}
+
+using Sequences = GameTest;
+
+TEST_F(Sequences, ATimedSequenceStartsLateRunsItsFractionsToOneAndEndsOnce) {
+  LoadScene(R"(<Node id="screen"><Text id="runner"/></Node>)");
+  auto& runner = Get<ui::Text>("runner");
+  std::string calls;
+  runner.Run(CompactCouroutines::StartCompactCouroutine(
+      0, 0, [&](float t) { calls += "execute(" + std::to_string(static_cast<int>(t)) + ") "; },
+      [&] { calls += "start "; }, [&] { calls += "end"; }));
+  EXPECT_EQ(calls, "") << "even a wait of 0 takes a frame";
+  Step();
+  EXPECT_EQ(calls, "start execute(1) end");
+
+  std::vector<float> fractions;
+  bool started = false, ended = false;
+  runner.Run(CompactCouroutines::StartCompactCouroutine(
+      0.5F, 1, [&](float t) { fractions.push_back(t); }, [&] { started = true; }, [&] { ended = true; }));
+  Wait(0.45);
+  EXPECT_FALSE(started);
+  Wait(0.1);
+  ASSERT_TRUE(started);
+  ASSERT_FALSE(fractions.empty());
+  EXPECT_EQ(fractions.front(), 0);
+  Wait(1);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(fractions.back(), 1);
+  EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
+  EXPECT_EQ(std::ranges::count(fractions, 1.0F), 1);
+
+  // A sequence stops with the node that runs it, and so does its end.
+  int afterTwo = 0;
+  runner.Run(CompactCouroutines::ExecuteAfter(2, [&] { ++afterTwo; }));
+  runner.Run(CompactCouroutines::StartCompactCouroutine(0, 1, [](float) {}, {}, [&] { afterTwo += 10; }));
+  Wait(1.9);
+  EXPECT_EQ(afterTwo, 10);
+  Wait(0.2);
+  EXPECT_EQ(afterTwo, 11);
+  runner.Run(CompactCouroutines::ExecuteAfter(1, [&] { ++afterTwo; }));
+  NodeWithId("screen").SetActive(false);
+  Wait(2);
+  EXPECT_EQ(afterTwo, 11);
+}
+
+TEST(Yielders, KeepsOneWaitForEachDuration) {
+  const engine::Wait& second = Yielders::GetWaitForSeconds(1);
+  EXPECT_EQ(&Yielders::GetWaitForSeconds(1), &second);
+  EXPECT_NE(&Yielders::GetWaitForSeconds(0.5F), &second);
+  EXPECT_EQ(second.seconds, 1);
+  EXPECT_EQ(Yielders::GetWaitForSeconds(0.5F).seconds, 0.5);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <ranges>
 
 #include "app/play/card_player.h"
 #include "app/play/screen_reader.h"
@@ -49,7 +51,7 @@ void RandomPlayer::Act() {
   if (OnScreen("#handUIE") && Chance(0.5F) && FollowTheHand()) {
     // The tutorial goes on.
   } else if (inRound && Chance(attentive ? 0.997F : 0.9F)) {
-    if (attentive && ui::MenuManager::Instance->CurrentPopup()) TapAny({"#closeBTN", "#keepPlayingBTN"});
+    if (attentive && ui::MenuManager::Instance->CurrentPopup() && !TapAnyClose()) TapAny({"#keepPlayingBTN"});
     if (Chance(0.95F) || !TapAny({"#nextPUBTN"})) CardPlayer(driver).DaubNext();
     return;
   } else if (!inRound && Chance(0.04F)) {
@@ -106,6 +108,25 @@ bool RandomPlayer::TapAny(std::initializer_list<const char*> targets) {
       driver.TapAt(*point);
       return true;
     }
+  }
+  return false;
+}
+
+bool RandomPlayer::TapAnyClose() {
+  const auto isClose = [](std::string id) {
+    std::ranges::transform(id, id.begin(), [](unsigned char c) { return std::tolower(c); });
+    return id == "closebtn" || id == "closebutton";
+  };
+  const std::vector<ui::VisibleNode> visible = ui::Canvas::Visible();
+  for (const ui::VisibleNode& item : std::ranges::reverse_view(visible)) {
+    const auto* handler = item.node->Get<ui::TouchHandler>();
+    if (!handler || !handler->TakesTaps() || !item.touchable || !isClose(item.node->Id())) continue;
+    const Vec2 centre = item.node->WorldRect().Centre();
+    const engine::Node* hit = ui::Canvas::HitTest(centre);
+    if (!hit || !hit->IsInside(*item.node)) continue;
+    record.Note("tap " + item.node->Path());
+    driver.TapAt(centre);
+    return true;
   }
   return false;
 }
@@ -215,8 +236,7 @@ bool RandomPlayer::ReturnToLobby() {
                          // An event's round-complete, time-is-up and finish popups take no back key.
                          "#collectRoundRewardsButton", "#timeIsUpButton", "#completeEventButton"});
     // The tutorial switches the back key off.
-    if (!answered &&
-        (attempt % 2 == 0 || !(TapAny({"#closeBTN"}) || FollowTheHand() || TapAny({"#quitBTN"}))))
+    if (!answered && (attempt % 2 == 0 || !(TapAnyClose() || FollowTheHand() || TapAny({"#quitBTN"}))))
       Back();
     driver.Wait(0.6);
   }

@@ -27,6 +27,8 @@ class RandomPlayer {
   void TapSomething(std::string_view within = {});
   /// Taps the first of these targets that is within reach.
   bool TapAny(std::initializer_list<const char*> targets);
+  /// Taps the topmost close button in sight, whatever the case of its id (closeBTN, closeBtn, closeButton).
+  bool TapAnyClose();
   void Disturb();
   void RunAnErrand();
   bool OpenARoom();

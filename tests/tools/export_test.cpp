@@ -114,12 +114,9 @@ TEST(ExportCommand, WritesTheShippedAvatarsAndRefusesWhatItCannotBuild) {
   server_support::ChildProcess cards(
       {"plumvale", "--export", "cards", "--out", folder.Path() + "/cards.json"});
   const int exitCode = cards.Finish();
+  // The album ships with the game, so the cards' export always has something to write.
   const auto album = engine::Files::Read(engine::Files::Asset("data/album.json"));
-  if (!album) {
-    EXPECT_EQ(exitCode, 1);
-    EXPECT_NE(cards.Output().find("no card album"), std::string::npos) << cards.Output();
-    return;
-  }
+  ASSERT_TRUE(album.has_value());
   ASSERT_EQ(exitCode, 0) << cards.Output();
   const nlohmann::json written =
       nlohmann::json::parse(engine::Files::Read(folder.Path() + "/cards.json").value());

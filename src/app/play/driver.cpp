@@ -70,6 +70,7 @@ void Driver::Launch() {
                       .seed = options.seed + (std::uint64_t(launches++) << 32),
                       .wallClock = [this] { return wallClock.load(); },
                       .screenPixels = options.screenPixels,
+                      .safeAreaInsets = options.safeAreaInsets,
                       .lockstep = true,
                       .logToTerminal = options.printLog};
   game.emplace(settings, options.tool == DeveloperTool::None ? options.firstScene : FirstScene(options.tool));

@@ -26,6 +26,8 @@ class Driver : public engine::Object {
     std::string serverUrl;
     std::uint64_t seed = 1;
     engine::Vec2 screenPixels = engine::Application::kCanvasSize;
+    /// What a phone's notch and bars would cover, in pixels.
+    engine::Edges safeAreaInsets;
     /// Times real time; 0 for as fast as possible.
     double speed = 0;
     bool printLog = false;

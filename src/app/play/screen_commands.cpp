@@ -6,7 +6,9 @@
 
 #include "app/play/driver.h"
 #include "app/play/screen_reader.h"
+#include "engine/audio/mixer.h"
 #include "engine/graphics/offscreen.h"
+#include "engine/system/services.h"
 #include "engine/ui/input.h"
 
 namespace app {
@@ -108,6 +110,23 @@ const PlayCommand kScreen("screen", [](Driver& /*driver*/, const Words& /*words*
 const PlayCommand kSay("say", [](Driver& /*driver*/, const Words& words) {
   fmt::print("{}\n", words.rest);
   std::fflush(stdout);
+});
+
+// `music TEXT [SECONDS]` waits for the music to be a file whose path holds the text, at a volume above 0;
+// `music none` for no music to be heard.
+const PlayCommand kMusic("music", [](Driver& driver, const Words& words) {
+  const auto* mixer = engine::Services::TryGet<engine::Mixer>();
+  if (!mixer) throw PlayFailure("the game has no mixer");
+  const std::string wanted = words.Unquoted(0);
+  std::string heard;
+  const auto plays = [&] {
+    const std::optional<engine::Mixer::Track> track = mixer->Music();
+    const bool audible = track && track->volume > 0;
+    heard = audible ? track->path : "none";
+    return wanted == "none" ? !audible : audible && track->path.find(wanted) != std::string::npos;
+  };
+  if (!driver.WaitFor(plays, words.Number(1, Driver::kPatienceSeconds)))
+    throw PlayFailure("the music is " + heard);
 });
 
 const PlayCommand kShot("shot", [](Driver& /*driver*/, const Words& words) {

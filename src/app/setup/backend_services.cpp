@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/system/config.h"
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 #include "engine/system/runtime.h"
@@ -10,6 +11,7 @@
 #include "platform/backend/http_transport.h"
 #include "platform/backend/server_hosted_backend.h"
 #include "platform/backend/server_older_backend.h"
+#include "platform/content/desktop_content.h"
 #include "platform/http/desktop_http.h"
 #include "platform/signin/sandbox_platform_sign_in.h"
 #include "platform/social/sandbox_social_network.h"
@@ -73,6 +75,7 @@ void ProvideBackendServices(std::unique_ptr<platform::Transport> transport, plat
   Services::Provide<HostedBackend>(std::make_shared<ServerHostedBackend>(connection, session));
   Services::Provide<OlderBackend>(std::make_shared<ServerOlderBackend>(connection, session, surroundings));
   Services::Provide<Http>(std::make_shared<DesktopHttp>());
+  Services::Provide<Content>(std::make_shared<DesktopContent>(engine::Config::Text("/content/catalog")));
 }
 
 }  // namespace app

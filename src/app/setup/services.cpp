@@ -43,7 +43,7 @@ void ProvideStore() {
 }  // namespace
 
 void ProvideServices(const GameOptions& options) {
-  if (!options.headless) engine::Services::Provide(std::make_shared<engine::Mixer>());
+  engine::Services::Provide(std::make_shared<engine::Mixer>(/*withDevice=*/!options.headless));
   ProvideReportingServices();
   ProvideStore();
   engine::Services::Provide<platform::LocalNotifications>(std::make_shared<platform::DesktopNotifications>(
@@ -55,7 +55,7 @@ void ProvideServices(const GameOptions& options) {
 }
 
 void ProvideToolServices(const GameOptions& options) {
-  if (!options.headless) engine::Services::Provide(std::make_shared<engine::Mixer>());
+  engine::Services::Provide(std::make_shared<engine::Mixer>(/*withDevice=*/!options.headless));
 }
 
 }  // namespace app

@@ -201,8 +201,15 @@ void PlayFabNetwork::GetFacebookDisplayName(engine::Callback<const std::string&>
 }
 
 void PlayFabNetwork::Unlink(const std::string& provider, UnlinkCallback callback) {
-  Backend().Call("Unlink", NetworkRequestData().AddString("Provider", provider).JSON(),
-                 {this, [callback](const protocol::Answer& answer) { callback(answer.Ok()); }});
+  const auto onAnswer = [callback](const protocol::Answer& answer) {
+    if (!answer.Ok()) PlayfabUnlinkErrorCallBack(answer);
+    callback(answer.Ok());
+  };
+  Backend().Call("Unlink", NetworkRequestData().AddString("Provider", provider).JSON(), {this, onAnswer});
+}
+
+void PlayFabNetwork::PlayfabUnlinkErrorCallBack(const protocol::Answer& error) {
+  engine::Log::Info("Error Unlink : " + error.message);
 }
 
 void PlayFabNetwork::Initialize() {

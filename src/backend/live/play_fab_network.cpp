@@ -88,6 +88,12 @@ void PlayFabNetwork::Send(const CallRequest& request, ResponseCallback callback)
   Run(std::string(spelling->name), parameters, callback);
 }
 
+std::vector<std::string_view> PlayFabNetwork::SpelledCalls() {
+  std::vector<std::string_view> calls;
+  for (const LiveName& spelling : kLiveNames) calls.push_back(spelling.call);
+  return calls;
+}
+
 void PlayFabNetwork::GetOnlineSettings(ResponseCallback callback) {
   Run("GetOnlineSettings", {{"GameVersion", engine::Application::Version()}, {"Platform", kPlatformName}},
       callback);

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "backend/cosmetic_catalog.h"
 #include "backend/documents/network_json.h"
@@ -34,6 +36,9 @@ class PlayFabNetwork final : public Network {
  public:
   /// Seconds between two attempts of a login's profile step.
   static constexpr float REQUEST_INTERVAL = 5;
+
+  /// The calls of the table that this client spells in a way of its own.
+  static std::vector<std::string_view> SpelledCalls();
 
   bool TraceMessages() const override { return _traceMessages; }
   void SetTraceMessages(bool trace) override { _traceMessages = trace; }
@@ -133,6 +138,8 @@ class PlayFabNetwork final : public Network {
   void RestoreFacebookLogin();
   void RestoreAppleLogin(const PlayerPrefsData& record);
   void Unlink(const std::string& provider, UnlinkCallback callback);
+  /// A failed unlink answers false and leaves only this line in the log.
+  static void PlayfabUnlinkErrorCallBack(const protocol::Answer& error);
 
   void SaveSelection(const std::string& functionName, CosmeticKind kind, std::optional<int> index,
                      ResponseCallback callback);

@@ -77,7 +77,7 @@ platform::OlderBackend& Backend() { return engine::Services::Get<platform::Older
 
 /// The outcome and the script data of an answer.
 template <class Result>
-Result Read(const NetworkData& answer) {
+Result GetNetworkResponse(const NetworkData& answer) {
   Result result;
   if (const OptionalData error = answer.GetData("error")) result.SetErrors(Errors{error->JSON()});
   result.ScriptData = answer.GetData("scriptData");
@@ -91,7 +91,7 @@ NetworkPlayer ReadPlayer(const NetworkData& player) {
 }
 
 FacebookAuthenticationData ReadLogin(const NetworkData& answer) {
-  auto result = Read<FacebookAuthenticationData>(answer);
+  auto result = GetNetworkResponse<FacebookAuthenticationData>(answer);
   result.ID = answer.GetString("userId").value_or("");
   result.Token = answer.GetString("authToken").value_or("");
   result.IsNewPlayer = answer.GetBoolean("newPlayer").value_or(false);
@@ -100,6 +100,12 @@ FacebookAuthenticationData ReadLogin(const NetworkData& answer) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> GSNetwork::SpelledCalls() {
+  std::vector<std::string_view> calls;
+  for (const auto& [call, spelling] : OlderSpellings()) calls.push_back(call);
+  return calls;
+}
 
 void GSNetworkSettings::SetPreviewBuild(bool preview) { Backend().previewBuild = previewBuild = preview; }
 
@@ -130,7 +136,7 @@ void GSNetwork::OnScriptMessageReceived(const std::string& message) {
 
 void GSNetwork::SendEvent(const std::string& key, const NetworkMap& attributes, ResponseCallback callback) {
   const auto onAnswer = [callback](const std::string& answer) {
-    callback(Read<NetworkResponse>(NetworkRequestData(answer)));
+    callback(GetNetworkResponse<NetworkResponse>(NetworkRequestData(answer)));
   };
   Backend().SendEvent(key, NetworkData(attributes).JSON(), {this, onAnswer});
 }
@@ -142,8 +148,9 @@ void GSNetwork::Ask(const std::string& name, const NetworkMap& fields,
 }
 
 void GSNetwork::SendRequest(const std::string& name, const NetworkMap& fields, ResponseCallback callback) {
-  Ask(name, fields,
-      {this, [callback](const NetworkData& answer) { callback(Read<NetworkResponse>(answer)); }});
+  Ask(name, fields, {this, [callback](const NetworkData& answer) {
+                       callback(GetNetworkResponse<NetworkResponse>(answer));
+                     }});
 }
 
 void GSNetwork::Unsupported(ResponseCallback callback) {
@@ -208,7 +215,7 @@ void GSNetwork::GetOnlineSettings(ResponseCallback callback) {
 
 void GSNetwork::GetAccountDetails(AccountDetailsCallback callback) {
   const auto onAnswer = [callback](const NetworkData& answer) {
-    auto details = Read<AccountDetialsData>(answer);
+    auto details = GetNetworkResponse<AccountDetialsData>(answer);
     details.DisplayName = answer.GetString("displayName").value_or("");
     details.Currencies = answer.GetData("currencies");
     callback(details);
@@ -247,7 +254,7 @@ void GSNetwork::RealPurchase(const std::string& product, const std::string& prod
 
 void GSNetwork::GetGameFriends(FriendsCallback callback) {
   const auto onAnswer = [callback](const NetworkData& answer) {
-    auto result = Read<GameFriendsResponse>(answer);
+    auto result = GetNetworkResponse<GameFriendsResponse>(answer);
     for (const NetworkData& player : answer.Children("friends")) result.Friends.push_back(ReadPlayer(player));
     callback(result);
   };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
 #include "backend/documents/network_value.h"
 #include "backend/network.h"
 
@@ -19,6 +21,9 @@ class GSNetworkSettings final : public INetworkSettings {
 /// operations answer with an error. A call that is one event or request is spelled in gs_network.cpp.
 class GSNetwork final : public Network {
  public:
+  /// The calls of the table that the older backend offers, each spelled as it takes them.
+  static std::vector<std::string_view> SpelledCalls();
+
   bool TraceMessages() const override;
   void SetTraceMessages(bool trace) override;
   bool IsConnected() const override;

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/audio/sfx_storage.h"
+#include "shell/foundations/yielders.h"
 #include "shell/localization/localization_manager.h"
 #include "shell/motion/size_scaler.h"
 
@@ -42,7 +43,7 @@ void CountDownMenu::OnHide() {
 engine::Sequence CountDownMenu::CountingDown() {
   for (int count = kFirstCount; count > 0; --count) {
     ShowCount(count);
-    co_await Wait(1);
+    co_await Yielders::GetWaitForSeconds(1);
     // One clip holds the beeps of all the remaining seconds.
     if (count == kFirstCount) SFXStorage::Instance->PlayCountdown();
   }

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "meta/daily/countdown_text.h"
 #include "meta/daily/daily_rewards.h"
+#include "shell/foundations/yielders.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ engine::Sequence DailyBonusButton::CountingDown() {
   const Ref<DailyRewards> daily = DailyRewards::Instance;
   do {
     dailyBonusTimer->SetText(MinutesSeconds(daily->TimeUntilNextFlowerReward()));
-    co_await Wait(1);
+    co_await Yielders::GetWaitForSeconds(1);
   } while (daily->TimeUntilNextFlowerReward() > 0);
   dailyBonusTimer->SetText(MinutesSeconds(0));
   daily->FetchDailyRewardsData();

@@ -1,12 +1,15 @@
 #include "engine/loading/registration.h"
 #include "engine/ui/image.h"
-#include "shell/scrolling/selection_scroll_view.h"
+#include "shell/scrolling/paged_scroll_view.h"
 
 namespace {
 
-/// Lights one dot for the page that the carousel is on.
+/// Lights one dot for the page that a paged view is on.
 class PageDots final : public engine::Component {
-  void Start() override { scrollView->OnPageUpdated.Subscribe(this, &PageDots::Refresh); }
+  void Start() override {
+    scrollView->OnPageUpdated.Subscribe(this, &PageDots::Refresh);
+    Refresh();
+  }
 
   void Refresh() {
     for (int page = 0; page < dots.Count(); ++page) {
@@ -14,7 +17,7 @@ class PageDots final : public engine::Component {
     }
   }
 
-  Field<SelectionScrollView> scrollView{this, "scrollView"};
+  Field<PagedScrollView> scrollView{this, "scrollView"};
   Fields<ui::Image> dots{this, "dot"};
   Setting<engine::Picture> onPicture{this, "onPicture"};
   Setting<engine::Picture> offPicture{this, "offPicture"};

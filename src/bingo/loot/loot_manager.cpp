@@ -125,15 +125,20 @@ std::vector<int> LootManager::SpawnItemInCard(BingoCard& card, const LootItemDat
   return slots;
 }
 
-void LootManager::OnDaubMade(BingoCard& card, int slotIndex, bool /*reward*/) {
-  CardSlot& slot = card.GetSlot(slotIndex);
-  const LootItemData item = slot.GetLootItem();
-  if (!item) return;
-  Round& round = card.GetRound();
-  const int count =
-      round.IsTutorial() ? CollectTutorialItem(item, round) : CollectItem(item, card, slotIndex);
-  round.AnItemCollected(card, slotIndex, item, count);
-  slot.ItemCollected();
+void LootManager::OnDaubMade(BingoCard& card, int slotIndex, bool reward) {
+  if (card.GetRound().IsTutorial()) return OnTutorialDaubMade(card, slotIndex, reward);
+  const LootItemData item = card.GetSlot(slotIndex).GetLootItem();
+  if (item) PickUp(card, slotIndex, item, CollectItem(item, card, slotIndex));
+}
+
+void LootManager::OnTutorialDaubMade(BingoCard& card, int slotIndex, bool /*reward*/) {
+  const LootItemData item = card.GetSlot(slotIndex).GetLootItem();
+  if (item) PickUp(card, slotIndex, item, CollectTutorialItem(item, card.GetRound()));
+}
+
+void LootManager::PickUp(BingoCard& card, int slotIndex, const LootItemData& item, int count) {
+  card.GetRound().AnItemCollected(card, slotIndex, item, count);
+  card.GetSlot(slotIndex).ItemCollected();
   SFXStorage::Instance->PlayLootCollected();
 }
 
@@ -141,37 +146,43 @@ int LootManager::CollectItem(const LootItemData& item, BingoCard& card, int slot
   Round& round = card.GetRound();
   switch (item.itemType) {
     case LootItemType::Coins:
-      round.RecordCoinsReward(coinBonus);
+      CollectCoins(round, coinBonus);
       return coinBonus;
     case LootItemType::GiftBox:
-      round.RecordGiftboxReward();
+      CollectGiftbox(round);
       return kGiftboxShownCount;
     case LootItemType::HOGObject:
-      round.RecordHOGObjectReward();
+      CollectHOGObject(round);
       return 1;
     case LootItemType::InstantBingo:
       CollectInstantBingo(card, slotIndex);
       return 1;
     case LootItemType::Mission:
-      round.RecordMissionItem(item.id);
+      CollectMissionItem(round, item.id);
       return 1;
     case LootItemType::EventItem:
-      round.RecordEventItem(item.id);
+      CollectEventItem(round, item.id);
       return 1;
   }
   return 0;
 }
 
+void LootManager::CollectCoins(Round& round, int coins) { round.RecordCoinsReward(coins); }
+void LootManager::CollectGiftbox(Round& round) { round.RecordGiftboxReward(); }
+void LootManager::CollectHOGObject(Round& round) { round.RecordHOGObjectReward(); }
+void LootManager::CollectMissionItem(Round& round, int id) { round.RecordMissionItem(id); }
+void LootManager::CollectEventItem(Round& round, int id) { round.RecordEventItem(id); }
+
 // The tutorial has no summary, so its loot pays at once.
 int LootManager::CollectTutorialItem(const LootItemData& item, Round& round) {
   if (item.itemType == LootItemType::Coins) {
     CurrencyManager::Instance->AddCoins(kTutorialCoins, {});
-    round.RecordCoinsReward(kTutorialCoins);
+    CollectCoins(round, kTutorialCoins);
     return kTutorialCoins;
   }
   if (item.itemType == LootItemType::GiftBox) {
     PowerupStorage::Instance->AddRandomPowerups({.common = 1}, {});
-    round.RecordGiftboxReward();
+    CollectGiftbox(round);
     return 1;
   }
   return 0;

@@ -37,9 +37,18 @@ class LootManager final : public engine::Component {
   void GiveBetExtras(Round& round, int betLevel);
   void PrepareCurrenncyRemote();
   void OnDaubMade(BingoCard& card, int slotIndex, bool reward);
+  void OnTutorialDaubMade(BingoCard& card, int slotIndex, bool reward);
+  /// Tells the round that the slot's item was picked up, and clears the slot.
+  static void PickUp(BingoCard& card, int slotIndex, const LootItemData& item, int count);
   /// Both give the count that the pick-up's animation shows.
   int CollectItem(const LootItemData& item, BingoCard& card, int slotIndex) const;
   static int CollectTutorialItem(const LootItemData& item, Round& round);
+  /// Each puts what was picked up into the round's tally.
+  static void CollectCoins(Round& round, int coins);
+  static void CollectGiftbox(Round& round);
+  static void CollectHOGObject(Round& round);
+  static void CollectMissionItem(Round& round, int id);
+  static void CollectEventItem(Round& round, int id);
 
   /// The kinds that are placed at the start of every round.
   Setting<std::vector<int>> itemsToSpawn{this, "itemsToSpawn"};

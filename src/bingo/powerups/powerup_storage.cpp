@@ -149,7 +149,7 @@ PowerupCounts PowerupStorage::GetRandomCategorizedPowerups(int amount) const {
 }
 
 void PowerupStorage::AddPowerups(const PowerupCounts& powerupsToAdd, const Source& source, bool hidden) {
-  const PowerupCounts granted = Enter(powerupsToAdd, "AddPowerups!!");
+  const PowerupCounts granted = Enter(powerupsToAdd, "AddPowerups!! : ");
   for (const auto& [id, count] : granted) {
     const auto kind = PowerupKind(id);
     if (kind && source.reason != Reason::BetLevelUpgrade) {
@@ -172,16 +172,16 @@ void PowerupStorage::AddPowerups(const PowerupCounts& powerupsToAdd, const Sourc
 void PowerupStorage::AddPowerupsWithAnimation(const PowerupCounts& powerupsToAdd, const Flight& flight,
                                               const Source& source, bool fake) {
   if (!fake) AddPowerups(powerupsToAdd, source, /*hidden=*/true);
-  PlayGrant(GetPowerupsCount(powerupsToAdd), flight);
+  PowerupsAddingAnimation(GetPowerupsCount(powerupsToAdd), flight);
 }
 
 void PowerupStorage::AddPowerupsWithAnimationBought(const PowerupCounts& powerupsToAdd, const Flight& flight,
                                                     const Source& source) {
-  const PowerupCounts granted = Enter(powerupsToAdd, "AddPowerupsWithAnimationBought!!");
+  const PowerupCounts granted = Enter(powerupsToAdd, "AddPowerupsWithAnimationBought!! : ");
   AnalyticsTracker::Instance->EarnVirtualCurrency("Powerups", GetPowerupsCount(granted), source);
   counter->Hold(GetPowerupsCount(granted));
   OnPowerupsUpdated.Raise();
-  PlayGrant(GetPowerupsCount(powerupsToAdd), flight);
+  PowerupsAddingAnimation(GetPowerupsCount(powerupsToAdd), flight);
 }
 
 void PowerupStorage::AddSpecificPowerups(const std::string& powerupID, int count, const Source& source) {
@@ -214,7 +214,7 @@ void PowerupStorage::PowerupUsed(std::string_view powerupID) {
 PowerupCounts PowerupStorage::Enter(const PowerupCounts& powerups, std::string_view logPrefix) {
   PowerupCounts granted;
   for (const auto& [id, count] : powerups) {
-    engine::Log::Info(fmt::format("{} : {} powerupValue : {}", logPrefix, id, count));
+    engine::Log::Info(fmt::format("{}{} powerupValue : {}", logPrefix, id, count));
     if (!GetSpecificPowerupFromVault(id)) continue;
     ChangeAmount(id, count);
     granted.emplace_back(id, count);
@@ -247,6 +247,6 @@ void PowerupStorage::SavePowerupsToGameSparks() {
 
 void PowerupStorage::UpdatePowerupsVisuals() { counter->Show(GetTotalPowerupsCount()); }
 
-void PowerupStorage::PlayGrant(int value, const Flight& flight) {
+void PowerupStorage::PowerupsAddingAnimation(int value, const Flight& flight) {
   counter->FlyIn(value, flight.from, flight.after, [this] { return GetTotalPowerupsCount(); });
 }

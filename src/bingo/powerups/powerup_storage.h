@@ -97,7 +97,7 @@ class PowerupStorage final : public engine::Component {
   PowerupCounts Enter(const PowerupCounts& powerups, std::string_view logPrefix);
   void ChangeAmount(std::string_view ID, int change);
   void SavePowerupsToGameSparks();
-  void PlayGrant(int value, const Flight& flight);
+  void PowerupsAddingAnimation(int value, const Flight& flight);
 
   Setting<std::vector<PowerUp>> PowerupsValut_New{this, "PowerupsValut_New"};
   Field<CurrencyCounter> counter;

@@ -18,6 +18,8 @@
 #include "player/player_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/audio/sfx_storage.h"
+#include "shell/foundations/compact_couroutines.h"
+#include "shell/foundations/yielders.h"
 #include "store/booster/shop_booster_manager.h"
 
 namespace {
@@ -73,7 +75,6 @@ void BingoManager::InitializeSession(const RoomProperties& roomProperties, int p
   if (bingosCount != 0) CurSessionProperties.BingoCount = bingosCount;
   maxBingosPerCard = bingosPerCard;
   totalBingosMade = 0;
-  interrupted = false;
   autoDaubOn = autoDaub;
   hintHelperOn = ShopBoosterManager::Instance->boosterIsActive || (!autoDaub && !disableHintHelper);
 
@@ -87,7 +88,9 @@ void BingoManager::InitializeSession(const RoomProperties& roomProperties, int p
   }
 
   int players = CurSessionProperties.AIPlayersCount;
-  if (const auto ready = relay->ReadyPlayers()) {
+  const auto ready = relay->ReadyPlayers();
+  playedOnline = ready.has_value();
+  if (ready) {
     CurSessionProperties.AIPlayersCount = ready->simulated;
     players = ready->simulated + ready->people;
   }
@@ -151,7 +154,7 @@ float BingoManager::GetTimeBetweenCalls() const {
 
 void BingoManager::StartCalls(float firstDelay) {
   PowerUpsManager::Instance->SetPowerupCooldown(static_cast<int>(Pace()));
-  if (endCountdown.IsRunning() || interrupted) return;
+  if (endCountdown.IsRunning()) return;
   callTimer = InvokeRepeating(firstDelay, GetTimeBetweenCalls(), [this] { MakeACall(); });
 }
 
@@ -202,7 +205,7 @@ void BingoManager::AWrongDaubIsMade(int cardIndex, int slotIndex) {
 bool BingoManager::AllCardsDone() const { return playerBingos >= playerCardsCount * maxBingosPerCard; }
 
 bool BingoManager::RecordBingo(const BingoData& bingoData) {
-  if (activeCards.empty() || interrupted) return false;
+  if (activeCards.empty()) return false;
   if (bingoData.LocalPlayer) RecordOwnBingo(bingoData);
   relay->TellOthers(bingoData);
   if (bingoData.LocalPlayer && AllCardsDone()) {
@@ -240,7 +243,7 @@ void BingoManager::StartSessionEndCountdown() {
 engine::Sequence BingoManager::CountDownToEnd() {
   for (int seconds = kEndCountdownSeconds; seconds > 0; --seconds) {
     table->ShowEndCountdown(seconds);
-    co_await Wait(1);
+    co_await Yielders::GetWaitForSeconds(1);
   }
   table->ShowEndCountdown(0);
   FinishSession();
@@ -255,7 +258,7 @@ void BingoManager::FinishSession() {
   endCountdown.Stop();
   ShowRoundOver();
   Announce(&RoundEvents::SessionCompleted, playerDaubs, playerBingos, playerCardsCount);
-  Invoke(kSummaryDelay, [this] { OpenSummary(); });
+  Run(CompactCouroutines::ExecuteAfter(kSummaryDelay, [this] { OpenSummary(); }));
   Log::Info("FinishSession!!");
   CheckWinRate(playerBingos > 0);
   PowerUpsManager::Instance->powerupUsedInRound = 0;
@@ -276,12 +279,6 @@ void BingoManager::OpenSummary() {
   // The summary reads the round as it shows, so the round is cleared only afterwards.
   ui::MenuManager::Instance->OpenMenu("RoundSummary_MENU");
   ClearSessionData();
-}
-
-void BingoManager::Interrupt() {
-  interrupted = true;
-  callTimer.Stop();
-  endCountdown.Stop();
 }
 
 void BingoManager::QuitSession() {

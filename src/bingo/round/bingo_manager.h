@@ -24,8 +24,8 @@ class BingoManager final : public Round {
                          int betLevel, bool disableHintHelper, bool autoDaub, int bingosCount = 0,
                          const std::vector<int>& calls = {}, int aiPlayers = -1);
   void MakeACall();
-  /// Halts a round that has lost its connection: nothing is called, counted or paid until it is quit.
-  void Interrupt();
+  /// Whether this round began in a realtime room, with other players.
+  bool IsPlayedOnline() const { return playedOnline; }
   void QuitSession() override;
   /// Finishes now, whatever the end countdown shows.
   void ForceEndCountdown();
@@ -52,6 +52,7 @@ class BingoManager final : public Round {
   AnnouncerSpeeds AnnouncerSpeed = AnnouncerSpeeds::Normal;
   /// True from the start until the finish or a quit.
   bool inGame = false;
+  bool playedOnline = false;
   /// While set, the countdown starts the tutorial's round.
   bool isTutorialRound = false;
   /// The player's bingos in the last finished round.
@@ -96,5 +97,5 @@ class BingoManager final : public Round {
   SequenceHandle callTimer, endCountdown;
   int numberOfCalls = 0, maxBingosPerCard = 1, totalBingosMade = 0;
   float cardsCorrectCallsPercent = 0;
-  bool isEasyMode = false, isHardMode = false, interrupted = false;
+  bool isEasyMode = false, isHardMode = false;
 };

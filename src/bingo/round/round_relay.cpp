@@ -4,7 +4,6 @@
 
 #include "bingo/round/bingo_manager.h"
 #include "engine/loading/registration.h"
-#include "engine/menus/menu_manager.h"
 #include "engine/system/log.h"
 #include "multiplayer/room_keys.h"
 #include "platform/rooms/realtime_rooms.h"
@@ -76,13 +75,13 @@ void RoundRelay::AIMadeABingo(const platform::RemoteCall& call) {
 }
 
 void RoundRelay::OnDisconnected() {
-  if (!BingoManager::Instance->inGame) return;
-  BingoManager::Instance->Interrupt();
+  BingoManager& round = *BingoManager::Instance;
+  // A round of an offline room needs no connection: it plays on, and what it pays waits in the outbox.
+  if (!round.inGame || !round.IsPlayedOnline()) return;
+  // Without its room an online round cannot go on. It ends here, and what it has won is owed and paid by
+  // its summary, as soon as the server is back.
+  round.ForceEndCountdown();
   DialoguePopups::Instance->OpenOKPopup(
       "Disconnected",
-      "You have been disconnected from the game, please check your internet connection and try again.",
-      {this, [] {
-         BingoManager::Instance->QuitSession();
-         ui::MenuManager::Instance->OpenMenu("Lobby_MENU");
-       }});
+      "You have been disconnected from the game, please check your internet connection and try again.");
 }

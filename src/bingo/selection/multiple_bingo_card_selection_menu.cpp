@@ -35,7 +35,6 @@ const engine::Registration<Menu> kRegistration("MultipleBingoCardSelectionMenu",
                                                 {"RequestToJoinMatchmaking", &Menu::RequestToJoinMatchmaking},
                                                 {"LeaveMatchmaking", &Menu::LeaveMatchmaking}});
 
-constexpr int kOpeningCards = 2;
 constexpr int kLootSoundBet = 4;
 constexpr float kLockedAlpha = 0.5F;
 
@@ -48,7 +47,6 @@ void Menu::Start() {
   myMenu->OnHide.Subscribe(this, &Menu::OnMenuHide);
   myMenu->OnHideComplete.Subscribe(this, &Menu::OnMenuHideComplete);
   PlayerManager::Instance->OnPlayerLogin.Subscribe(this, &Menu::OnPlayerLogin);
-  Round::Any().SessionInitialized.Subscribe(this, [this](const SessionProperties&) { ChargeRound(); });
   LocalizationManager::Instance->OnLanguageChanged.Subscribe(this, [this] {
     if (myMenu->Visible()) UpdateCardsVisuals();
   });
@@ -64,7 +62,7 @@ void Menu::OnMenuShow() {
   const RoomProperties& room = CurrentRoom();
   cardCost = room.cardCost;
   maxCards = room.maxCardsCount;
-  cardsCount = std::min(kOpeningCards, DealableCards());
+  cardsCount = SpecialOpeningCards(BingoManager::Instance->CardsPoolSize(), cardFan->Capacity());
   UpdateCardsVisuals();
   betLevel = 1;
   maxBetLevel = std::clamp(room.maxBetLevel, 1, kHighestBetLevel);

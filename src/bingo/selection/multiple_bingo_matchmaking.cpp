@@ -163,6 +163,7 @@ void Menu::OnMatchFailed(MatchFailure failure) {
   if (pendingCharge) {
     // The countdown stops when its screen goes, so the unpaid round never begins.
     pendingCharge = false;
+    Round::Any().SessionInitialized.Unsubscribe(this);
     Menus().OpenMenu(*myMenu);
   }
   Menus().ClosePopup();
@@ -199,12 +200,15 @@ void Menu::StartRound() {
     return;
   }
   pendingCharge = true;
+  // Only the round that this screen prepared pays its price; every other room's round pays its own.
+  Round::Any().SessionInitialized.Subscribe(this, [this](const SessionProperties&) { ChargeRound(); });
   BingoManager::Instance->SaveSessionData(CurrentRoom(), cardsCount, 4, betLevel, false, autoDaubHelper, 0,
                                           {}, -1);
   Menus().OpenMenu("Countdown_MENU");
 }
 
 void Menu::ChargeRound() {
+  Round::Any().SessionInitialized.Unsubscribe(this);
   if (!std::exchange(pendingCharge, false)) return;
   NakamaGameplayManager::Instance->OnMatchFailed.Unsubscribe(this);
   const RoomProperties& room = CurrentRoom();

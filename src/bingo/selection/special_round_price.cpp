@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kCoinsPerBetLevel = 100;
+constexpr int kOpeningCards = 2;
 
 }  // namespace
 
@@ -20,4 +21,8 @@ int SpecialCoinsPerBingo(int cardCost, int betLevel) { return SpecialBingoReward
 
 int SpecialDealableCards(int roomMaxCards, int poolSize, int layouts) {
   return std::max(1, std::min({roomMaxCards, poolSize, layouts}));
+}
+
+int SpecialOpeningCards(int poolSize, int layouts) {
+  return SpecialDealableCards(kOpeningCards, poolSize, layouts);
 }

@@ -12,3 +12,7 @@ int SpecialCoinsPerBingo(int cardCost, int betLevel);
 /// The most cards that the special room deals: the room's maximum, within what the card pool and the screen's
 /// layouts hold.
 int SpecialDealableCards(int roomMaxCards, int poolSize, int layouts);
+
+/// The cards that the special room's screen opens with: two, also in a room that allows only one, within what
+/// the card pool and the screen's layouts hold.
+int SpecialOpeningCards(int poolSize, int layouts);

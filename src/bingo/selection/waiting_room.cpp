@@ -15,6 +15,7 @@
 #include "multiplayer/room_keys.h"
 #include "platform/rooms/realtime_rooms.h"
 #include "player/wallet/currency_manager.h"
+#include "shell/foundations/yielders.h"
 #include "store/shop/shop.h"
 
 namespace {
@@ -92,7 +93,7 @@ void WaitingRoom::InitializeAIPlayersAddition() {
 engine::Sequence WaitingRoom::Countingdown() {
   ShowStatus();
   while (remainingWarmUpTime > 0) {
-    co_await Wait(1);
+    co_await Yielders::GetWaitForSeconds(1);
     Tick();
   }
   EndWarmUp();

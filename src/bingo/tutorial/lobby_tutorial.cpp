@@ -49,6 +49,7 @@ void LobbyTutorial::OnLobbyShowComplete() {
 
 void LobbyTutorial::OfferRound() {
   TutorialManager::Instance->isNewPlayer = false;
+  TutorialManager::Instance->roundOffered = true;
   HeaderManager::Instance->CanvasTutorial();
   LobbyScrollView->GoToPage(0, /*immediate=*/true);
   HighlighterManager::Instance->HighlightItem(LobbyRoom->GetNode());

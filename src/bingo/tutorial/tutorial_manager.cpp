@@ -22,6 +22,7 @@
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/audio/sfx_storage.h"
 #include "shell/dialogs/header_manager.h"
+#include "shell/foundations/compact_couroutines.h"
 
 namespace {
 
@@ -69,6 +70,11 @@ const RoomProperties& TutorialManager::TutorialRoom() {
 
 void TutorialManager::SetNewPlayer(bool isNew) {
   isNewPlayer = canRecordTutorialAnalytics = LootManager::Instance->canSpawnPowerups = isNew;
+}
+
+bool TutorialManager::HoldsPopups() const {
+  const Progress progress = StoredProgress();
+  return isNewPlayer || progress == Progress::ToBeReplayed || (roundOffered && progress == Progress::Offered);
 }
 
 TutorialManager::Progress TutorialManager::StoredProgress() {
@@ -179,7 +185,7 @@ void TutorialManager::FinishSession() {
   roundHints->End();
   if (sessionFinished) return;
   ShowRoundOver();
-  ending = Invoke(kRoundOverSeconds, [this] { OpenCardSelection(); });
+  ending = Run(CompactCouroutines::ExecuteAfter(kRoundOverSeconds, [this] { OpenCardSelection(); }));
 }
 
 void TutorialManager::OpenCardSelection() {

@@ -35,6 +35,11 @@ class TutorialManager final : public Round {
 
   /// The account was made in this login and has not been offered the round yet; popups hold back for it.
   bool isNewPlayer = false;
+  /// From a new account's login, or a replay asked for, until the tutorial's round is over: the login's
+  /// popups wait, since the tutorial has switched the back key off.
+  bool HoldsPopups() const;
+  /// This run has offered the tutorial's round; a relaunch in the middle of it starts without the round.
+  bool roundOffered = false;
   /// Only a new account's first run through the tutorial is recorded.
   bool canRecordTutorialAnalytics = false;
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,18 @@ struct SoundLibrary {
 
 }  // namespace
 
+/// What the music voice was last asked to play. The sound thread forgets a file that it cannot read.
+struct Mixer::Playing {
+  void Forget(const std::string& path) {
+    const std::scoped_lock held(lock);
+    if (track && track->path == path) track.reset();
+  }
+
+  mutable std::mutex lock;
+  Voice voice = nullptr;
+  std::optional<Track> track;
+};
+
 struct Mixer::Device {
   struct Channel {
     Voice voice = nullptr;
@@ -106,11 +119,13 @@ struct Mixer::Device {
     mix->closeAudio();
   }
 
-  void Loop(Voice voice, const std::string& path, float volume) {
+  void Loop(Voice voice, const std::string& path, float volume, Playing& playing) {
     music.reset(mix->loadMusic(path.c_str()), mix->freeMusic);
     musicVoice = voice;
     mix->volumeMusic(Level(volume));
-    if (music) mix->playMusic(music.get(), -1);
+    if (music && mix->playMusic(music.get(), -1) == 0) return;
+    Log::Warning("The music " + path + " cannot be played: " + SDL_GetError());
+    playing.Forget(path);
   }
 
   void PlayOnce(Voice voice, const std::string& path, float volume, float gain) {
@@ -134,6 +149,7 @@ struct Mixer::Device {
   }
 
   void WhenOpen(std::function<void()> job) {
+    if (!withDevice) return;
     auto ifOpen = [this, job = std::move(job)] {
       if (open) job();
     };
@@ -152,7 +168,7 @@ struct Mixer::Device {
   }
 
   const SoundLibrary* mix = nullptr;
-  bool open = false;
+  bool withDevice = true, open = false;
   std::array<Channel, kChannels> channels;
   std::map<std::string, std::shared_ptr<Mix_Chunk>> chunks;
   std::shared_ptr<Mix_Music> music;
@@ -163,7 +179,9 @@ struct Mixer::Device {
   Worker thread;
 };
 
-Mixer::Mixer() : device(std::make_unique<Device>()) {
+Mixer::Mixer(bool withDevice) : device(std::make_unique<Device>()), playing(std::make_shared<Playing>()) {
+  device->withDevice = withDevice;
+  if (!withDevice) return;
   // Loading the sound library beside the first frame would slow it down, and hold up the threads that the
   // game starts meanwhile.
   Application::OnWindowOpen.Subscribe(&device->scope, [this] {
@@ -178,16 +196,35 @@ Mixer::~Mixer() {
 }
 
 void Mixer::Play(Voice voice, const std::string& path, float volume, float gain, bool loop) {
-  device->WhenOpen(
-      [=, this] { loop ? device->Loop(voice, path, volume) : device->PlayOnce(voice, path, volume, gain); });
+  if (loop) {
+    const std::scoped_lock held(playing->lock);
+    playing->voice = voice;
+    playing->track = Track{path, volume};
+  }
+  device->WhenOpen([=, this, playing = playing] {
+    loop ? device->Loop(voice, path, volume, *playing) : device->PlayOnce(voice, path, volume, gain);
+  });
 }
 
 void Mixer::SetVolume(Voice voice, float volume) {
+  {
+    const std::scoped_lock held(playing->lock);
+    if (voice == playing->voice && playing->track) playing->track->volume = volume;
+  }
   device->WhenOpen([=, this] { device->Change(voice, volume); });
 }
 
 void Mixer::Stop(Voice voice) {
+  {
+    const std::scoped_lock held(playing->lock);
+    if (voice == playing->voice) playing->track.reset();
+  }
   device->WhenOpen([=, this] { device->Change(voice, std::nullopt); });
+}
+
+std::optional<Mixer::Track> Mixer::Music() const {
+  const std::scoped_lock held(playing->lock);
+  return playing->track;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -13,7 +14,15 @@ class Mixer {
   /// Tells one audio source's sounds from another's.
   using Voice = const void*;
 
-  Mixer();
+  /// The looping sound: its file and the volume that it plays at.
+  struct Track {
+    std::string path;
+    float volume = 0;
+  };
+
+  /// With `withDevice` off the mixer opens no device and plays nothing, yet keeps track of what it was
+  /// asked to play, for a game without a window.
+  explicit Mixer(bool withDevice = true);
   ~Mixer();
 
   /// A looping sound is streamed, and only one loops at a time.
@@ -21,9 +30,15 @@ class Mixer {
   void SetVolume(Voice voice, float volume);
   void Stop(Voice voice);
 
+  /// The music that plays now; none when it was stopped, or when the device could not read its file. A
+  /// muted or faded-out track is there at volume 0.
+  std::optional<Track> Music() const;
+
  private:
   struct Device;
+  struct Playing;
   std::unique_ptr<Device> device;
+  std::shared_ptr<Playing> playing;
 };
 
 }  // namespace engine

@@ -18,6 +18,13 @@ bool HasDisplay() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 const std::string& Application::Version() { return Runtime::Current().Settings().version; }
 void Application::Quit() { Runtime::Current().quitRequested = true; }
 Vec2 Application::CanvasSize() { return Scenes::Root().Size(); }
+Rect Application::SafeArea() {
+  const RuntimeSettings& settings = Runtime::Current().Settings();
+  const Vec2 canvasPerPixel = CanvasSize() / settings.screenPixels;
+  const Edges& inset = settings.safeAreaInsets;
+  return {inset.Start() * canvasPerPixel, CanvasSize() - inset.Total() * canvasPerPixel};
+}
+
 Vec2 Application::ScreenPixels() { return Runtime::Current().Settings().screenPixels; }
 int Application::SystemMemoryMegabytes() { return SDL_GetSystemRAM(); }
 void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }

@@ -32,7 +32,7 @@ class Application {
   static Vec2 CanvasSize();
   static Vec2 ScreenPixels();
   /// The part of the canvas that no notch or system bar covers; on a desktop, all of it.
-  static Rect SafeArea() { return {{}, CanvasSize()}; }
+  static Rect SafeArea();
   static float Dpi();
   static int SystemMemoryMegabytes();
   static void SetTargetFrameRate(int framesPerSecond);

@@ -20,6 +20,8 @@ struct RuntimeSettings {
   /// Seconds since 1970 in UTC; other threads call it too.
   std::function<double()> wallClock;
   Vec2 screenPixels = Application::kCanvasSize;
+  /// The pixels at each side of the screen that a notch or a system bar covers; none on a desktop.
+  Edges safeAreaInsets;
   /// Frames wait for background work, so that the same seed and input give the same game.
   bool lockstep = false;
   bool logToTerminal = true;

@@ -40,10 +40,15 @@ void Button::Draw(engine::Painter& painter) const {
 }
 
 void Button::OnPress(const Touch& /*touch*/) {
-  if (interactable) GetNode().EditPose().pressScale = dip;
+  if (!interactable) return;
+  GetNode().EditPose().pressScale = dip;
+  press();
 }
 
-void Button::OnRelease() { GetNode().EditPose().pressScale = 1; }
+void Button::OnRelease() {
+  GetNode().EditPose().pressScale = 1;
+  release();
+}
 
 void Button::OnTap(const Touch& /*touch*/) {
   if (!interactable) return;

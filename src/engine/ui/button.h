@@ -34,6 +34,9 @@ class Button : public Image, public TouchHandler {
   void ShowInteractable();
 
   SceneAction tap{this, "tap"};
+  /// Run when a finger comes down on an interactable button, and when it lets go or drags away.
+  SceneAction press{this, "press"};
+  SceneAction release{this, "release"};
   Setting<bool> interactable{this, "interactable", true};
   Setting<engine::Picture> disabledPicture{this, "disabledPicture"};
   /// The outline that its texts take while it is disabled.

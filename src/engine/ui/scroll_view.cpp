@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <utility>
 
 #include "engine/effects/curve.h"
 #include "engine/loading/registration.h"
@@ -15,12 +16,16 @@ namespace {
 using engine::Vec2;
 
 const engine::Registration<ScrollView> kScrollView("ScrollView");
+const engine::Registration<ScrollSnap> kScrollSnap("ScrollSnap", {{"GoToPanel", &ScrollSnap::GoToPanel}});
 
 constexpr float kOverstretchGrip = 0.35F;
 constexpr float kSpringRate = 14;          // A second.
 constexpr float kVelocityFollowRate = 18;  // A second.
 constexpr float kRestingSpeed = 8;
 constexpr float kWheelStep = 70;
+constexpr float kSnapSeconds = 0.3F;
+/// A release faster than this, in canvas units a second, turns to the next panel even short of half way.
+constexpr float kFlickSpeed = 400;
 
 }  // namespace
 
@@ -107,6 +112,34 @@ void ScrollView::OnEndDrag(const Touch& /*touch*/) { dragging = false; }
 
 void ScrollView::OnWheel(float notches) {
   SetOffset(glm::clamp(offset - Axes() * notches * kWheelStep, Vec2(), Range()));
+}
+
+void ScrollSnap::GoToPanel(int index) {
+  const int last = std::max(PanelCount() - 1, 0);
+  const int before = std::exchange(panel, std::clamp(index, 0, last));
+  const Vec2 from = NormalizedPosition();
+  const Vec2 to(last > 0 ? static_cast<float>(panel) / static_cast<float>(last) : 0, 0);
+  if (IsActive()) {
+    gliding = Run(engine::Animate(kSnapSeconds, [this, from, to](float t) {
+      SetNormalizedPosition(engine::Lerp(from, to, engine::Eased(engine::Ease::OutQuad, t)));
+    }));
+  } else {
+    gliding.Stop();
+    SetNormalizedPosition(to);
+  }
+  if (panel != before) onPanelChanged.Raise(panel);
+}
+
+void ScrollSnap::OnBeginDrag(const Touch& touch) {
+  gliding.Stop();
+  ScrollView::OnBeginDrag(touch);
+}
+
+void ScrollSnap::OnEndDrag(const Touch& touch) {
+  ScrollView::OnEndDrag(touch);
+  const float place = NormalizedPosition().x * static_cast<float>(std::max(PanelCount() - 1, 0));
+  const float flick = std::abs(Velocity().x) > kFlickSpeed ? std::copysign(0.5F, -Velocity().x) : 0;
+  GoToPanel(static_cast<int>(std::lround(place + flick)));
 }
 
 }  // namespace ui

@@ -47,4 +47,24 @@ class ScrollView : public engine::Component, public TouchHandler {
   bool dragging = false;
 };
 
+/// A horizontal scroll view that comes to rest on one of its content's children, the panels.
+class ScrollSnap final : public ScrollView {
+ public:
+  engine::Event<int> onPanelChanged;
+
+  int PanelCount() const { return GetNode().ChildCount() > 0 ? GetNode().Child(0).ChildCount() : 0; }
+  int CurrentPanel() const { return panel; }
+  /// Glides there; the index is clamped to the panels.
+  void GoToPanel(int index);
+
+ private:
+  void Awake() override { SetAxes(true, false); }
+  void OnBeginDrag(const Touch& touch) override;
+  void OnEndDrag(const Touch& touch) override;
+  void OnWheel(float notches) override { GoToPanel(panel + (notches < 0 ? 1 : -1)); }
+
+  int panel = 0;
+  SequenceHandle gliding;
+};
+
 }  // namespace ui

@@ -13,6 +13,7 @@
 
 namespace {
 const engine::Registration<PawTile> kTile("PawTile");
+const engine::Registration<PawDisplay> kDisplay("PawDisplay");
 const engine::Registration<ClickerGameBoard> kBoard("ClickerGameBoard");
 
 constexpr int kSpriteVariants = 3;
@@ -46,13 +47,23 @@ void PawTile::Awake() {
 
 void PawTile::GetSprite(int variant) {
   spriteID = variant;
+  if (PawDisplay* display = GetNode().Get<PawDisplay>()) display->Dress(variant);
+}
+
+void PawDisplay::Start() {
+  if (const PawTile* tile = GetNode().Get<PawTile>()) Dress(tile->spriteID);
+}
+
+void PawDisplay::Dress(int spriteID) {
   const EventContentAsset* content = Content();
   if (!content) return;
-  const auto index = std::size_t(variant);
-  if (const engine::Picture idle = content->SpriteAt("tileIdleSprites", index)) pawIdle->SetPicture(idle);
-  if (const engine::Picture track = content->SpriteAt("tileTrackSprites", index)) pawTrack->SetPicture(track);
-  if (const engine::Picture pressed = content->SpriteAt("tilePressSprites", index))
-    ChangePressedSprite(pressed);
+  const auto index = std::size_t(spriteID);
+  if (const engine::Picture idle = content->SpriteAt("tileIdleSprites", index)) idleSprite->SetPicture(idle);
+  if (const engine::Picture track = content->SpriteAt("tileTrackSprites", index))
+    holdSprite->SetPicture(track);
+  const engine::Picture pressed = content->SpriteAt("tilePressSprites", index);
+  PawTile* tile = GetNode().Get<PawTile>();
+  if (pressed && tile) tile->ChangePressedSprite(pressed);
 }
 
 void PawTile::ImageAnimation(bool opened) {

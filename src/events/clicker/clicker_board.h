@@ -8,6 +8,19 @@
 #include "engine/ui/text.h"
 #include "events/clicker/clicker_rules.h"
 
+/// Dresses a tile in the event's pictures of its sprite variant: the turf, the dug patch and the pressed
+/// look. Where the content lacks one, the tile keeps the scene's.
+class PawDisplay final : public engine::Component {
+ public:
+  void Dress(int spriteID);
+
+ private:
+  void Start() override;
+
+  Field<ui::Image> idleSprite{this, "pawIdle"};
+  Field<ui::Image> holdSprite{this, "pawTrack"};
+};
+
 /// One tile of the clicker board: closed turf until it is tapped, then the dug patch and its prize.
 class PawTile final : public engine::Component {
  public:
@@ -17,7 +30,7 @@ class PawTile final : public engine::Component {
   int spriteID = 0;
 
   ui::Button& Button() const { return *btn; }
-  /// Gives the tile its sprite variant from the event's content, where it has one.
+  /// Gives the tile its sprite variant, which its display dresses it in.
   void GetSprite(int variant);
   /// Closed, or opened at once.
   void ImageAnimation(bool opened);

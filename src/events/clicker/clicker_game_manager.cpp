@@ -39,9 +39,21 @@ void ClickerGameManager::Awake() { Instance = this; }
 void ClickerGameManager::Start() {
   RoundCompleted.Subscribe(this, &ClickerGameManager::ClickerGame_RoundCompleted);
   EventCompleted.Subscribe(this, [this] { OpenPopup(*eventCompletePUP); });
+  WireButtons();
   clickBarrier->SetActive(false);
   loadingPUP->SetActive(false);
   firstLogin = Run(ClickerGame_FirstLogin());
+}
+
+void ClickerGameManager::WireButtons() {
+  for (ui::Button* button : {closeButton.Get(), lobbyBtn.Get()})
+    button->onClick.Subscribe(this, &ClickerGameManager::OpenMainScene);
+  timeIsUpBtn->onClick.Subscribe(this, &ClickerGameManager::EventIsOverButton);
+  infoBtn->onClick.Subscribe(this, &ClickerGameManager::ShowHowToPlay);
+  for (ui::Button* button : {howToPlayCloseBtn.Get(), outOfPUPCloseBtn.Get(), completeEventButton.Get()})
+    button->onClick.Subscribe(this, [] { ui::MenuManager::Instance->ClosePopup(); });
+  collectRoundRewardBtn->onClick.Subscribe(this, &ClickerGameManager::CollectRoundReward);
+  rewardsButton->onClick.Subscribe(this, [this] { ShowRewardsPUP(); });
 }
 
 void ClickerGameManager::OnDestroy() {
@@ -249,13 +261,6 @@ void ClickerGameManager::SendUserProgressData(std::function<void(bool ok)> answe
                                                if (!answer.HasErrors) ClickerTools::Delivered(carried);
                                                if (answered) answered(!answer.HasErrors);
                                              }});
-}
-
-void ClickerGameManager::AddBoughtTools() {
-  if (isUserDataFetched != 1 || left) return;
-  if (ClickerTools::ApplyOwed(Progress()).empty()) return;
-  UserProgressLoaded.Raise();
-  SendUserProgressData();
 }
 
 void ClickerGameManager::OpenMainScene() {

@@ -48,8 +48,6 @@ class ClickerGameManager final : public engine::Component {
   void ShowHowToPlayInit();
   void ShowRewardsPUP();
   void ShowRewardsPUP(int currentRound);
-  /// Tools bought while the scene is open join its progress and its counter at once.
-  void AddBoughtTools();
   /// The round after `i`.
   static int CurrentRoundUp(int i) { return i + 1; }
   /// Hides the lobby behind the event's scene.
@@ -60,6 +58,7 @@ class ClickerGameManager final : public engine::Component {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  void WireButtons();
   Sequence ClickerGame_FirstLogin();
   void ReadRoundData(int currentRound);
   void WriteRoundData(int currentRound) { ReadRoundData(currentRound); }
@@ -90,6 +89,15 @@ class ClickerGameManager final : public engine::Component {
   Field<ui::Popup> eventCompletePUP{this, "eventCompletePUP"};
   Field<ui::Popup> timesIsupPUP{this, "timesIsupPUP"};
   Field<ui::Button> rewardsButton{this, "rewardsButton"};
+  // Wired when the manager starts.
+  Field<ui::Button> closeButton{this, "closeButton"};
+  Field<ui::Button> lobbyBtn{this, "lobbyBtn"};
+  Field<ui::Button> timeIsUpBtn{this, "timeIsUpBtn"};
+  Field<ui::Button> infoBtn{this, "infoBtn"};
+  Field<ui::Button> howToPlayCloseBtn{this, "howToPlayCloseBtn"};
+  Field<ui::Button> outOfPUPCloseBtn{this, "outOfPUPCloseBtn"};
+  Field<ui::Button> completeEventButton{this, "completeEventButton"};
+  Field<ui::Button> collectRoundRewardBtn{this, "collectRoundRewardBtn"};
 
   bool oneTime = false, left = false, tapLocked = false, roundPending = false;
   SequenceHandle firstLogin, roundEnd, tapLock, leaving, rewardButtonLock;

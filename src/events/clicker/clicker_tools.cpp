@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/system/log.h"
 #include "engine/system/prefs.h"
-#include "events/clicker/clicker_game_manager.h"
-#include "events/events_manager.h"
-#include "events/progress/send_event_data.h"
 #include "protocol/json.h"
 
 namespace ClickerTools {
 namespace {
 
 constexpr const char* kOwedKey = "CLICKERGAME_OWED_TOOLS";
-/// A document names at most this many purchases; older ones were delivered long ago.
-constexpr std::size_t kKeptOrders = 16;
 
 struct Purchase {
   std::string order;
@@ -64,19 +58,14 @@ int Owed() {
 
 std::vector<std::string> ApplyOwed(ClickerUserData& progress) {
   std::vector<std::string> carried;
+  // The list is never cut here: the server names its own grants in it too, and gives back the tools of any
+  // that a save lacks. It keeps the list short itself.
   for (const Purchase& purchase : Read()) {
     if (std::ranges::find(progress.orders, purchase.order) == progress.orders.end()) {
       progress.tool += purchase.tools;
       progress.orders.push_back(purchase.order);
     }
     carried.push_back(purchase.order);
-  }
-  while (progress.orders.size() > kKeptOrders) {
-    const auto oldest = std::ranges::find_if(progress.orders, [&](const std::string& order) {
-      return std::ranges::find(carried, order) == carried.end();
-    });
-    if (oldest == progress.orders.end()) break;
-    progress.orders.erase(oldest);
   }
   return carried;
 }
@@ -87,18 +76,6 @@ void Delivered(const std::vector<std::string>& orders) {
     return std::ranges::find(orders, purchase.order) != orders.end();
   });
   Write(owed);
-}
-
-void Deliver() {
-  if (Owed() <= 0) return;
-  if (ClickerGameManager::Instance) return ClickerGameManager::Instance->AddBoughtTools();
-  auto& events = *Quorin::Event::EventsManager::Instance;
-  const Quorin::Event::Events* clicker = events.PlayingEvent(EventKind::Clicker);
-  if (!clicker) return engine::Log::Info("No clicker event runs; its bought tools wait for the next.");
-  const std::string eventID = clicker->id;
-  events.HoldPresses(true);
-  SendEventData::Instance->GetAndSendClickerEventData(
-      eventID, [](bool) { Quorin::Event::EventsManager::Instance->HoldPresses(false); });
 }
 
 }  // namespace ClickerTools

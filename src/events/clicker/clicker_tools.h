@@ -5,9 +5,10 @@
 
 #include "events/progress/event_progress.h"
 
-/// Clicker tools bought with money. They are owed, in a local preference, from the frame of the purchase
-/// until a save that carries them is answered without errors; each save names the purchases it carries, so
-/// that a save whose answer was lost cannot deliver them twice.
+/// Clicker tools owed in a local preference until a save that carries them is answered without errors; each
+/// save names the purchases it carries, so that a save whose answer was lost cannot deliver them twice. An
+/// offer's tools do not pass through here: the server adds them to the progress when it validates the
+/// purchase. What an install still holds here is delivered all the same.
 namespace ClickerTools {
 
 /// Records a purchase's tools as owed.
@@ -19,8 +20,5 @@ int Owed();
 std::vector<std::string> ApplyOwed(ClickerUserData& progress);
 /// Forgets the purchases that an answered save carried.
 void Delivered(const std::vector<std::string>& orders);
-/// Hands the owed tools to the running clicker event: to its open scene, or by fetching and saving its
-/// progress, while event presses wait.
-void Deliver();
 
 }  // namespace ClickerTools

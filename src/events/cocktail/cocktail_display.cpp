@@ -32,11 +32,3 @@ void CocktailEventDisplay::Start() {
   for (const Ref<ui::Image>& image : mascotBody) Dress(*image, asset->Sprite("mascotBody"));
   for (size_t i = 0; i < clouds.size(); ++i) Dress(*clouds[i], asset->SpriteAt("clouds", i));
 }
-
-void CocktailRewardPUPDisplay::Start() {
-  const EventContentAsset* asset = Content();
-  if (!asset) return;
-  Dress(*descriptionImage, asset->Sprite("rewardedPUPBackgroundImage"));
-  for (const Ref<ui::Image>& image : chainImages) Dress(*image, asset->Sprite("rewardedPUPChain"));
-  Dress(*lockImage, asset->Sprite("rewardedPUPLock"));
-}

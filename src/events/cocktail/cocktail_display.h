@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
+#include "events/shared/event_skin.h"
 
 /// Dresses the game screen in the pictures of the event's content; an image whose picture the content lacks
 /// keeps the scene's.
@@ -18,12 +19,5 @@ class CocktailEventDisplay final : public engine::Component {
   Field<ui::Image> titleIcon{this, "titleIcon"};
 };
 
-/// Dresses the rewards popup in the pictures of the event's content.
-class CocktailRewardPUPDisplay final : public engine::Component {
- private:
-  void Start() override;
-
-  Field<ui::Image> descriptionImage{this, "descriptionImage"};
-  Fields<ui::Image> chainImages{this, "chain"};
-  Field<ui::Image> lockImage{this, "lock"};
-};
+/// Dresses the party's rewards popup as the clicker's is dressed.
+class CocktailRewardPUPDisplay final : public RewardPUPDisplay {};

@@ -2,6 +2,7 @@
 
 #include "engine/loading/registration.h"
 #include "engine/menus/menu_manager.h"
+#include "engine/system/log.h"
 #include "events/events_manager.h"
 
 namespace {
@@ -39,6 +40,10 @@ engine::Sequence EventButton::ShowNotif() {
 
 void EventWelcomePUP::OpenFor(const std::string& id) {
   eventID = id;
+  // Tells, in the log, which countdowns the popup had to choose from.
+  for (const Quorin::Event::EventTimer& timer : Quorin::Event::EventsManager::Instance->eventTimers) {
+    engine::Log::Info("ObhEventid : " + timer.eventID);
+  }
   ui::MenuManager::Instance->OpenPopup(*popup);
 }
 

@@ -1,9 +1,7 @@
 #include "events/shared/event_animated_obj.h"
 
-#include <algorithm>
-
 #include "engine/loading/registration.h"
-#include "engine/system/time.h"
+#include "shell/foundations/compact_couroutines.h"
 
 namespace {
 const engine::Registration<EventAnimatedObj> kRegistration("EventAnimatedObj");
@@ -24,17 +22,11 @@ void EventAnimatedObj::GoToEvent(Ref<Node> startScreenPoint, engine::Vec2 endScr
 
 engine::Sequence EventAnimatedObj::Flying(engine::Vec2 start, engine::Vec2 end, float startAfter,
                                           float duration) {
-  co_await Wait(startAfter);
-  Node& node = iconImage->GetNode();
-  for (double begun = engine::Time::Now();;) {
-    const float t =
-        duration > 0 ? std::clamp(float(engine::Time::Now() - begun) / duration, 0.0F, 1.0F) : 1.0F;
-    node.SetPosition(start + (end - start) * t);
-    if (t >= 1) break;
-    co_await Wait(0);
-  }
+  co_await CompactCouroutines::StartCompactCouroutine(startAfter, duration, [this, start, end](float t) {
+    iconImage->GetNode().SetPosition(start + (end - start) * t);
+  });
   if (myUIE->Visible()) {
-    node.SetScale(0.0F);
+    iconImage->GetNode().SetScale(0.0F);
     myUIE->HideImmediate();
   }
   moving = false;

@@ -4,7 +4,9 @@
 #include "events/events_manager.h"
 
 namespace {
-const engine::Registration<EventSkin> kSkin("EventSkin");
+const engine::Registration<EventSceneDisplay> kSceneDisplay("EventSceneDisplay");
+const engine::Registration<DogDisplay> kDogDisplay("DogDisplay");
+const engine::Registration<RewardPUPDisplay> kRewardPUPDisplay("RewardPUPDisplay");
 const engine::Registration<RewardDisplay> kRewardDisplay("RewardDisplay");
 
 const EventContentAsset* Content() {
@@ -18,9 +20,9 @@ void Dress(engine::Node& node, const engine::Picture& picture) {
 }
 }  // namespace
 
-void EventSkin::Start() { Apply(*index); }
+void EventSceneDisplay::Start() { Apply(*index); }
 
-void EventSkin::Apply(int listIndex) {
+void EventSceneDisplay::Apply(int listIndex) {
   const EventContentAsset* content = Content();
   if (!content) return;
   Dress(GetNode(),
@@ -30,4 +32,17 @@ void EventSkin::Apply(int listIndex) {
 void RewardDisplay::Start() {
   const EventContentAsset* content = Content();
   if (content && *rewardID >= 0) Dress(GetNode(), content->SpriteAt("rewardsSprite", std::size_t(*rewardID)));
+}
+
+void DogDisplay::Start() {
+  if (const EventContentAsset* content = Content()) Dress(GetNode(), content->Sprite("mascotBody"));
+}
+
+void RewardPUPDisplay::Start() {
+  const EventContentAsset* content = Content();
+  if (!content) return;
+  Dress(descriptionImage->GetNode(), content->Sprite("rewardedPUPBackgroundImage"));
+  for (const Ref<ui::Image>& image : chainImages)
+    Dress(image->GetNode(), content->Sprite("rewardedPUPChain"));
+  Dress(lockImage->GetNode(), content->Sprite("rewardedPUPLock"));
 }

@@ -135,13 +135,13 @@ void CardsMenu::ClaimSetRewards() {
 void CardCarnivalInfoPUP::Start() { InfoPUP->OnShow.Subscribe(this, &CardCarnivalInfoPUP::OnShown); }
 
 void CardCarnivalInfoPUP::OnShown() {
-  if (engine::Prefs::GetInt(PlayerPrefsKeys::FirstTimeOpeningCollectibles) == kWalkthroughPending) {
-    SetClosable(false);
-  }
+  SetClosable(engine::Prefs::GetInt(PlayerPrefsKeys::FirstTimeOpeningCollectibles) != kWalkthroughPending);
   ResetInfoPUP();
 }
 
 void CardCarnivalInfoPUP::SetClosable(bool value) {
+  // The back key too, or the walkthrough would end on a page before its last.
+  InfoPUP->closable = value;
   prevBTN->SetActive(value);
   closeBTN->SetActive(value);
   closeBTN_BG->SetInteractable(value);

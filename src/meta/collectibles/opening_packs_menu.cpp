@@ -72,16 +72,28 @@ void OpeningPacksMenu::InitializeCards(const std::vector<Card*>& mainCards,
 void OpeningPacksMenu::OpenMenu(int packType) {
   openedPack = packType;
   ui::MenuManager::Instance->SetBackEnabled(false);
+  // A pack that comes while the screen is up opens from the start too.
+  if (ui::MenuManager::Instance->CurrentMenu() == myMenu) return OnShown();
   ui::MenuManager::Instance->OpenMenu(*myMenu);
 }
 
 void OpeningPacksMenu::OnShown() {
+  // Whatever an opening left behind goes first, so that no card turns and no OK shows before the pack opens.
+  flipSequence.Stop();
   OkUIE->HideImmediate();
+  CardsUIE->HideImmediate();
+  for (const Ref<::CardSetVisuals>& tile : setTiles) tile->GetNode().Get<ui::Element>()->HideImmediate();
   for (const Ref<CardVisual>& place : CardVisuals) place->GetNode().Get<CardFlipper>()->ResetCard();
   packSequence = Run(OpeningPack());
 }
 
-void OpeningPacksMenu::OnHidden() { CardsUIE->Hide(); }
+void OpeningPacksMenu::OnHidden() {
+  // Left before its end, the opening gives the back key back, as its end would have.
+  if (packSequence.IsRunning() || flipSequence.IsRunning()) ui::MenuManager::Instance->SetBackEnabled(true);
+  packSequence.Stop();
+  flipSequence.Stop();
+  CardsUIE->Hide();
+}
 
 engine::Sequence OpeningPacksMenu::OpeningPack() {
   PackAnimator->SetActive(true);

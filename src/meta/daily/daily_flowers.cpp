@@ -7,6 +7,7 @@
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/audio/sfx_storage.h"
 #include "shell/dialogs/stackable_popups_manager.h"
+#include "shell/foundations/yielders.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void DailyFlowers::Start() {
 engine::Sequence DailyFlowers::UpdatingFlowersButton() {
   while (true) {
     UpdateFlowerVisuals();
-    co_await Wait(1);
+    co_await Yielders::GetWaitForSeconds(1);
   }
 }
 

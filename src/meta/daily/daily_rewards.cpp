@@ -21,6 +21,7 @@
 #include "shell/dialogs/header_manager.h"
 #include "shell/dialogs/stackable_popups_manager.h"
 #include "shell/foundations/debugger.h"
+#include "shell/foundations/yielders.h"
 
 using engine::Prefs;
 using engine::Time;
@@ -39,15 +40,31 @@ constexpr float kSecondsBeforeHeaderComesForward = 0.5F;
 constexpr int kFirstLevelWithFreePack = 5;
 constexpr int kAlbumIntroductionOver = 2;
 
+/// The three log lines of a claim's report: under way, failed (before the backend's message) and done.
+struct ReportLines {
+  std::string started, failed, succeeded;
+};
+
+ReportLines ClaimLines(const std::string& reward) {
+  return {"Registering that a " + reward + " was taken.",
+          "Failed to Register that a " + reward + " was taken. ",
+          "Successfuly Registered that a " + reward + " was taken."};
+}
+
+ReportLines FlowerClaimLines() {
+  return {"Registering that a flower reward was taken.",
+          "Failed to Register that a flower reward was taken. ",
+          "Successfuly Registered that a flower reward was taken."};
+}
+
 /// Logs that a report is under way, and gives the callback that logs how it went.
-Networking::ResponseCallback LoggedReport(engine::Owner owner, const std::string& what) {
-  const std::string fact = "that a " + what + " was taken.";
-  engine::Log::Info("Registering " + fact);
-  return {std::move(owner), [fact](const INetworkResponse& response) {
+Networking::ResponseCallback LoggedReport(engine::Owner owner, ReportLines lines) {
+  engine::Log::Info(lines.started);
+  return {std::move(owner), [lines = std::move(lines)](const INetworkResponse& response) {
             if (response.HasErrors) {
-              Debugger::Error("Failed to Register " + fact + " " + response.ErrorMessage());
+              Debugger::Error(lines.failed + response.ErrorMessage());
             } else {
-              Debugger::Success("Successfuly Registered " + fact);
+              Debugger::Success(lines.succeeded);
             }
           }};
 }
@@ -99,7 +116,7 @@ bool DailyRewards::Apply(const INetworkResponse& response) {
 engine::Sequence DailyRewards::CountDownToReset() {
   do {
     OnResetCountdown.Raise(HoursMinutesSeconds(TimeUntilNextReward()));
-    co_await Wait(1);
+    co_await Yielders::GetWaitForSeconds(1);
   } while (TimeUntilNextReward() > 0);
   FetchDailyRewardsData();
 }
@@ -108,20 +125,20 @@ void DailyRewards::OpenOnceADay() {
   const int today = static_cast<int>(Time::UnixSeconds() / engine::kDay);
   const bool due = Prefs::GetInt(PlayerPrefsKeys::LoginsCount) > 0 &&
                    Prefs::GetInt(PlayerPrefsKeys::LocalEpochDay) < today;
-  if (!due || !IsRewardAvailable() || TutorialManager::Instance->isNewPlayer) return;
+  if (!due || !IsRewardAvailable() || TutorialManager::Instance->HoldsPopups()) return;
   Prefs::SetInt(PlayerPrefsKeys::LocalEpochDay, today);
   OpenDailyRewards(popupDelay);
 }
 
 void DailyRewards::RegisterRewardTaken(const std::string& reward) {
   ++claimsReported;
-  NetworkManager::Instance->TakeDailyReward(reward, LoggedReport(this, reward));
+  NetworkManager::Instance->TakeDailyReward(reward, LoggedReport(this, ClaimLines(reward)));
 }
 
 void DailyRewards::RegisterFlowerRewardTaken(int flowersTaken, int minutesToFillOneFlower) {
   ++claimsReported;
   NetworkManager::Instance->TakenFlowersReward(flowersTaken, minutesToFillOneFlower,
-                                               LoggedReport(this, "flower reward"));
+                                               LoggedReport(this, FlowerClaimLines()));
 }
 
 double DailyRewards::ServerNow() const { return Time::UnixSeconds() - serverNowDiffLocalNow; }

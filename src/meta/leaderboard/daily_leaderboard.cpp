@@ -18,6 +18,7 @@
 #include "player/wallet/currency_manager.h"
 #include "shell/dialogs/global_popup.h"
 #include "shell/dialogs/stackable_popups_manager.h"
+#include "shell/foundations/yielders.h"
 #include "shell/foundations/z_helper.h"
 #include "shell/localization/localization_manager.h"
 #include "shell/motion/animation_storage.h"
@@ -185,7 +186,7 @@ engine::Sequence DailyLeaderboard::UpdatingPopupTimer() {
     const double remaining = leaderboardEndDate - engine::Time::UnixSeconds();
     remainingTimeTXT->SetText(HoursMinutesSeconds(remaining));
     if (remaining <= 0) FetchLeaderboardData();
-    co_await Wait(1);
+    co_await Yielders::GetWaitForSeconds(1);
   }
 }
 

@@ -28,6 +28,10 @@ void MissionItemSlot::Initialize(MissionItem& mission, int id) {
   fillerIconIMG->SetPicture(mission.Icon);
   requiredAmount = mission.RequiredAmount;
   currentAmount = mission.CurrentAmount;
+  if (!listening) {
+    LocalizationManager::Instance->OnLanguageChanged.Subscribe(this, &MissionItemSlot::ShowName);
+    listening = true;
+  }
   if (mission.RequiredAmount == mission.CurrentAmount) {
     mission.Finished = true;
     ItemCompleted();
@@ -41,6 +45,11 @@ void MissionItemSlot::Initialize(MissionItem& mission, int id) {
   collectAmountTXT->SetText(std::to_string(currentAmount) + "/" + std::to_string(requiredAmount));
   GetNode().SetScale(1);
   initialized = true;
+}
+
+void MissionItemSlot::ShowName() {
+  if (myMission)
+    missionItemNameTXT->SetText(Translate(myMission->Finished ? "COMPLETE" : myMission->MissionItemName));
 }
 
 void MissionItemSlot::ItemCompleted() {

@@ -21,6 +21,8 @@ class MissionItemSlot final : public engine::Component {
   bool Initialized() const { return initialized; }
 
  private:
+  /// The item's name, or that it is complete, in the player's language.
+  void ShowName();
   void IncreaseFillerIcon();
   Sequence Filling(float from, float to);
   Sequence Pulsing(float targetScale, bool itemDone, bool signal);
@@ -38,4 +40,5 @@ class MissionItemSlot final : public engine::Component {
   int currentAmount = 0, requiredAmount = 0;
   SequenceHandle playingEffectEnum, filling, counting;
   bool initialized = false;
+  bool listening = false;
 };

@@ -87,6 +87,17 @@ void MissionsManager::Start() {
     if (std::exchange(popupWaits, false)) StackablePopupsManager::Instance->AddPopup(MissionsPUP);
   });
   lobbyMissionsBTN->SetActive(false);
+  LocalizationManager::Instance->OnLanguageChanged.Subscribe(this, &MissionsManager::ShowTexts);
+}
+
+void MissionsManager::ShowTexts() {
+  if (!missionName.empty()) {
+    newMissionTitle = Translate(missionName) + Translate(" Mission");
+    newMissionDescription = Translate(missionDescription);
+  }
+  if (shownTitle.empty()) return;
+  missionTitleTXT->SetText(Translate(shownTitle));
+  missionIsCompletedTXT->SetText(Translate(shownTitle) + Translate(" mission is completed"));
 }
 
 double MissionsManager::Now() const { return engine::Time::UnixSeconds(); }
@@ -183,8 +194,8 @@ void MissionsManager::InitializeMissions(
   // The rows set how many items a mission can have.
   if (missionItems.size() > missionSlots.size()) missionItems.resize(missionSlots.size());
   AssignIcons(missionItems);
-  missionTitleTXT->SetText(Translate(title));
-  missionIsCompletedTXT->SetText(Translate(title) + Translate(" mission is completed"));
+  shownTitle = title;
+  ShowTexts();
   remainingTimeTXT->SetText(remaingTime);
   for (std::size_t i = 0; i < missionSlots.size(); ++i) {
     missionSlots[i]->SetActive(i < missionItems.size());

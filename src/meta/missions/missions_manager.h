@@ -86,6 +86,7 @@ class MissionsManager final : public engine::Component {
   const std::string& MissionID() const { return missionID; }
 
  private:
+  void ShowTexts();
   void Awake() override;
   void Start() override;
   void OnPlayerLogin(const Networking::IAccountDetailsData& details, bool explicitLinking);
@@ -129,6 +130,8 @@ class MissionsManager final : public engine::Component {
 
   std::vector<MissionItem> items;
   std::string missionName, missionID, missionDescription, missionEndDate;
+  /// The title that the popup shows, untranslated, so that it follows the player's language.
+  std::string shownTitle;
   /// Unix seconds; none while no mission is configured.
   std::optional<std::int64_t> _missionEndDate;
   std::vector<std::vector<MileStoneRewardData>> GSMissionMileStones;

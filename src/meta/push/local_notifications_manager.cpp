@@ -176,8 +176,8 @@ void LocalNotificationsManager::CancelIfScheduled(int identifier) {
     Notices().Cancel(identifier);
 }
 
-void LocalNotificationsManager::CheckNotificationStatus(int& identifier, const char* key,
-                                                        void (LocalNotificationsManager::*onDeliver)()) {
+void LocalNotificationsManager::CheckNotificationStatus(
+    int& identifier, const char* key, void (LocalNotificationsManager::*onDeliverAction)()) {
   if (identifier <= 0) return;
   using Status = platform::LocalNotifications::Status;
   platform::LocalNotifications& notices = Notices();
@@ -192,7 +192,7 @@ void LocalNotificationsManager::CheckNotificationStatus(int& identifier, const c
       // Forgotten before it pays, so that nothing can pay it twice.
       identifier = 0;
       engine::Prefs::SetInt(key, 0);
-      if (onDeliver) (this->*onDeliver)();
+      if (onDeliverAction) (this->*onDeliverAction)();
       notices.Remove(id);
       return;
     case Status::Unavailable:

@@ -42,10 +42,10 @@ class LocalNotificationsManager final : public engine::Component {
   void CreateNotificationChannel(ChannelIDs channelID, const std::string& description);
   void SendNotification(const std::string& title, const std::string& text, double time, ChannelIDs channelID,
                         int& identifier, const char* key, const std::string& largeIcon);
-  /// Cancels a notice that has not fired, and runs `onDeliver` for one that has; either way it is then
+  /// Cancels a notice that has not fired, and runs `onDeliverAction` for one that has; either way it is then
   /// forgotten, so that it is handled once.
   void CheckNotificationStatus(int& identifier, const char* key,
-                               void (LocalNotificationsManager::*onDeliver)());
+                               void (LocalNotificationsManager::*onDeliverAction)());
   void CancelIfScheduled(int identifier);
   void ReturningPlayerReward();
 

@@ -15,6 +15,7 @@
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
 #include "shell/foundations/debugger.h"
+#include "shell/localization/localization_manager.h"
 #include "store/purchases/iap_manager.h"
 
 namespace {
@@ -106,11 +107,12 @@ void DaubColumnQuest::SubscribeToHandler() {
 }
 
 std::string DaubOddEvenQuest::Title() const {
-  return Format("Daub {0} {1} Numbers.", Amount(RequiredAmount), EnumName<NumberType::Even>(*numberType));
+  return Format("Daub {0} {1} Numbers.", Amount(RequiredAmount),
+                Translate(EnumName<NumberType::Even>(*numberType)));
 }
 std::string DaubOddEvenQuest::Description() const {
   return Format("Daub {0} {1} numbers in any room.", Amount(RequiredAmount),
-                EnumName<NumberType::Even>(*numberType));
+                Translate(EnumName<NumberType::Even>(*numberType)));
 }
 void DaubOddEvenQuest::SubscribeToHandler() {
   CountWhen(*this, Listening(), BingoManager::Instance->DaubMade,

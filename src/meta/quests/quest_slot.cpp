@@ -19,12 +19,13 @@ void QuestSlot::Initialize(Quest& quest) {
   initialized = true;
   myQuest = &quest;
   iconIMG->SetPicture(*quest.Icon);
-  titleTXT->SetText(quest.Title());
-  descriptionTXT->SetText(quest.Description());
+  ShowTexts();
+  if (!listening) {
+    LocalizationManager::Instance->OnLanguageChanged.Subscribe(this, &QuestSlot::ShowTexts);
+    listening = true;
+  }
   rewardIconIMG->SetPicture(*quest.RewardIcon);
   claimRewardIconIMG->SetPicture(*quest.RewardIcon);
-  rewardNameTXT->SetText(LocalizationManager::Instance->GetTextTranslation(
-      EnumName<SessionRewardTypes::EventItems>(*quest.RewardType), *rewardNameTXT));
   rewardAmountTXT->SetNumber(quest.RewardAmount);
   claimRewardAmountTXT->SetNumber(quest.RewardAmount);
   requiredAmount = quest.RequiredAmount;
@@ -35,9 +36,20 @@ void QuestSlot::Initialize(Quest& quest) {
   claimedUIEG->HideImmediate();
 }
 
+void QuestSlot::ShowTexts() {
+  if (!myQuest) return;
+  titleTXT->SetText(myQuest->Title());
+  descriptionTXT->SetText(myQuest->Description());
+  rewardNameTXT->SetText(LocalizationManager::Instance->GetTextTranslation(
+      EnumName<SessionRewardTypes::EventItems>(*myQuest->RewardType), *rewardNameTXT));
+}
+
 void QuestSlot::UpdateProgress(int currentAmount) {
   ShowProgress(currentAmount);
-  if (currentAmount >= requiredAmount) claimButton->SetActive(true);
+  if (currentAmount < requiredAmount) return;
+  // The button shows the reward itself, in the place of its label.
+  claimButton->SetActive(true);
+  rewardObject->SetActive(false);
 }
 
 void QuestSlot::ShowProgress(int currentAmount) {

@@ -28,6 +28,8 @@ class QuestSlot final : public engine::Component {
   Ref<Quest> GetQuest() const { return myQuest; }
 
  private:
+  /// Writes the quest's texts in the player's language.
+  void ShowTexts();
   void ShowProgress(int currentAmount);
 
   Field<ui::Element> myUIEG{this, "myUIEG"};
@@ -50,4 +52,5 @@ class QuestSlot final : public engine::Component {
   Ref<Quest> myQuest;
   int requiredAmount = 0;
   bool initialized = false;
+  bool listening = false;
 };

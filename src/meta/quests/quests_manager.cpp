@@ -395,6 +395,8 @@ void QuestsManager::OpenPanel(int panel) {
 }
 
 void QuestsManager::OnPopupShow() {
+  // The tab of the list that shows is the selected one, also the first time after a launch.
+  OpenPanel(weeklyPanel->Visible() ? 1 : 0);
   myScrollRect->SetNormalizedPosition({0, 0});
   weeklyScrollRect->SetNormalizedPosition({0, 0});
   updatingTimer = Run(UpdatingTimer());

@@ -1,5 +1,6 @@
 #include "platform/http/http_client.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -28,7 +29,9 @@ std::size_t OnData(char* data, std::size_t, std::size_t size, Transfer* transfer
   return size;
 }
 
-int OnProgress(Transfer* transfer, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int OnProgress(Transfer* transfer, curl_off_t expected, curl_off_t got, curl_off_t, curl_off_t) {
+  if (transfer->request.received && expected > 0)
+    transfer->request.received->store(std::min(1.0F, static_cast<float>(got) / static_cast<float>(expected)));
   return transfer->request.cancelled && *transfer->request.cancelled;
 }
 

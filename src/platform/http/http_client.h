@@ -20,6 +20,8 @@ struct HttpRequest {
   std::size_t maxAnswerBytes = 0;
   /// Another thread may set this to give the request up.
   const std::atomic<bool>* cancelled = nullptr;
+  /// When given, it follows the share of the answer received, 0 to 1, while the server states its size.
+  std::atomic<float>* received = nullptr;
 };
 
 struct HttpResponse {

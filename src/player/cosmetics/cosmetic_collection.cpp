@@ -23,6 +23,7 @@ constexpr const char* kOnlyFirstUnlocked = "0";
 /// What a kind is called in each place that keeps it.
 struct KindNames {
   const char* noun;
+  const char* saveFailed;
   const char* localSelected;
   const char* localUnlocked;
   const char* accountObject;
@@ -33,12 +34,12 @@ struct KindNames {
 
 const KindNames& NamesOf(CosmeticKind kind) {
   static constexpr KindNames kNames[] = {
-      {"avatar", keys::CurSelectedAvatarIndex, keys::UnlockedAvatars, "avatarsData", "selectedAvatar",
-       "unlockedAvatars", &NetworkManager::SavePlayerAvatars},
-      {"dauber", keys::CurSelectedDauberIndex, keys::UnlockedDaubers, "daubersData", "selectedDauber",
-       "unlockedDaubers", &NetworkManager::SavePlayerDaubers},
-      {"frame", keys::CurSelectedFrameIndex, keys::UnlockedFrames, "framesData", "selectedFrame",
-       "unlockedFrames", &NetworkManager::SavePlayerFrames},
+      {"avatar", "Failed to save player avatars.", keys::CurSelectedAvatarIndex, keys::UnlockedAvatars,
+       "avatarsData", "selectedAvatar", "unlockedAvatars", &NetworkManager::SavePlayerAvatars},
+      {"dauber", "Failed to save player daubers.", keys::CurSelectedDauberIndex, keys::UnlockedDaubers,
+       "daubersData", "selectedDauber", "unlockedDaubers", &NetworkManager::SavePlayerDaubers},
+      {"frame", "Failed to save player frames.", keys::CurSelectedFrameIndex, keys::UnlockedFrames,
+       "framesData", "selectedFrame", "unlockedFrames", &NetworkManager::SavePlayerFrames},
   };
   return kNames[static_cast<int>(kind)];
 }
@@ -67,7 +68,6 @@ void CosmeticCollection::Unlock(int index) {
 void CosmeticCollection::Select(int index) {
   selected = Checked(index);
   Prefs::SetInt(NamesOf(kind).localSelected, selected);
-  Save();
 }
 
 void CosmeticCollection::Import(const NetworkData& account) {
@@ -77,7 +77,6 @@ void CosmeticCollection::Import(const NetworkData& account) {
   const NetworkData& selection = kind == CosmeticKind::Avatar ? account : saved;
   Prefs::SetInt(names.localSelected, selection.GetInt(names.savedSelected).value_or(0));
   Prefs::SetString(names.localUnlocked, saved.GetString(names.savedUnlocked).value_or(kOnlyFirstUnlocked));
-  Load();
 }
 
 void CosmeticCollection::Load() {
@@ -92,6 +91,5 @@ void CosmeticCollection::Save() {
   payload.AddString(names.savedUnlocked, Prefs::GetString(names.localUnlocked, kOnlyFirstUnlocked))
       .AddNumber(names.savedSelected, selected);
   const char* success = kind == CosmeticKind::Dauber ? "Successfuly saved player daubers." : "";
-  (*NetworkManager::Instance.*names.upload)(
-      payload, LogAnswer(this, fmt::format("Failed to save player {}s.", names.noun), success));
+  (*NetworkManager::Instance.*names.upload)(payload, LogAnswer(this, names.saveFailed, success));
 }

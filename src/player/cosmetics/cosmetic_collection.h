@@ -25,15 +25,19 @@ class CosmeticCollection final : public engine::Object {
 
   /// Unlocks on this device only: the backend learns of ownership from the purchase.
   void Unlock(int index);
-  /// Selects, and hands the selection to the kind's uploader.
+  /// Selects on this device; `Save` tells the backend.
   void Select(int index);
-  /// Replaces the selection and the unlocked list with those of the account's details.
+  /// Hands the stored unlocked list and the selection to the kind's uploader, which sends the newest within
+  /// seconds.
+  void Save();
+  /// Writes the selection and the unlocked list of the account's details to the local keys; `Load` then takes
+  /// them.
   void Import(const Networking::NetworkData& account);
+  /// Reads the selection and the unlocked list from the local keys.
+  void Load();
 
  private:
   int Checked(int index) const { return index >= 0 && index < Count() ? index : 0; }
-  void Load();
-  void Save();
 
   Networking::CosmeticKind kind;
   int selected = 0;

@@ -24,8 +24,11 @@ class PlayerCosmetics final : public engine::Object {
   /// What a slot shows to the player, which for the photo slot may be the photo.
   engine::Picture OwnPicture(Networking::CosmeticKind kind, int index);
 
-  /// Selects, saves, and tells the portraits and the online room.
+  /// Selects, and tells the portraits and the online room; an avatar is also saved as the selected one at
+  /// once. The player manager hands the kind to its uploader.
   void Select(Networking::CosmeticKind kind, int index);
   void SetPhotoAddress(const std::string& url);
+  /// Takes the photo's address, and writes the rest of the account's cosmetics to the local keys, which the
+  /// collections then load.
   void Import(const Networking::NetworkData& account);
 };

@@ -38,25 +38,37 @@ void LevelUpPopup::Start() {
 }
 
 void LevelUpPopup::ShowLevelUpPopup(int newLevel, const LevelRewards& finishedLevelRewards) {
-  rewards = finishedLevelRewards;
-  levelUpPUPNewLevel->SetNumber(newLevel);
+  waiting.push_back({newLevel, finishedLevelRewards});
+  Pay(finishedLevelRewards, {.reason = Reason::LevelUp, .place = Place::reward, .item = Item::LevelUp});
+  if (const auto pack = finishedLevelRewards.PackIndex()) CollectiblesManager::Instance->AddCardPack(*pack);
+  if (!presenting) {
+    PresentNext();
+  } else if (!levelUpPUP->Visible()) {
+    // Queued again, in case the queue dropped it.
+    StackablePopupsManager::Instance->AddPopup(levelUpPUP);
+  }
+}
+
+void LevelUpPopup::PresentNext() {
+  presenting = !waiting.empty();
+  if (!presenting) return;
+  const LevelUp& next = waiting.front();
+  rewards = next.rewards;
+  levelUpPUPNewLevel->SetNumber(next.level);
   InitializeRewardsHolders();
   levelUpPUPCoinsReward->SetNumber(rewards.coins);
   levelUpPUPFlowersReward->SetNumber(rewards.flowers);
   levelUpPUPPowerupsReward->SetNumber(rewards.powerups);
   levelUpPUPPacksReward->SetNumber(rewards.packs);
+  if (const auto pack = rewards.PackIndex()) {
+    if (const PackUI* tile = CollectiblesManager::Instance->GetPackSettings(*pack)) {
+      PacksRewardIMG->SetPicture(*tile->packSprite);
+    }
+  }
   if (levelUpPUP->Visible()) {
     OnPopupShow();
   } else {
     StackablePopupsManager::Instance->AddPopup(levelUpPUP);
-  }
-
-  Pay({.reason = Reason::LevelUp, .place = Place::reward, .item = Item::LevelUp});
-  if (const auto pack = rewards.PackIndex()) {
-    CollectiblesManager::Instance->AddCardPack(*pack);
-    if (const PackUI* tile = CollectiblesManager::Instance->GetPackSettings(*pack)) {
-      PacksRewardIMG->SetPicture(*tile->packSprite);
-    }
   }
 }
 
@@ -85,12 +97,12 @@ void LevelUpPopup::OnPopupShow() {
   }
 }
 
-void LevelUpPopup::Pay(const Source& source) {
+void LevelUpPopup::Pay(const LevelRewards& paid, const Source& source) {
   CurrencyManager& wallet = *CurrencyManager::Instance;
-  if (rewards.coins > 0) wallet.AddCoins(rewards.coins, source, /*hidden=*/true);
-  if (rewards.flowers > 0) wallet.AddFlowers(rewards.flowers, source, /*hidden=*/true);
-  if (rewards.powerups > 0) {
-    PowerupStorage::Instance->AddRandomPowerups({.common = rewards.powerups}, source, /*hidden=*/true);
+  if (paid.coins > 0) wallet.AddCoins(paid.coins, source, /*hidden=*/true);
+  if (paid.flowers > 0) wallet.AddFlowers(paid.flowers, source, /*hidden=*/true);
+  if (paid.powerups > 0) {
+    PowerupStorage::Instance->AddRandomPowerups({.common = paid.powerups}, source, /*hidden=*/true);
   }
 }
 
@@ -115,7 +127,7 @@ void LevelUpPopup::OnVideoRewarded() {
   levelUpAdVideo->OnVideoForceClosed();
   AdAvaliableHolder->HideImmediate();
   NormalCollectBTN->ShowImmediate();
-  Pay({.reason = Reason::LevelUpVideoReward, .place = Place::reward, .item = Item::videoAd});
+  Pay(rewards, {.reason = Reason::LevelUpVideoReward, .place = Place::reward, .item = Item::videoAd});
   DialoguePopups::Instance->OpenAdsOKPopup("Reward Received", "You have received double rewards",
                                            {this, &LevelUpPopup::CountUpDoubledRewards});
   GameAnalyticsManager::Instance->RecordGA_DesignEvent(GA_DesignEventType::videoAd, "Levelup Video",
@@ -135,6 +147,7 @@ void LevelUpPopup::CountUpDoubledRewards() {
 }
 
 void LevelUpPopup::LevelUpRewardAnimation() {
+  if (!presenting) return;
   const bool doubled = std::exchange(levelUpVideoWatched, false);
   const auto paid = [doubled](int amount) { return doubled ? Doubled(amount) : amount; };
   CurrencyManager& wallet = *CurrencyManager::Instance;
@@ -144,4 +157,8 @@ void LevelUpPopup::LevelUpRewardAnimation() {
     PowerupStorage::Instance->AddRandomPowerupsWithAnimation({.common = paid(rewards.powerups)}, {}, {},
                                                              /*fake=*/true);
   }
+  waiting.pop_front();
+  presenting = false;
+  // The popup queue lets the popup go after this listener; the next level-up comes a frame later.
+  if (!waiting.empty()) Invoke(0, [this] { PresentNext(); });
 }

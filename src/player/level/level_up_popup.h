@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/scene/component.h"
 #include "player/level/level_rules.h"
 #include "shell/analytics/quorin_analytics_manager.h"
@@ -15,16 +17,19 @@ class Text;
 /// Pays a finished level's rewards, shows them, and offers a video that pays them again.
 class LevelUpPopup final : public engine::Component {
  public:
-  /// Pays at once and queues the popup.
+  /// Pays at once and queues the popup. Level-ups that come while it is up show one after another, each
+  /// with its own rewards.
   void ShowLevelUpPopup(int newLevel, const LevelRewards& finishedLevelRewards);
   void RequestToWatchLevelupAd();
 
  private:
   void Start() override;
+  /// Fills the popup with the first waiting level-up and queues it.
+  void PresentNext();
   void InitializeRewardsHolders();
   void OnPopupShow();
   /// Everything but the card pack, which is never paid twice.
-  void Pay(const Source& source);
+  void Pay(const LevelRewards& paid, const Source& source);
   void OnVideoRewarded();
   void CountUpDoubledRewards();
   /// Flies what has already been paid to the header; every close of the popup runs it.
@@ -50,6 +55,14 @@ class LevelUpPopup final : public engine::Component {
   Setting<engine::Color> levelUpPUPRewardsNormalColor{this, "levelUpPUPRewardsNormalColor"};
   Setting<float> levelUpRewardsShowAfter{this, "levelUpRewardsShowAfter", 0.25F};
 
+  struct LevelUp {
+    int level = 0;
+    LevelRewards rewards;
+  };
+  /// Paid, and not yet shown; the front one is on the popup while `presenting`.
+  std::deque<LevelUp> waiting;
+  bool presenting = false;
+  /// The rewards on the popup.
   LevelRewards rewards;
   bool levelUpVideoWatched = false;
 };

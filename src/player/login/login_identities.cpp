@@ -50,6 +50,8 @@ Sequence LoginRun::SignInIdentity() {
     if (!ended) co_await ConnectSocialIdentity();
   } else if (request.type == AuthenticationType::Apple) {
     co_await SignInWithPlatformAccount();
+  } else if (sequence->step2ForceError) {
+    FailIdentity("ST2-TEST");
   }
   if (!ended) LogLoginProgress("STEP 2 FINISHED - Specific authentication is finished.");
 }
@@ -74,6 +76,7 @@ Sequence LoginRun::SignInToSocialNetwork() {
   Social().LogInWithReadPermissions({"public_profile", "email", "user_friends"}, signIn);
   co_await signIn.Arrival();
   Log::Info("Social sign-in: " + Outcome(*signIn));
+  if (sequence->step2ForceError) co_return FailIdentity("ST2-FBSK-TEST");
   if (!Social().IsLoggedIn()) FailIdentity("ST2-FBSDK");
 }
 
@@ -90,6 +93,8 @@ Sequence LoginRun::FetchSocialPhotoAddress() {
 }
 
 Sequence LoginRun::ConnectSocialIdentity() {
+  if (sequence->step2ForceError) co_return FailIdentity("ST2-FBCGS-TEST");
+
   const std::string playedAccount = NetworkManager::Instance->PlayerInfo().id;
   const std::string token = Social().CurrentAccessToken().token;
   Reply<IFacebookAuthenticationData> connection;

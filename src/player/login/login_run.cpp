@@ -75,6 +75,7 @@ Sequence LoginRun::SignInDevice() {
   constexpr auto kFailed =
       "STEP 1 FAILED - Couldn't authenticate using the device. Ending authentication process.";
   LogLoginProgress("STEP 1 STARTED - Attempting to authenticate using device ID...");
+  if (sequence->step1ForceError) co_return Fail(kFailed, "ST1-TEST");
 
   // The live client's other logins find or create their account by themselves.
   if (request.type == AuthenticationType::Guest ||
@@ -100,6 +101,7 @@ Sequence LoginRun::FetchAccountDetails() {
   constexpr auto kFailed =
       "STEP 3 FAILED - Couldn't fetch player account details. Terminating authentication process.";
   LogLoginProgress("STEP 3 STARTED - Getting player details...");
+  if (sequence->step3ForceError) co_return Fail(kFailed, "ST3-TEST");
 
   Reply<IAccountDetailsData> details;
   co_await AskForAccountDetails(details);
@@ -145,7 +147,7 @@ Sequence LoginRun::LoadPhoto() {
     cosmetics->SetPhotoAddress(address);
     // A photo that the account had already must not replace an avatar that the player chose since.
     if (!avatarURL.empty() || cosmetics->avatars.Selected() == PlayerCosmetics::kPhotoSlot) {
-      cosmetics->Select(CosmeticKind::Avatar, PlayerCosmetics::kPhotoSlot);
+      PlayerManager::Instance->SetCurSelectedAvatar(PlayerCosmetics::kPhotoSlot);
     }
   }
   LogLoginProgress("STEP 4 FINISHED - Custom avatar.");
@@ -155,6 +157,7 @@ Sequence LoginRun::FetchOnlineSettings() {
   constexpr auto kFailed =
       "STEP 5 FAILED - Couldn't fetch online settings. Terminating authentication process.";
   LogLoginProgress("STEP 5 STARTED - Getting online settings...");
+  if (sequence->step5ForceError) co_return Fail(kFailed, "ST5-TEST");
 
   Reply<INetworkResponse> settings;
   OnlineGameSettings::Instance->GetOnlineSettings(settings);

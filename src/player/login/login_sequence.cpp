@@ -1,5 +1,7 @@
 #include "player/login/login_sequence.h"
 
+#include <fmt/core.h>
+
 #include "backend/online_game_settings.h"
 #include "bingo/rooms/game_manager.h"
 #include "engine/loading/registration.h"
@@ -22,6 +24,8 @@ namespace {
 const engine::Registration<LoginSequence> kRegistration("LoginSequence");
 
 constexpr int kLoginsBeforeInvitation = 2;
+constexpr int kRetries = 3;
+constexpr float kPauseBeforeRetry = 2;
 constexpr float kInvitationDelay = 2;
 
 template <class Mark>
@@ -41,6 +45,23 @@ void LoginSequence::Begin(LoginRequest request) { Run(Play(std::move(request)));
 engine::Sequence LoginSequence::Play(LoginRequest request) {
   LoginRun run(*this, std::move(request));
   co_await run.Play();
+}
+
+void LoginSequence::Retry(LoginRequest request) { Run(PlayRetries(std::move(request))); }
+
+engine::Sequence LoginSequence::PlayRetries(LoginRequest request) {
+  for (int attempt = 1; attempt <= kRetries; ++attempt) {
+    Quorin::Debugger::Warm(
+        fmt::format("An error has occured during AN authentication step, This retry number = {}.", attempt));
+    co_await Wait(kPauseBeforeRetry);
+    LoginRequest again = request;
+    again.skipGuestAuth = again.skipSpecificAuth = false;
+    bool failed = false;
+    if (attempt < kRetries) again.onFailure = {this, [&failed](const std::string&) { failed = true; }};
+    LoginRun run(*this, std::move(again));
+    co_await run.Play();
+    if (!failed) co_return;
+  }
 }
 
 void LoginSequence::SetAdmin(bool isAdmin) {

@@ -15,13 +15,25 @@ class LoginSequence final : public engine::Component {
 
   /// Runs are independent of each other; their callers see to it that only one is under way.
   void Begin(LoginRequest request);
+  /// Runs the whole login again after a failure, up to three times, each after a line in the log and two
+  /// seconds, and stops at the first run that does not fail; only the last hands its failure on. No login
+  /// asks for it: a failed login ends at once, with its code.
+  void Retry(LoginRequest request);
   bool IsLoggedIn() const { return loggedIn; }
   bool IsAdmin() const { return _isAdmin; }
+
+  /// Designer switches that make a step fail on purpose, with an error code of its own, to try the screens
+  /// that follow a failure. Step 2 fails on its guest, social-network and backend paths.
+  Setting<bool> step1ForceError{this, "step1ForceError"};
+  Setting<bool> step2ForceError{this, "step2ForceError"};
+  Setting<bool> step3ForceError{this, "step3ForceError"};
+  Setting<bool> step5ForceError{this, "step5ForceError"};
 
  private:
   friend class LoginRun;
 
   Sequence Play(LoginRequest request);
+  Sequence PlayRetries(LoginRequest request);
   void SetAdmin(bool isAdmin);
   void NoteLogin(bool explicitLinking);
   void OfferSocialLink();

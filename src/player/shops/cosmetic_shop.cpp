@@ -41,11 +41,15 @@ void CosmeticShop::OnUIEShow() {
   for (int index = 0; const CosmeticItem& item : CosmeticSlots(trade.kind)) {
     CosmeticShopSlot& slot = index < std::ssize(slots) ? *slots[index] : AddSlot(index);
     slot.SetItem(item);
-    slot.SetPicture(PlayerManager::Instance->Cosmetics().OwnPicture(trade.kind, index));
-    if (item.price <= 0 && !item.useAdToUnlock) Collection().Unlock(index);
+    UpdateSlot(index, PlayerManager::Instance->Cosmetics().OwnPicture(trade.kind, index));
+    if (item.price <= 0 && !item.useAdToUnlock) (*PlayerManager::Instance.*trade.unlock)(index);
     ++index;
   }
   ShowStates();
+}
+
+void CosmeticShop::UpdateSlot(int index, const engine::Picture& picture) {
+  slots.at(index)->SetPicture(picture);
 }
 
 void CosmeticShop::ShowStates() {
@@ -62,12 +66,12 @@ void CosmeticShop::ShowStates() {
 }
 
 void CosmeticShop::Select(int index) {
-  PlayerManager::Instance->Cosmetics().Select(trade.kind, index);
+  (*PlayerManager::Instance.*trade.select)(index);
   ShowStates();
 }
 
 void CosmeticShop::RequestToBuy(int index) {
-  const int price = CosmeticSlots(trade.kind).at(index).price;
+  const int price = slots.at(index)->GetPrice();
   if (!CurrencyManager::Instance->CanPayCoins(price, true)) return;
   requestedIndex = index;
   purchaseConfirmationPriceTXT->SetNumber(price);
@@ -76,41 +80,42 @@ void CosmeticShop::RequestToBuy(int index) {
 }
 
 void CosmeticShop::BuyRequested() {
-  const CosmeticItem& item = CosmeticSlots(trade.kind).at(requestedIndex);
+  const CosmeticShopSlot& slot = *slots.at(requestedIndex);
   CurrencyManager& wallet = *CurrencyManager::Instance;
-  if (!wallet.CanPayCoins(item.price, true)) return;
-  wallet.VirtualPurchaseCoins(item.price, trade.reasonText, {item.ItemID, "Profiles"}, {},
+  if (!wallet.CanPayCoins(slot.GetPrice(), true)) return;
+  wallet.VirtualPurchaseCoins(slot.GetPrice(), trade.reasonText, {slot.ItemID(), "Profiles"}, {},
                               {.reason = trade.reason, .place = Place::profile});
-  Collection().Unlock(requestedIndex);
+  (*PlayerManager::Instance.*trade.unlock)(requestedIndex);
   Select(requestedIndex);
-  Report("purchased", requestedIndex);
+  Report(Deed::Purchased, requestedIndex);
 }
 
 void CosmeticShop::Use(int index) {
   Select(index);
-  Report("used", index);
+  Report(Deed::Used, index);
 }
 
 void CosmeticShop::RequestToUnlockByAd(int index) {
   RewardedVideoContainer* video = &*slots.at(index)->AdComponents;
   video->videoWatchButton->SetInteractable(false);
   video->loadingGO->SetActive(true);
+  videoIndex = index;
   Admanager::Instance->ShowRewardedAd(
-      {this, [this, index] { OnVideoReceived(index); }}, {video, &RewardedVideoContainer::OnVideoLoadFailed},
+      {this, &CosmeticShop::OnVideoReceived}, {video, &RewardedVideoContainer::OnVideoLoadFailed},
       {video, &RewardedVideoContainer::OnVideoForceClosed}, "", video->noAdsUIE);
 }
 
-void CosmeticShop::OnVideoReceived(int index) {
-  const auto onClosed = [this, index] {
+void CosmeticShop::OnVideoReceived() {
+  const auto onClosed = [this, index = videoIndex] {
     Select(index);
     SFXStorage::Instance->PlayRewardCelebration();
     afterVideo();
   };
-  DialoguePopups::Instance->OpenAdsOKPopup("Reward Received", RewardText(CosmeticSlots(trade.kind).at(index)),
-                                           {this, onClosed});
-  slots.at(index)->AdComponents->OnVideoForceClosed();
+  CosmeticShopSlot& slot = *slots.at(videoIndex);
+  DialoguePopups::Instance->OpenAdsOKPopup("Reward Received", RewardText(slot), {this, onClosed});
+  slot.AdComponents->OnVideoForceClosed();
 }
 
 void CosmeticShop::UnlockAll() {
-  for (int index = 0; index < Collection().Count(); ++index) Collection().Unlock(index);
+  for (int index = 0; index < Collection().Count(); ++index) (*PlayerManager::Instance.*trade.unlock)(index);
 }

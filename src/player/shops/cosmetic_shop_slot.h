@@ -19,6 +19,11 @@ class CosmeticShopSlot final : public engine::Component {
 
   void SetItem(const Networking::CosmeticItem& sold);
   void SetPicture(const engine::Picture& picture);
+  /// The item's display name, untranslated.
+  const std::string& GetName() const { return item.name; }
+  /// In coins; 0 or less is free.
+  int GetPrice() const { return item.price; }
+  const std::string& ItemID() const { return item.ItemID; }
 
   void SetAsInUse() { ShowOnly(*InUseObject); }
   void SetAsUnlocked();

@@ -26,10 +26,13 @@ const engine::Registration<CurrencyPurse> kRegistration("CurrencyPurse");
 constexpr int kFirstCoins = 1500;
 constexpr int kFirstFlowers = 30;
 constexpr Currency kCurrencies[] = {
-    {PlayerPrefsKeys::Coins, "Coins", "coins", kFirstCoins, &PlayerManager::RecordCoinsReceived,
-     &PlayerManager::RecordCoinsSpent, &AnalyticsTracker::OutOfCoin},
-    {PlayerPrefsKeys::Flowers, "Flowers", "flowers", kFirstFlowers, &PlayerManager::RecordFlowersReceived,
-     &PlayerManager::RecordFlowersSpent, &AnalyticsTracker::OutofFlower},
+    {PlayerPrefsKeys::Coins, "Coins", "coins", "Successfully added the coins.", "Failed to add the coins.",
+     "Successfully deducted the coins.", "Failed to deduct the coins.", kFirstCoins,
+     &PlayerManager::RecordCoinsReceived, &PlayerManager::RecordCoinsSpent, &AnalyticsTracker::OutOfCoin},
+    {PlayerPrefsKeys::Flowers, "Flowers", "flowers", "Successfully added the flowers.",
+     "Failed to add the flowers.", "Successfully deducted the flowers.", "Failed to deduct the flowers.",
+     kFirstFlowers, &PlayerManager::RecordFlowersReceived, &PlayerManager::RecordFlowersSpent,
+     &AnalyticsTracker::OutofFlower},
 };
 
 }  // namespace
@@ -70,8 +73,7 @@ void CurrencyPurse::FlyIn(int value, Ref<Node> start, float startAfter) {
 }
 
 void CurrencyPurse::Add(int value, const Source& source) {
-  const auto log = LogAnswer(this, fmt::format("Failed to add the {}.", currency->noun),
-                             fmt::format("Successfully added the {}.", currency->noun));
+  const auto log = LogAnswer(this, currency->addFailed, currency->added);
   const auto onAnswer = [log](const INetworkResponse& answer) {
     log(answer);
     GlobalPopup::Instance->LoadingHide();
@@ -96,14 +98,13 @@ bool CurrencyPurse::CanPay(int value, bool showWarning) {
 }
 
 void CurrencyPurse::Consume(const Debit& debit) {
-  NetworkManager::Instance->DeductCurrency(
-      debit.amount, currency->code, LogAnswer(this, fmt::format("Failed to deduct the {}.", currency->noun)));
+  NetworkManager::Instance->DeductCurrency(debit.amount, currency->code,
+                                           LogAnswer(this, currency->deductFailed));
   Charge(debit);
 }
 
 void CurrencyPurse::Purchase(const Debit& debit, const CatalogItem& item, PurchaseCallback response) {
-  const auto log = LogAnswer(this, fmt::format("Failed to deduct the {}.", currency->noun),
-                             fmt::format("Successfully deducted the {}.", currency->noun));
+  const auto log = LogAnswer(this, currency->deductFailed, currency->deducted);
   const auto onAnswer = [log, response](const IPurchasedResponse& answer) {
     log(answer);
     GlobalPopup::Instance->LoadingHide();

@@ -19,8 +19,13 @@ struct Currency {
   /// The name on the backend, and the key of the local balance.
   const char* code;
   const char* analyticsName;
-  /// The name in log lines.
+  /// The name in the designer's scene.
   const char* noun;
+  // What the log says of the backend's answers.
+  const char* added;
+  const char* addFailed;
+  const char* deducted;
+  const char* deductFailed;
   int firstBalance;
   void (PlayerManager::*recordReceived)(int);
   void (PlayerManager::*recordSpent)(int);

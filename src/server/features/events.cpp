@@ -161,6 +161,47 @@ std::pair<Schedule, Run> RequireScheduled(const Call& call, const std::string& i
 
 std::string DocumentOf(const std::string& id) { return "event:" + id; }
 
+/// The bought tools of an event's progress, `[{order, tools}]`, oldest first; kept apart from the progress,
+/// which the game writes whole.
+std::string BoughtToolsOf(const std::string& id) { return "eventTools:" + id; }
+/// A progress names at most this many purchases; older ones were saved over long ago.
+constexpr std::size_t kKeptOrders = 16;
+
+bool IsClicker(const Schedule& schedule) { return schedule.kind->name == std::string_view(kClickerEvent); }
+
+/// The id of the paw hunt's run that is playing now.
+std::optional<std::string> PlayingClickerId(const Call& call) {
+  for (const Schedule& schedule : Schedules(call.settings)) {
+    if (!IsClicker(schedule)) continue;
+    const std::optional<Run> run = CurrentRun(schedule, call.now);
+    if (run && call.now >= run->start && call.now < run->end) return IdOf(schedule, run->number);
+  }
+  return std::nullopt;
+}
+
+bool Names(const Json& orders, const std::string& order) {
+  return orders.is_array() && std::ranges::find(orders, Json(order)) != orders.end();
+}
+
+void AddTools(Json& progress, int tools) {
+  const Json& held = progress.is_object() && progress.contains("tool") ? progress["tool"] : Json();
+  const std::int64_t before = held.is_number_integer() ? held.get<std::int64_t>() : 0;
+  progress["tool"] = Saturated(before + tools);
+}
+
+/// A save that lacks a purchase's order was made from a copy older than that purchase: its tools go back in.
+void KeepBoughtTools(const Call& call, const std::string& id, Json& progress) {
+  const Json bought = call.Load(BoughtToolsOf(id));
+  if (!bought.is_array() || !progress.is_object()) return;
+  if (!progress["orders"].is_array()) progress["orders"] = Json::array();
+  for (const Json& purchase : bought) {
+    const std::string order = purchase.value("order", "");
+    if (order.empty() || Names(progress["orders"], order)) continue;
+    AddTools(progress, purchase.value("tools", 0));
+    progress["orders"].push_back(order);
+  }
+}
+
 Json FreshProgress(const Schedule& schedule) {
   if (schedule.kind->name == std::string_view(kClickerEvent)) {
     return {{"tool", schedule.startingTools},
@@ -191,14 +232,17 @@ Json GetEventData(Call& call) {
 
 Json SaveEventData(Call& call) {
   const std::string& id = call.params.Name("id", kMaxEventIdBytes);
-  RequireScheduled(call, id);
-  call.Save(DocumentOf(id), call.params.EmbeddedObject("data"));
+  const auto [schedule, run] = RequireScheduled(call, id);
+  Json progress = call.params.EmbeddedObject("data");
+  if (IsClicker(schedule)) KeepBoughtTools(call, id, progress);
+  call.Save(DocumentOf(id), progress);
   return {};
 }
 
 Json RemoveEvent(Call& call) {
   const std::string& id = call.params.Name("id", kMaxEventIdBytes);
-  call.db.Run("DELETE FROM documents WHERE player = ? AND name = ?", {call.player, DocumentOf(id)});
+  for (const std::string& name : {DocumentOf(id), BoughtToolsOf(id)})
+    call.db.Run("DELETE FROM documents WHERE player = ? AND name = ?", {call.player, name});
   return {};
 }
 
@@ -274,6 +318,31 @@ void CheckEventContents(const Settings& settings) {
     if (!ReadContent(settings, kind))
       settings.Warn(fmt::format("No content of {} can be served.", kind.name));
   }
+}
+
+bool ClickerIsPlaying(const Call& call) { return PlayingClickerId(call).has_value(); }
+
+bool GrantClickerTools(Call& call, const std::string& order, int tools) {
+  const std::optional<std::string> id = PlayingClickerId(call);
+  if (!id || tools <= 0) return false;
+  const auto [schedule, run] = RequireScheduled(call, *id);
+  Json progress = call.Load(DocumentOf(*id));
+  if (progress.empty()) progress = FreshProgress(schedule);
+  Json bought = call.Load(BoughtToolsOf(*id));
+  if (!bought.is_array()) bought = Json::array();
+  bought.push_back({{"order", order}, {"tools", tools}});
+  if (!progress["orders"].is_array()) progress["orders"] = Json::array();
+  progress["orders"].push_back(order);
+  AddTools(progress, tools);
+  while (bought.size() > kKeptOrders) {
+    const Json oldest = bought.front()["order"];
+    bought.erase(bought.begin());
+    Json& orders = progress["orders"];
+    if (const auto named = std::ranges::find(orders, oldest); named != orders.end()) orders.erase(named);
+  }
+  call.Save(DocumentOf(*id), progress);
+  call.Save(BoughtToolsOf(*id), bought);
+  return true;
 }
 
 void AddEvents(FunctionTable& table) {

@@ -18,4 +18,12 @@ void TopUpCocktailTools(Call& call, const std::string& id, Json& document, bool 
 /// that fails them, and each kind left with nothing to serve. At start, so the operator hears of it at once.
 void CheckEventContents(const Settings& settings);
 
+/// Whether a paw hunt is playing now, whose progress bought tools can reach.
+bool ClickerIsPlaying(const Call& call);
+
+/// Adds bought tools to the player's progress in the paw hunt that is playing, in the call's transaction,
+/// and names the order there. A later save of a copy made before the purchase gets them back, so that no
+/// whole-document save can lose them. False, and nothing changed, when no paw hunt is playing.
+bool GrantClickerTools(Call& call, const std::string& order, int tools);
+
 }  // namespace server

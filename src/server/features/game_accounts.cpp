@@ -48,22 +48,53 @@ void RequireFree(Call& call, const std::string& username) {
   if (taken) throw Failure(Error::IdentityInUse, "Another account has that username.");
 }
 
+/// A player's id shows on every leaderboard row, so as a username it would pass for that player.
+bool IsAnothersId(Call& call, const std::string& username) {
+  return username != call.player &&
+         call.db.QueryOne("SELECT 1 FROM players WHERE id = ?", {std::string_view(username)}).has_value();
+}
+
+/// Gives the player's own id back to them as a username. An account that took it before that was refused
+/// goes by its own player's id instead, which such an account may hold in turn; each step settles one account
+/// on its own id, so the chain ends.
+void ReclaimOwnId(Call& call) {
+  std::string name = call.player;
+  while (const auto holder =
+             call.db.QueryOne("SELECT player, json FROM documents WHERE name = ? AND player <> ? "
+                              "AND json_extract(json, '$.username') = ?",
+                              {std::string_view(kAccount), std::string_view(name), std::string_view(name)})) {
+    const std::string player = holder->Text(0);
+    Json account = protocol::ParseJson(holder->Text(1));
+    if (!account.is_object()) break;
+    account["username"] = player;
+    call.db.Run("UPDATE documents SET json = ? WHERE player = ? AND name = ?",
+                {protocol::WriteJson(account), std::string_view(player), std::string_view(kAccount)});
+    name = player;
+  }
+}
+
 /// The id is no proof by itself, since leaderboards show it: only the player whose backend ticket came with
-/// the call may sign in with it.
+/// the call may sign in with it, and the username is that id.
 Json Authenticate(Call& call) {
   const std::string& customId = call.params.Name("customId");
   if (customId != call.player) {
     throw Failure(Error::Forbidden, "A game-server account is reached only with its own backend login.");
   }
+  if (call.params.Has("username") && call.params.Name("username") != customId) {
+    RejectField("username", "the custom id itself");
+  }
   Json account = call.Load(kAccount);
   bool created = false;
   if (!account.contains("userId")) {
     if (!call.params.Flag("create")) throw Failure(Error::AccountNotFound, "No account has this custom id.");
-    const std::string& username = call.params.Has("username") ? call.params.Name("username") : customId;
-    RequireFree(call, username);
-    account = {{"userId", NewSecret().substr(0, 32)}, {"username", username}, {"avatarUrl", ""}};
+    ReclaimOwnId(call);
+    account = {{"userId", NewSecret().substr(0, 32)}, {"username", customId}, {"avatarUrl", ""}};
     call.Save(kAccount, account);
     created = true;
+  } else if (IsAnothersId(call, account.value("username", ""))) {
+    ReclaimOwnId(call);
+    account["username"] = customId;
+    call.Save(kAccount, account);
   }
   Json answer = IssueToken(call, account);
   answer["created"] = created;
@@ -142,11 +173,12 @@ Json UpdateAccount(Call& call) {
   Json account = AccountOf(call, PlayerOfToken(call));
   const std::string& username = call.params.Name("username");
   const std::string& avatarUrl = call.params.Text("avatarUrl", kMaxAvatarUrlBytes);
-  if (username != account.value("username", "")) {
-    const auto taken =
-        call.db.QueryOne("SELECT 1 FROM documents WHERE name = ? AND json_extract(json, '$.username') = ?",
-                         {std::string_view(kAccount), std::string_view(username)});
-    if (taken) throw Failure(Error::IdentityInUse, "Another account has that username.");
+  if (IsAnothersId(call, username))
+    throw Failure(Error::IdentityInUse, "That username is another player's id.");
+  if (username == call.player) {
+    ReclaimOwnId(call);
+  } else if (username != account.value("username", "")) {
+    RequireFree(call, username);
   }
   account["username"] = username;
   account["avatarUrl"] = avatarUrl;

@@ -81,10 +81,16 @@ class GameService::State {
     Client& client = found->second;
     std::int64_t cid = 0;
     try {
+      // An over-long message is still read, up to what a connection carries, so that its refusal can name
+      // the request that it answers.
+      const Json message = text.size() <= gs::kMaxFrameBytes ? protocol::ParseJson(text) : Json();
+      if (const auto given = message.is_object() ? message.find("cid") : message.end();
+          given != message.end() && given->is_number_integer()) {
+        cid = given->get<std::int64_t>();
+      }
       if (text.size() > gs::kMaxMessageBytes) {
         throw Refusal{fmt::format("A message may be at most {} bytes.", gs::kMaxMessageBytes)};
       }
-      const Json message = protocol::ParseJson(text);
       if (!message.is_object()) throw Refusal{"A message must be a JSON object."};
       cid = IntOf(message, "cid");
       const std::string& type = TextOf(message, "type");
@@ -159,6 +165,8 @@ class GameService::State {
     std::set<ClientId> joined;
     bool started = false;
     std::string roundData;
+    /// The sessions that have had the round data.
+    std::set<std::string> dealt;
   };
 
   std::string NewId() {
@@ -311,7 +319,7 @@ class GameService::State {
                                 {"leaves", Json::array()}});
     }
     if (match.started) {
-      SendRound(matchId, client, match);
+      SendRound(client, match);
     } else if (match.joined.size() == match.matched.size()) {
       StartRound(match);
     }
@@ -324,12 +332,14 @@ class GameService::State {
     std::iota(calls.begin(), calls.end(), 1);
     std::ranges::shuffle(calls, random);
     match.roundData = protocol::WriteJson({{"calls", calls}, {"neededBingos", kNeededBingos}});
-    for (const ClientId member : match.joined) SendRound(match.id, clients.at(member), match);
+    for (const ClientId member : match.joined) SendRound(clients.at(member), match);
   }
 
-  static void SendRound(const std::string& matchId, const Client& client, const Match& match) {
+  /// Once a connection: one who leaves and joins again has had the round already.
+  static void SendRound(const Client& client, Match& match) {
+    if (!match.dealt.insert(client.presence.sessionId).second) return;
     Send(client, {{"type", gs::kMatchData},
-                  {"matchId", matchId},
+                  {"matchId", match.id},
                   {"opCode", gs::kRoundDataOpCode},
                   {"data", match.roundData}});
   }

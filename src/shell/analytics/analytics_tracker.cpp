@@ -14,24 +14,8 @@ namespace {
 
 using enum GA_DesignEventType;
 using enum GA_DesignEventAction;
-using enum ByteBrewManager::Progress;
-using Parameters = ByteBrewManager::Parameters;
 
 const engine::Registration<AnalyticsTracker> kRegistration("AnalyticsTracker");
-
-/// A step of progress goes out twice: as a progression event that names the player, and as a custom event.
-void RecordProgress(ByteBrewManager& service, ByteBrewManager::Progress status, const std::string& name,
-                    const Parameters& parameters) {
-  Parameters stage = parameters;
-  stage.insert(stage.begin(), {"userID", ByteBrewManager::UserID()});
-  service.NewProgressionEvent(status, name, stage);
-  service.NewCustomEvent(name, parameters);
-}
-
-Parameters Flow(const std::string& currency, int amount, GA_ResourceEventItemType itemType,
-                const std::string& itemID) {
-  return {{"currency", currency}, {"amount", amount}, {"itemType", ToString(itemType)}, {"itemID", itemID}};
-}
 
 /// The game-analytics service's item type for a place.
 GA_ResourceEventItemType ItemType(Place place) {
@@ -59,9 +43,7 @@ void AnalyticsTracker::Start() {
   ui::MenuManager::Instance->OnMenuOpened.Subscribe(this, &AnalyticsTracker::OnAnyMenuOpened);
 }
 
-void AnalyticsTracker::OnAnyMenuOpened(const ui::Menu& menu) {
-  bb->NewCustomEvent("Screen", {{"ScreenName", menu.GetNode().Id()}});
-}
+void AnalyticsTracker::OnAnyMenuOpened(const ui::Menu& menu) { bb->OnAnyMenuOpened(menu.GetNode().Id()); }
 
 std::string AnalyticsTracker::ServiceCurrency(const std::string& currencyName) {
   if (currencyName == "Flowers") return "flowers";
@@ -74,42 +56,37 @@ void AnalyticsTracker::GameStart(int /*days*/) {
 }
 
 void AnalyticsTracker::UserLogin(const std::string& loginType) {
-  bb->NewCustomEvent("userLogin", {{"loginType", loginType}});
+  bb->UserLogin(loginType);
   firebaseManager->UserLogin(loginType);
 }
 
 void AnalyticsTracker::LevelUp(int level) {
   firebaseManager->LevelUp(level);
   fb->OnLevelCompleted(level);
-  RecordProgress(*bb, Completed, "LevelUp", {{"level", level}});
+  bb->LevelUp(level);
+  bb->CustomLevelUp(level);
 }
 
 void AnalyticsTracker::RecordTutorialEvent(const std::string& tutorialStep) {
   firebaseManager->RecordTutorial(tutorialStep);
-  bb->NewProgressionEvent(Completed, "Tutorial", {{"step", tutorialStep}});
-  bb->NewCustomEvent("tutorial_complete", {{"step", tutorialStep}});
+  bb->TutorialComplete(tutorialStep);
+  bb->CustomTutorialComplete(tutorialStep);
   ga->RecordGA_DesignEvent(tutorial, tutorialStep, completed);
 }
 
 void AnalyticsTracker::RoundStart(int room, int cardCount, int betLevel) {
-  RecordProgress(*bb, Started, "roundStarted",
-                 {{"room", room}, {"cards", cardCount}, {"betLevel", betLevel}});
+  bb->RoundStart(room, cardCount, betLevel);
+  bb->CustomRoundStart(room, cardCount, betLevel);
 }
 
 void AnalyticsTracker::RoundEnd(int room, int powerupsCount, int cardsCount, int bingos, int betLevel,
                                 float winRate, float totalWinRate) {
-  RecordProgress(*bb, Completed, "roundEnd",
-                 {{"room", room},
-                  {"powerupsCount", powerupsCount},
-                  {"cardsCount", cardsCount},
-                  {"bingos", bingos},
-                  {"betLevel", betLevel},
-                  {"winRate", winRate},
-                  {"totalWinRate", totalWinRate}});
+  bb->RoundEnd(room, powerupsCount, cardsCount, bingos, betLevel, winRate, totalWinRate);
+  bb->CustomRoundEnd(room, powerupsCount, cardsCount, bingos, betLevel, winRate, totalWinRate);
 }
 
 void AnalyticsTracker::CompletedHOGRoom(int room) {
-  bb->NewCustomEvent("hog_room_completed", {{"roomID", room}});
+  bb->HogRoomCompleted(room);
   firebaseManager->CompleteHOG(room);
   ga->RecordGA_DesignEvent(hogRoom, std::to_string(room), completed);
 }
@@ -132,7 +109,7 @@ void AnalyticsTracker::RecordResourceEventSource(const std::string& currency, in
   const GA_ResourceEventItemType itemType = ItemType(source.place);
   const std::string itemID = ItemId(source);
   ga->RecordGA_ResourceEventSource(currency, amount, itemType, itemID);
-  bb->NewCustomEvent("Source", Flow(currency, amount, itemType, itemID));
+  bb->ResourceEventSource(currency, amount, ToString(itemType), itemID);
 }
 
 void AnalyticsTracker::RecordResourceEventSink(const std::string& currency, int amount,
@@ -140,7 +117,7 @@ void AnalyticsTracker::RecordResourceEventSink(const std::string& currency, int 
   const GA_ResourceEventItemType itemType = ItemType(source.place);
   const std::string itemID = ItemId(source);
   ga->RecordGA_ResourceEventSink(currency, amount, itemType, itemID);
-  bb->NewCustomEvent("Sink", Flow(currency, amount, itemType, itemID));
+  bb->ResourceEventSink(currency, amount, ToString(itemType), itemID);
 }
 
 void AnalyticsTracker::OutOfCoin() { bb->OutOfCoin(); }
@@ -161,47 +138,41 @@ void AnalyticsTracker::RealPurchase(const platform::StorePurchase& product, cons
   bb->RealPurchase(product, cardType);
 }
 
-void AnalyticsTracker::ShopTabs(const std::string& tabName) {
-  bb->NewCustomEvent("click_shop_tab", {{"tabName", tabName}});
-}
+void AnalyticsTracker::ShopTabs(const std::string& tabName) { bb->ClickShopTab(tabName); }
 
 void AnalyticsTracker::ShopFreeBooster(const std::string& itemID) { bb->ShopFreeBooster(itemID); }
 
-void AnalyticsTracker::RecordRewarded(const std::string& type) {
-  bb->NewCustomEvent("rewarded_watched", {{"type", type}});
-}
+void AnalyticsTracker::RecordRewarded(const std::string& type) { bb->RecordRewarded(type); }
 
 void AnalyticsTracker::DailyRewardTaken(int day) {
   firebaseManager->DailyRewardTaken(day);
   fb->OnRewardedVideosCompleted(day);
-  bb->NewCustomEvent("daily_login_reward", {{"day", day}});
+  bb->DailyLoginReward(day);
   ga->RecordGA_DesignEvent(dailyReward, "dailyLoginReward " + std::to_string(day), claimed);
 }
 
 void AnalyticsTracker::TakenDailyFlowers(int day, int flowers) {
   ga->RecordGA_DesignEvent(dailyReward, "dailyFlowers", claimed);
-  bb->NewCustomEvent("daily_flowers_taken", {{"day", day}, {"amount", flowers}});
+  bb->DailyFlowers(day, flowers);
   firebaseManager->CustomLogEvent("daily_flowers");
 }
 
 void AnalyticsTracker::TakenDailyCoins(int day, int coins) {
   ga->RecordGA_DesignEvent(dailyReward, "dailyCoins", claimed);
-  bb->NewCustomEvent("daily_coins_taken", {{"day", day}, {"amount", coins}});
+  bb->DailyCoins(day, coins);
   firebaseManager->CustomLogEvent("daily_coins");
 }
 
 void AnalyticsTracker::DailySpin(const WheelRewardData& data) {
   firebaseManager->DailySpin();
-  bb->NewCustomEvent(
-      "daily_spin",
-      {{"amount", data.amount}, {"pick_rate", data.pickRate}, {"reward_type", data.rewardType}});
+  bb->DailySpin(data.amount, data.pickRate, data.rewardType);
   ga->RecordGA_DesignEvent(dailyReward, "dailySpin", claimed);
 }
 
 void AnalyticsTracker::DailyVideo(int day) {
   fb->OnRewardedVideoAdShowed();
   firebaseManager->DailyVideo(day);
-  bb->NewCustomEvent("daily_video", {{"day", day}});
+  bb->DailyVideo(day);
   ga->RecordGA_DesignEvent(videoAd, "DailyFlowersVideo", watched);
 }
 
@@ -214,37 +185,33 @@ void AnalyticsTracker::RecordQuestCompleted(const std::string& questID, const st
 
 void AnalyticsTracker::QuestCompleted(const std::string& questID, const std::string& questType) {
   ga->RecordGA_DesignEvent(quest, questID, completed);
-  bb->NewCustomEvent("quest_completed", {{"name", questID}, {"type", questType}});
+  bb->QuestComplete(questID, questType);
 }
 
 void AnalyticsTracker::EventStart(const std::string& eventName, int userLevel) {
-  bb->NewCustomEvent(eventName + "_start", {{"user_level", userLevel}});
+  bb->EventStart(eventName, userLevel);
 }
 
 void AnalyticsTracker::EventComplete(const std::string& eventName, int userLevel, int eventLevel) {
-  bb->NewCustomEvent(eventName + "_complete", {{"user_level", userLevel}, {"round", eventLevel}});
+  bb->EventComplete(eventName, userLevel, eventLevel);
 }
 
 void AnalyticsTracker::EventRoundComplete(const std::string& eventName, int userLevel, int eventLevel) {
-  bb->NewCustomEvent(eventName + "_round_complete", {{"user_level", userLevel}, {"round", eventLevel}});
+  bb->EventRoundComplete(eventName, userLevel, eventLevel);
 }
 
-void AnalyticsTracker::RateUs(int rate) { bb->NewCustomEvent("rate_us_click", {{"rate", rate}}); }
+void AnalyticsTracker::RateUs(int rate) { bb->RateUs(rate); }
 
-void AnalyticsTracker::ClearData() { bb->NewCustomEvent("ClearData"); }
+void AnalyticsTracker::ClearData() { bb->ClearData(); }
 
-void AnalyticsTracker::AccountDeletion() { bb->NewCustomEvent("AccountDeleted"); }
+void AnalyticsTracker::AccountDeletion() { bb->AccountDeletion(); }
 
-void AnalyticsTracker::CallerSpeedChange(const std::string& type) {
-  bb->NewCustomEvent("CallerSpeedChanged", {{"speed", type}});
-}
+void AnalyticsTracker::CallerSpeedChange(const std::string& type) { bb->CallerSpeedChange(type); }
 
-void AnalyticsTracker::CallerVoiceChanged(const std::string& type) {
-  bb->NewCustomEvent("CallerAnnouncerChanged", {{"announcer", type}});
-}
+void AnalyticsTracker::CallerVoiceChanged(const std::string& type) { bb->CallerVoiceChanged(type); }
 
 void AnalyticsTracker::PushNotification(const std::string& authorization) {
-  bb->NewCustomEvent("notificationperm", {{"authorization", authorization}});
+  bb->PushNotification(authorization);
 }
 
 void AnalyticsTracker::RecordNormalEvent(const std::string& eventName) {
@@ -256,8 +223,6 @@ void AnalyticsTracker::RecordNormalEventWithParamater(const std::string& eventNa
   firebaseManager->CustomLogEventWithParameter(eventName, paramaterName, index);
 }
 
-void AnalyticsTracker::RecordSpecialNormalEvent(const std::string& eventName) {
-  bb->NewCustomEvent(eventName);
-}
+void AnalyticsTracker::RecordSpecialNormalEvent(const std::string& eventName) { bb->NormalEvent(eventName); }
 
-void AnalyticsTracker::PopupOpenedEvent(const std::string& pupName) { bb->NewCustomEvent(pupName); }
+void AnalyticsTracker::PopupOpenedEvent(const std::string& pupName) { bb->PopupOpen(pupName); }

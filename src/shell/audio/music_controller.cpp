@@ -15,15 +15,30 @@ constexpr float kFadedInVolume = 0.4F;
 void MusicController::Awake() {
   Instance = this;
   normalVolume = myAS->Volume();
-  if (*curTrack) ChangeMusic(curTrack);
+  if (*curTrack) PutOn(curTrack);
+}
+
+const engine::Sound& MusicController::GetCurrentMusicClip() const {
+  return playingTrackEnum.IsRunning() ? nextTrack : myAS->Clip();
 }
 
 void MusicController::ChangeMusic(const engine::Sound& clip) {
+  // A change under way would fade the new clip out, or put its own track on after it.
+  playingTrackEnum.Stop();
+  if (volumeChangeEnum.IsRunning()) {
+    volumeChangeEnum.Stop();
+    myAS->SetVolume(normalVolume);
+  }
+  PutOn(clip);
+}
+
+void MusicController::PutOn(const engine::Sound& clip) {
   myAS->SetClip(clip);
   myAS->Play();
 }
 
 void MusicController::PlayTrack(const engine::Sound& track, bool fadeIn, bool previousTrackFadeOut) {
+  nextTrack = track;
   playingTrackEnum = Run(ChangingTrack(track, fadeIn, previousTrackFadeOut));
 }
 
@@ -33,7 +48,7 @@ engine::Sequence MusicController::ChangingTrack(engine::Sound track, bool fadeIn
     co_await engine::WaitUntil([this] { return !volumeChangeEnum.IsRunning(); });
   }
   myAS->SetVolume(fadeIn ? 0 : 1);
-  ChangeMusic(track);
+  PutOn(track);
   if (fadeIn) FadeTo(kFadedInVolume);
 }
 

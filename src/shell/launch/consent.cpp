@@ -39,10 +39,12 @@ void ConsentForm::Awake() { analyticsToggle->toggled.Subscribe(this, &ConsentFor
 
 bool ConsentForm::consentAgreed() { return Prefs::GetInt(keys::ConsentAgreed) == 1; }
 
+bool ConsentForm::analyticsEnabled() { return Prefs::GetInt(keys::AnalyticsConsent) == 1; }
+
 bool ConsentForm::adsEnabled() { return Prefs::GetInt(keys::AdsConsent, 1) == 1; }
 
 void ConsentForm::ShowStoredChoices() {
-  analyticsToggle->SetValue(Prefs::GetInt(keys::AnalyticsConsent) == 1);
+  analyticsToggle->SetValue(analyticsEnabled());
   adsToggle->SetValue(adsEnabled());
 }
 

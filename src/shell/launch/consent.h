@@ -25,7 +25,9 @@ class ConsentForm : public engine::Component {
   ConsentForm();
 
   void Awake() override;
+  // The stored choices.
   static bool consentAgreed();
+  static bool analyticsEnabled();
   static bool adsEnabled();
   void ShowStoredChoices();
   /// Stores the agreement with the ads switch's value, hides the button and closes the popup.

@@ -34,6 +34,7 @@ void LocalizationManager::Awake() {
   ReadTables();
   const int stored = engine::Prefs::GetInt("SELECTED_LANGUAGE");
   selectedLanguage = stored >= 0 && stored < std::ssize(languages) ? stored : 0;
+  if (!languages.empty()) selectedFontAsset = languages[selectedLanguage].LanguageFont;
 }
 
 void LocalizationManager::Start() {
@@ -69,16 +70,17 @@ void LocalizationManager::Register(ui::Text& text) {
   Localize(widget);
 }
 
-std::string LocalizationManager::LookUp(const Table& table, const std::string& key,
-                                        std::string_view kind) const {
+std::string LocalizationManager::LookUp(const Table& table, const std::string& key, Kind kind) const {
   if (selectedLanguage == 0 || key.empty()) return key;
   const auto entry = table.find(key);
   if (entry == table.end()) {
-    engine::Log::Error(fmt::format("The {}: \"{}\" was not found in the translation dictionary.", kind, key));
+    engine::Log::Error(fmt::format("{} \"{}\" was not found in the translation dictionary.",
+                                   kind == Kind::Text ? "The key:" : "The image key:", key));
   } else if (std::ssize(entry->second) < selectedLanguage) {
-    engine::Log::Error(
-        fmt::format("The translation of the {}: \"{}\" is not found in the selected langauge ({})", kind, key,
-                    selectedLanguage));
+    engine::Log::Error(fmt::format(
+        "{} \"{}\" is not found in the selected langauge ({})",
+        kind == Kind::Text ? "The translation of the key:" : "The translation of the image key:", key,
+        selectedLanguage));
   } else {
     return entry->second[selectedLanguage - 1];
   }
@@ -86,16 +88,16 @@ std::string LocalizationManager::LookUp(const Table& table, const std::string& k
 }
 
 std::string LocalizationManager::GetTextTranslation(const std::string& key) const {
-  return LookUp(textTranslationsDic, key, "key");
+  return LookUp(textTranslationsDic, key, Kind::Text);
 }
 
 std::string LocalizationManager::GetTextTranslation(const std::string& key, ui::Text& textMesh) const {
-  if (selectedLanguage != 0) textMesh.SetFont(GetSelectedLanguage().LanguageFont);
+  if (selectedLanguage != 0) textMesh.SetFont(selectedFontAsset);
   return GetTextTranslation(key);
 }
 
 engine::Picture LocalizationManager::GetImageTranslation(const engine::Picture& key) const {
-  const std::string name = LookUp(spriteTranslationsDic, key.Name(), "image key");
+  const std::string name = LookUp(spriteTranslationsDic, key.Name(), Kind::Picture);
   return name == key.Name() ? key : engine::Picture::Named(name);
 }
 
@@ -103,6 +105,7 @@ void LocalizationManager::ChangeSelectedLanguage(int langIndex) {
   if (langIndex < 0 || langIndex >= std::ssize(languages))
     throw std::out_of_range("There is no such language");
   selectedLanguage = langIndex;
+  selectedFontAsset = languages[langIndex].LanguageFont;
   UpdateGameLanguage();
   OnLanguageChanged.Raise();
 }
@@ -113,7 +116,7 @@ void LocalizationManager::Localize(TMProLocalization& widget) const {
   if (selectedLanguage == 0)
     widget.ResetFontMaterial();
   else
-    widget.SetFontMaterial(GetSelectedLanguage().LanguageFont);
+    widget.SetFontMaterial(selectedFontAsset);
   widget.ChangeText(GetTextTranslation(widget.GetKey()));
 }
 

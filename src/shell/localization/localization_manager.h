@@ -55,19 +55,22 @@ class LocalizationManager final : public engine::Component {
 
  private:
   using Table = std::map<std::string, std::vector<std::string>>;
+  enum class Kind { Text, Picture };
 
   void Awake() override;
   void Start() override;
   void ReadTables();
   void Register(ui::Text& text);
   void Localize(TMProLocalization& widget) const;
-  std::string LookUp(const Table& table, const std::string& key, std::string_view kind) const;
+  std::string LookUp(const Table& table, const std::string& key, Kind kind) const;
 
   std::vector<Language> languages;
   Table textTranslationsDic, spriteTranslationsDic;
   std::vector<Ref<TMProLocalization>> TextsToLocalize;
   std::vector<Ref<ImageLocalization>> ImagesToLocalize;
   int selectedLanguage = 0;
+  /// The selected language's font, given to every text that follows the language.
+  std::string selectedFontAsset;
 };
 
 /// Shorthand for LocalizationManager::GetTextTranslation.

@@ -8,6 +8,10 @@
 
 namespace {
 
+const engine::Registration<SteppedScrollView> kRegistration(
+    "SteppedScrollView",
+    {{"GoToNext", &SteppedScrollView::GoToNext}, {"GoToPrevious", &SteppedScrollView::GoToPrevious}});
+
 constexpr float kSnapSeconds = 0.3F;
 
 }  // namespace

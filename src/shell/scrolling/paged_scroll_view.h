@@ -68,3 +68,14 @@ class PagedScrollView : public engine::Component, public ui::TouchHandler {
   float swipeStartPos = 0;
   SequenceHandle movingEnum;
 };
+
+/// A paged view for screens other than the lobby: it snaps as soon as the finger lets go.
+class SteppedScrollView final : public PagedScrollView {
+ public:
+  SteppedScrollView() : PagedScrollView(kStepAfterPagePercent, engine::Ease::OutQuad) {}
+
+ private:
+  static constexpr float kStepAfterPagePercent = 0.25F;
+
+  void OnEndDrag(const ui::Touch& /*touch*/) override { MoveTo(TargetPage(), false); }
+};

@@ -1,4 +1,4 @@
-// A component that steps a scroll view; only scenes use it.
+// Components that step a scroll view; only scenes use them.
 #include <algorithm>
 
 #include "engine/loading/registration.h"
@@ -50,6 +50,20 @@ class SwipableScrollView final : public engine::Component {
   SequenceHandle movingEnum;
 };
 
+/// Steps a snapping view by several panels, and on from the last round to the first.
+class ScrollSnapStepController final : public engine::Component {
+ public:
+  void StepElements(int step) {
+    const int target = scrollSnap->CurrentPanel() + step;
+    scrollSnap->GoToPanel(target >= scrollSnap->PanelCount() ? target - scrollSnap->PanelCount() : target);
+  }
+
+ private:
+  Field<ui::ScrollSnap> scrollSnap{this, "scrollSnap"};
+};
+
 const engine::Registration<SwipableScrollView> kSwipable("SwipableScrollView");
+const engine::Registration<ScrollSnapStepController> kStepController(
+    "ScrollSnapStepController", {{"StepElements", &ScrollSnapStepController::StepElements}});
 
 }  // namespace

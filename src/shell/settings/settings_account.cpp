@@ -12,6 +12,7 @@
 #include "shell/dialogs/dialogue_popups.h"
 #include "shell/dialogs/global_popup.h"
 #include "shell/foundations/debugger.h"
+#include "shell/foundations/reply.h"
 #include "shell/settings/account_wipe.h"
 #include "shell/settings/settings_manager.h"
 #include "store/ads/admanager.h"
@@ -40,23 +41,24 @@ void SettingsManager::RequestResetGame() {
 
 void SettingsManager::ResetGame() {
   GlobalPopup::Instance->LoadingShow();
-  for (const Quorin::Event::Events& event : Quorin::Event::EventsManager::Instance->activeEventList) {
-    NetworkManager::Instance->RemoveEventData(
-        event.id, {this, [](const auto&) { engine::Log::Info("Event Data Removed!"); }});
-  }
   AnalyticsTracker::Instance->ClearData();
   Run(ResetPlayerData({this, &SettingsManager::FinishReset}));
 }
 
 void SettingsManager::FinishReset(const Networking::INetworkResponse& response) {
   GlobalPopup::Instance->LoadingHide();
-  if (response.HasErrors && response.Errors->Refused) {
+  // A reset that went unanswered fails too, though the server may have done it: the device keeps all it has,
+  // and the player presses again, which the server's reset allows.
+  if (response.HasErrors) {
     Quorin::Debugger::Error(response.ErrorMessage());
     DialoguePopups::Instance->OpenOKPopup("Failed", "Failed to reset player data, please try again.");
     return;
   }
-  // An answer that never came may hide a reset that happened: the next login shows which.
-  if (response.HasErrors) engine::Log::Warning("No answer to the reset: " + response.ErrorMessage());
+  // Only once the reset is done, so that a reset that fails takes no event's progress.
+  for (const Quorin::Event::Events& event : Quorin::Event::EventsManager::Instance->activeEventList) {
+    NetworkManager::Instance->RemoveEventData(
+        event.id, {this, [](const auto&) { engine::Log::Info("Event Data Removed!"); }});
+  }
   DropQueuedSaves();
   engine::Prefs::DeleteAll();
   GameAnalyticsManager::Instance->RecordGA_DesignEvent(GA_DesignEventType::guiClick, "ClearData",
@@ -70,10 +72,15 @@ void SettingsManager::FinishReset(const Networking::INetworkResponse& response) 
 
 void SettingsManager::OpenAccountDeletionPUP() { ui::MenuManager::Instance->OpenPopup(*accountDeletionPUP); }
 
-void SettingsManager::DeletePlayerButton() {
+void SettingsManager::DeletePlayerButton() { updatingDeletePlayerDataEnum = Run(DeletePlayerData()); }
+
+engine::Sequence SettingsManager::DeletePlayerData() {
   GlobalPopup::Instance->LoadingShow();
   engine::Log::Info("Starting deletePlayerData... ");
-  updatingDeletePlayerDataEnum = Run(UnlinkAllLogins({this, &SettingsManager::FinishDeletion}));
+  Reply<bool> unlinked;
+  co_await UnlinkAllLogins(unlinked);
+  co_await unlinked.Arrival();
+  FinishDeletion(*unlinked);
 }
 
 void SettingsManager::FinishDeletion(bool unlinked) {

@@ -62,16 +62,16 @@ void SettingsManager::Start() {
 }
 
 void SettingsManager::LoadSettings() {
-  for (SwitchSetting* setting : {&music, &sfx, &notifications}) setting->Load();
+  for (SwitchSetting* setting : {&musicOn, &sfxOn, &notificationsOn}) setting->Load();
   announcer = Prefs::GetInt(PlayerPrefsKeys::SettingsAnnouncer, kFemale);
   currentAnnouncerSpeed = Prefs::GetInt(PlayerPrefsKeys::SettingsAnnouncerSpeed, kNormal);
-  MusicController::Instance->Mute(!music.IsOn());
-  SFXManager::Instance->Mute(!sfx.IsOn());
+  MusicController::Instance->Mute(!musicOn.IsOn());
+  SFXManager::Instance->Mute(!sfxOn.IsOn());
   UpdateAnnouncerSpeed();
 }
 
 void SettingsManager::UpdateAllSettingsVisuals() {
-  for (const SwitchSetting* setting : {&music, &sfx, &notifications}) setting->Show();
+  for (const SwitchSetting* setting : {&musicOn, &sfxOn, &notificationsOn}) setting->Show();
   ShowAnnouncer();
   ShowAnnouncerSpeed();
 }
@@ -84,8 +84,8 @@ void SettingsManager::OnPopupShow() {
 void SettingsManager::SetPrevSettings() {
   prevAnnouncer = announcer;
   prevAnnouncerSpeed = currentAnnouncerSpeed;
-  prevSFX = sfx.IsOn();
-  prevMusic = music.IsOn();
+  prevSFX = sfxOn.IsOn();
+  prevMusic = musicOn.IsOn();
 }
 
 void SettingsManager::RecordAnalyticsSettings() const {
@@ -93,30 +93,30 @@ void SettingsManager::RecordAnalyticsSettings() const {
   const auto record = [](const std::string& event, GA_DesignEventAction action) {
     GameAnalyticsManager::Instance->RecordGA_DesignEvent(GA_DesignEventType::guiClick, event, action);
   };
-  if (announcer != prevAnnouncer) record("Announcer" + VoiceName(announcer), selected);
-  if (currentAnnouncerSpeed != prevAnnouncerSpeed)
-    record("AnnouncerSpeed" + SpeedName(currentAnnouncerSpeed), selected);
-  if (sfx.IsOn() != prevSFX) record("SFX", sfx.IsOn() ? on : off);
-  if (music.IsOn() != prevMusic) record("Music", music.IsOn() ? on : off);
+  if (announcer != prevAnnouncer) record("Announcer" + announcerKey, selected);
+  if (currentAnnouncerSpeed != prevAnnouncerSpeed) record("AnnouncerSpeed" + announcerSpeedKey, selected);
+  if (sfxOn.IsOn() != prevSFX) record("SFX", sfxOn.IsOn() ? on : off);
+  if (musicOn.IsOn() != prevMusic) record("Music", musicOn.IsOn() ? on : off);
 }
 
 void SettingsManager::ToggleMusic() {
-  music.Toggle();
-  MusicController::Instance->Mute(!music.IsOn());
+  musicOn.Toggle();
+  MusicController::Instance->Mute(!musicOn.IsOn());
 }
 
 void SettingsManager::ToggleSFX() {
-  sfx.Toggle();
-  SFXManager::Instance->Mute(!sfx.IsOn());
+  sfxOn.Toggle();
+  SFXManager::Instance->Mute(!sfxOn.IsOn());
 }
 
-void SettingsManager::ToggleNotifications() { notifications.Toggle(); }
+void SettingsManager::ToggleNotifications() { notificationsOn.Toggle(); }
 
 void SettingsManager::ToggleAnnouncer() {
   announcer = announcer == kMale ? kFemale : kMale;
   ShowAnnouncer();
   Prefs::SetInt(PlayerPrefsKeys::SettingsAnnouncer, announcer);
-  AnalyticsTracker::Instance->CallerVoiceChanged(VoiceName(announcer));
+  announcerKey = VoiceName(announcer);
+  AnalyticsTracker::Instance->CallerVoiceChanged(announcerKey);
 }
 
 void SettingsManager::ShowAnnouncer() {
@@ -141,7 +141,8 @@ void SettingsManager::ChooseAnnouncerSpeed(int index) {
 
 void SettingsManager::UpdateAnnouncerSpeed() {
   BingoManager::Instance->SetAnnouncerSpeed(SpeedAt(currentAnnouncerSpeed));
-  AnalyticsTracker::Instance->CallerSpeedChange(SpeedName(currentAnnouncerSpeed));
+  announcerSpeedKey = SpeedName(currentAnnouncerSpeed);
+  AnalyticsTracker::Instance->CallerSpeedChange(announcerSpeedKey);
   ShowAnnouncerSpeed();
   Prefs::SetInt(PlayerPrefsKeys::SettingsAnnouncerSpeed, currentAnnouncerSpeed);
 }

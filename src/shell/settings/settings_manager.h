@@ -73,13 +73,15 @@ class SettingsManager final : public engine::Component {
   void LowRateBehaviour();
   void OnContactUsPopupShow() { contactUsErrorTXT->SetActive(false); }
   void FinishReset(const Networking::INetworkResponse& response);
+  /// The account's deletion, behind the loading overlay.
+  Sequence DeletePlayerData();
   void FinishDeletion(bool unlinked);
 
   Field<ui::Popup> myPopup{this, "myPopup"};
-  SwitchSetting music{this, PlayerPrefsKeys::SettingsMusicOn, "musicOnUIE", "musicOffUIE"};
-  SwitchSetting sfx{this, PlayerPrefsKeys::SettingsSFXOn, "sfxOnUIE", "sfxOffUIE"};
-  SwitchSetting notifications{this, PlayerPrefsKeys::SettingsNotificationsOn, "notificationsOnUIE",
-                              "notificationsOffUIE"};
+  SwitchSetting musicOn{this, PlayerPrefsKeys::SettingsMusicOn, "musicOnUIE", "musicOffUIE"};
+  SwitchSetting sfxOn{this, PlayerPrefsKeys::SettingsSFXOn, "sfxOnUIE", "sfxOffUIE"};
+  SwitchSetting notificationsOn{this, PlayerPrefsKeys::SettingsNotificationsOn, "notificationsOnUIE",
+                                "notificationsOffUIE"};
   Field<ui::Element> announcer1UIE{this, "announcer1UIE"};
   Field<ui::Element> announcer2UIE{this, "announcer2UIE"};
   Fields<ui::Element> AnnouncerSpeeds{this, "AnnouncerSpeeds"};
@@ -88,6 +90,9 @@ class SettingsManager final : public engine::Component {
   int currentAnnouncerSpeed = 1;
   // The choices when the popup was shown.
   int prevAnnouncer = 1, prevAnnouncerSpeed = 1;
+  /// The names of the last voice chosen here ("Male" or "Female") and of the speed ("Slow", "Normal" or
+  /// "Fast"), as the analytics take them.
+  std::string announcerKey, announcerSpeedKey;
   bool prevSFX = true, prevMusic = true;
 
   Field<ui::Group> languageSelectionUIEG{this, "languageSelectionUIEG"};

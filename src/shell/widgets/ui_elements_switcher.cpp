@@ -2,6 +2,7 @@
 
 #include "engine/loading/registration.h"
 #include "engine/menus/ui_element.h"
+#include "engine/ui/image.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ const engine::Registration<UIElementsSwitcher> kSwitcher("UIElementsSwitcher",
                                                           {"Previous", &UIElementsSwitcher::Previous}});
 const engine::Registration<UIElementsAutoSwitcher> kAutoSwitcher(
     "UIElementsAutoSwitcher",
+    {{"StartSwitching", &AutoSwitcher::StartSwitching}, {"StopSwitching", &AutoSwitcher::StopSwitching}});
+const engine::Registration<SpriteAutoSwitcher> kSpriteSwitcher(
+    "SpriteAutoSwitcher",
     {{"StartSwitching", &AutoSwitcher::StartSwitching}, {"StopSwitching", &AutoSwitcher::StopSwitching}});
 
 }  // namespace
@@ -26,4 +30,15 @@ void UIElementsSwitcher::Change(int index, bool immediate) {
 void AutoSwitcher::StartSwitching() {
   Rewind();
   InvokeRepeating(timeBetweenSwitches, timeBetweenSwitches, [this] { Switch(); });
+}
+
+void SpriteAutoSwitcher::Start() {
+  spritesLength = static_cast<int>(sprites->size());
+  if (spritesLength > 0) targetImage->SetPicture(sprites->front());
+}
+
+void SpriteAutoSwitcher::Switch() {
+  if (spritesLength == 0) return;
+  curIndex = (curIndex + 1) % spritesLength;
+  targetImage->SetPicture(sprites->at(curIndex));
 }

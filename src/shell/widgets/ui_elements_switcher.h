@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/graphics/picture.h"
 #include "engine/scene/component.h"
 
 namespace ui {
 class Element;
+class Image;
 }  // namespace ui
 
 /// Shows exactly one of a list of elements.
@@ -44,4 +48,19 @@ class UIElementsAutoSwitcher final : public AutoSwitcher {
   UIElementsSwitcher& myUIESwitcher() const {
     return *Ref<UIElementsSwitcher>(GetNode().Get<UIElementsSwitcher>());
   }
+};
+
+/// Cycles an image through a list of pictures.
+class SpriteAutoSwitcher final : public AutoSwitcher {
+ public:
+  void Switch() override;
+
+ private:
+  void Start() override;
+  void Rewind() override { curIndex = 0; }
+
+  Field<ui::Image> targetImage{this, "targetImage"};
+  Setting<std::vector<engine::Picture>> sprites{this, "sprites"};
+  int curIndex = 0;
+  int spritesLength = 0;
 };

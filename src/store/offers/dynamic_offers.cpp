@@ -17,12 +17,9 @@
 #include "engine/system/application.h"
 #include "engine/system/log.h"
 #include "engine/system/prefs.h"
-#include "engine/system/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "events/clicker/clicker_tools.h"
-#include "events/events_manager.h"
 #include "player/account/calculate_day_login_count.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
@@ -47,8 +44,6 @@ const engine::Registration<SingleOfferReward> kRewardRegistration("SingleOfferRe
 const engine::Registration<SingleOfferRewards> kRewardsRegistration("SingleOfferRewards");
 const engine::Registration<GroupOfferRewards> kGroupRegistration("GroupOfferRewards");
 
-/// The product id and event tools of the offer purchase that has started, as JSON.
-constexpr const char* kPendingOfferKey = "OFFER_PENDING_EVENT_TOOLS";
 constexpr float kGroupPopupDelay = 0.5F;
 
 std::string Lower(std::string text) {
@@ -78,33 +73,67 @@ std::nullopt_t Skip(const std::string& id, const std::string& reason) {
   return std::nullopt;
 }
 
-/// The pictures that the art of an offer brings.
-struct OfferArt {
+/// The packed art of a single offer.
+struct SingleOfferSO {
   const char* name;
-  const char* lobbyButton;
-  const char* banner;
-  const char* body;
-  std::array<const char*, 3> packs;
+  const char* offerLobbyBTNImage;
+  const char* offerBannerImage;
+  const char* offerBodyImage;
 };
 
-constexpr std::array kPackedArt = {
-    OfferArt{"GroupOffer_Garden",
-             "items/bundle_2",
-             "items/bundle_2",
-             "",
-             {"items/flowers_2", "items/flowers_4", "items/flowers_6"}},
-    OfferArt{"GroupOffer_Harvest",
-             "items/bundle_3",
-             "items/bundle_3",
-             "",
-             {"items/coins_2", "items/coins_4", "items/coins_6"}},
-    OfferArt{"SingleOffer_Chest", "items/chest", "items/chest", "items/chest_open", {}},
-    OfferArt{"SingleOffer_Gift", "items/gift_box", "items/gift_box", "items/gift_box_open", {}},
+/// The packed art of a group offer, with a picture for each pack.
+struct GroupOffersSO {
+  const char* name;
+  const char* offerLobbyBTNImage;
+  const char* offerBannerImage;
+  std::array<const char*, 3> packs;
+  const char* eventToolImage;
 };
+
+/// An offer's event tools are the paw hunt's magnifiers.
+constexpr const char* kEventTool = "lobby/event_magnifier";
+
+constexpr std::array kSingleArt = {
+    SingleOfferSO{"SingleOffer_Chest", "items/chest", "items/chest", "items/chest_open"},
+    SingleOfferSO{"SingleOffer_Gift", "items/gift_box", "items/gift_box", "items/gift_box_open"},
+};
+
+constexpr std::array kGroupArt = {
+    GroupOffersSO{"GroupOffer_Garden",
+                  "items/bundle_2",
+                  "items/bundle_2",
+                  {"items/flowers_2", "items/flowers_4", "items/flowers_6"},
+                  kEventTool},
+    GroupOffersSO{"GroupOffer_Harvest",
+                  "items/bundle_3",
+                  "items/bundle_3",
+                  {"items/coins_2", "items/coins_4", "items/coins_6"},
+                  kEventTool},
+};
+
+template <class Art, std::size_t N>
+const Art* FindArt(const std::array<Art, N>& all, const std::string& name) {
+  const auto found = std::ranges::find_if(all, [&](const Art& art) { return name == art.name; });
+  return found == all.end() ? nullptr : &*found;
+}
 
 }  // namespace
 
 void LobbyOfferButton::Awake() { btn = GetNode().GetAllInChildren<ui::Button>().at(0); }
+
+void ParseValue(std::string_view text, DynamicOffers::RewardIcons& icons) {
+  const std::vector<std::string_view> parts = engine::Split(text, ":");
+  if (parts.size() != 2) throw std::invalid_argument("a reward icon is a name and a picture: name:picture");
+  icons.name = parts[0];
+  ParseValue(parts[1], icons.icon);
+}
+
+engine::Picture DynamicOffers::RewardIcon(const std::string& key) const {
+  for (const RewardIcons& entry : *rewardIcons) {
+    if (Lower(entry.name).find(Lower(key)) != std::string::npos) return entry.icon;
+  }
+  return {};
+}
 
 std::optional<std::pair<std::string, int>> DynamicOffers::SplitPowerupKey(const std::string& key) {
   const std::size_t underscore = key.find('_');
@@ -241,10 +270,6 @@ void DynamicOffers::SetUpSingle(const OfferEntry& entry) {
                                                            {"eventTool", pack.eventItem}}};
   std::vector<std::pair<const char*, int>> shown;
   std::ranges::copy_if(all, std::back_inserter(shown), [](const auto& reward) { return reward.second > 0; });
-  constexpr std::array<std::pair<const char*, const char*>, 4> kIcons = {{{"coin", "kit/coin"},
-                                                                          {"flower", "kit/flower"},
-                                                                          {"powerup", "powerups/pack"},
-                                                                          {"eventtool", "items/hint"}}};
   for (std::size_t layout = 0; layout < osRewardList.size(); ++layout) {
     osRewardList[layout]->GetNode().SetActive(layout + 1 == shown.size());
   }
@@ -254,10 +279,7 @@ void DynamicOffers::SetUpSingle(const OfferEntry& entry) {
       const auto& [key, amount] = shown[row];
       rows.pack[row]->amountNameTXT->SetLabel(Upper(key));
       rows.pack[row]->amountTXT->SetNumber(amount);
-      for (const auto& [name, icon] : kIcons) {
-        if (Lower(name).find(Lower(key)) != std::string::npos)
-          rows.pack[row]->image->SetPicture(engine::Picture::Named(icon));
-      }
+      if (const engine::Picture icon = RewardIcon(key)) rows.pack[row]->image->SetPicture(icon);
     }
   }
   ShowBanner(pack);
@@ -292,12 +314,16 @@ void DynamicOffers::SetUpGroup(const OfferEntry& entry) {
     rewards.flowerTXT->SetNumber(pack.flowers);
     rewards.powerupsTXT->SetNumber(pack.powerups);
     rewards.eventToolTXT->SetNumber(pack.eventItem);
+    if (*eventToolSprite) rewards.eventToolIcon->SetPicture(*eventToolSprite);
     if (pack.eventItem > 0) saveOfferEventTool[pack.id] = pack.eventItem;
   }
   for (std::size_t i = 0; i < ogPack.size(); ++i) ogPack[i]->SetActive(i < entry.packs.size());
   ogHeaderTXT->SetLabel(entry.header);
   offer.bestValueOfOffer = offer.packReward[entry.bannerIndex];
   ShowBanner(offer.bestValueOfOffer);
+  if (offerAssets.eventItemIcon) {
+    for (const Ref<ui::Image>& icon : bannerEventToolIcons) icon->SetPicture(offerAssets.eventItemIcon);
+  }
   offerList.push_back(std::move(offer));
 }
 
@@ -317,20 +343,27 @@ void DynamicOffers::ShowBanner(const OfferPack& pack) {
 }
 
 void DynamicOffers::SelectOffer(const std::string& bundle) {
-  const auto art =
-      std::ranges::find_if(kPackedArt, [&](const OfferArt& known) { return bundle == known.name; });
-  if (art == kPackedArt.end()) return Log::Info(fmt::format("No packed art is named '{}'.", bundle));
-  const bool single = bundle.find("Single") != std::string::npos;
-  for (const Offer& offer : offerList) {
-    if (offer.assetBundle == bundle && offer.lobbyButton)
-      offer.lobbyButton->iconIMG->SetPicture(engine::Picture::Named(art->lobbyButton));
-  }
-  bannerIMG->SetPicture(engine::Picture::Named(art->banner));
-  if (single) {
-    osBodyIMG->SetPicture(engine::Picture::Named(art->body));
+  const auto showLobbyButton = [&](const char* picture) {
+    for (const Offer& offer : offerList) {
+      if (offer.assetBundle == bundle && offer.lobbyButton)
+        offer.lobbyButton->iconIMG->SetPicture(engine::Picture::Named(picture));
+    }
+  };
+  if (bundle.find("Single") != std::string::npos) {
+    const SingleOfferSO* art = FindArt(kSingleArt, bundle);
+    if (!art) return Log::Info(fmt::format("No packed art is named '{}'.", bundle));
+    showLobbyButton(art->offerLobbyBTNImage);
+    bannerIMG->SetPicture(engine::Picture::Named(art->offerBannerImage));
+    osBodyIMG->SetPicture(engine::Picture::Named(art->offerBodyImage));
     StackablePopupsManager::Instance->AddPopup(singleOfferPUP);
     return;
   }
+  const GroupOffersSO* art = FindArt(kGroupArt, bundle);
+  if (!art) return Log::Info(fmt::format("No packed art is named '{}'.", bundle));
+  showLobbyButton(art->offerLobbyBTNImage);
+  bannerIMG->SetPicture(engine::Picture::Named(art->offerBannerImage));
+  offerAssets.eventItemIcon = engine::Picture::Named(art->eventToolImage);
+  for (const Ref<ui::Image>& icon : bannerEventToolIcons) icon->SetPicture(offerAssets.eventItemIcon);
   for (std::size_t i = 0; i < art->packs.size() && i < ogRewards.size(); ++i)
     ogRewards[i]->packIMG->SetPicture(engine::Picture::Named(art->packs[i]));
   groupPopupWanted = true;
@@ -411,24 +444,8 @@ void DynamicOffers::ShowOffer(ui::Popup& popup) {
 void DynamicOffers::BuyOfferInOffersGroup(const std::string& offerProductID) {
   if (!isActive) return Log::Info(fmt::format("The offer '{}' has ended and is not sold.", offerProductID));
   Log::Info("buy offer id : " + offerProductID);
-  const auto tools = saveOfferEventTool.find(offerProductID);
-  engine::Prefs::SetString(kPendingOfferKey,
-                           NetworkRequestData()
-                               .AddString("id", offerProductID)
-                               .AddNumber("tools", tools == saveOfferEventTool.end() ? 0 : tools->second)
-                               .JSON());
   IAPManager::Instance->SaveOpenedOfferID(offerProductID, ToString(GA_CartType::offerPopup));
   IAPManager::Instance->BuyProductID(offerProductID);
-}
-
-int DynamicOffers::TakePendingEventTools(const std::string& productId) {
-  const Networking::NetworkRequestData pending(engine::Prefs::GetString(kPendingOfferKey));
-  if (pending.GetString("id") == productId) {
-    engine::Prefs::DeleteKey(kPendingOfferKey);
-    return std::max(pending.GetInt("tools").value_or(0), 0);
-  }
-  const auto tools = saveOfferEventTool.find(productId);
-  return tools == saveOfferEventTool.end() ? 0 : tools->second;
 }
 
 void DynamicOffers::OfferBought(const Networking::IPurchasedResponse& response) {
@@ -467,22 +484,16 @@ void DynamicOffers::OfferBought(const Networking::IPurchasedResponse& response) 
         grant, {nullptr, kPurchaseFlightDelay},
         {.reason = kReason, .place = Place::purchase, .itemId = response.ID});
   }
-  const int eventTools = TakePendingEventTools(response.ID);
-  // Owed from this frame, the frame of the purchase's grant, until the clicker's progress holds them.
-  if (eventTools > 0 && Quorin::Event::EventsManager::Instance->PlayingEvent(EventKind::Clicker)) {
-    ClickerTools::Owe(eventTools, fmt::format("{}@{}", response.ID, engine::Time::UnixSeconds()));
-  }
-  Run(FinishGrant(response.ID, eventTools, saved));
+  const auto tools = saveOfferEventTool.find(response.ID);
+  Run(FinishGrant(response.ID, tools == saveOfferEventTool.end() ? 0 : tools->second, saved));
 }
 
 engine::Sequence DynamicOffers::FinishGrant(std::string productId, int eventTools,
                                             std::shared_ptr<bool> saved) {
   while (!*saved) co_await engine::NextFrame();
-  if (eventTools > 0 && ClickerTools::Owed() > 0) {
-    ClickerTools::Deliver();
-  } else if (eventTools > 0) {
-    Log::Info(fmt::format("No event runs to receive the {} event tools of '{}'.", eventTools, productId));
-  }
+  // The server added them to the paw hunt's progress in the purchase's own call, so that they are paid once
+  // whatever becomes of this run; the paw hunt's scene reads them when it opens.
+  if (eventTools > 0) Log::Info(fmt::format("EventTool2 : {} for '{}'", eventTools, productId));
   GlobalPopup::Instance->LoadingHide();
   for (const Offer& offer : offerList) ui::MenuManager::Instance->ClosePopup(*offer.popup);
 }

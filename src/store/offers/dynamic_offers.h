@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/graphics/picture.h"
 #include "engine/scene/component.h"
+#include "protocol/offer_products.h"
 #include "store/booster/second_ticker.h"
 
 namespace Networking {
@@ -73,13 +75,7 @@ class DynamicOffers final : public engine::Component {
   static inline Ref<DynamicOffers> Instance;
 
   /// The store's products that an offer may sell.
-  static constexpr std::array offerProductIDs = {
-      "event_offer_nonpaying_3",   "normal_offer_nonpaying_2",  "event_offer_whale_1",
-      "normal_offer_whale_2",      "event_offer_smallamount_2", "event_offer_nonpaying_1",
-      "normal_offer_nonpaying_3",  "normal_offer_whale_3",      "normal_offer_smallamount_3",
-      "event_offer_smallamount_0", "event_offer_whale_3",       "normal_offer_whale_1",
-      "event_offer_nonpaying_2",   "event_offer_whale_2",       "normal_offer_smallamount_1",
-      "event_offer_smallamount_3", "normal_offer_nonpaying_1",  "normal_offer_smallamount_2"};
+  static constexpr const auto& offerProductIDs = protocol::kOfferProductIds;
 
   struct OfferPack {
     std::string id;
@@ -87,6 +83,23 @@ class DynamicOffers final : public engine::Component {
     std::string percent;
     /// Group packs only.
     std::string title;
+  };
+  /// What the banner and the single popup show: the single offer's product, or the group's banner pack.
+  using BestValueOfOffer = OfferPack;
+
+  /// The icon of one kind of reward on the single popup, found by a name that holds the reward's key.
+  struct RewardIcons {
+    std::string name;
+    engine::Picture icon;
+
+    /// "name:picture".
+    friend void ParseValue(std::string_view text, RewardIcons& icons);
+  };
+
+  /// The pictures of the art that was applied last.
+  struct OfferAssets {
+    /// The event tool's picture on the banner.
+    engine::Picture eventItemIcon;
   };
 
   /// One entry of "offersShop" as it is read, before it changes anything.
@@ -121,7 +134,7 @@ class DynamicOffers final : public engine::Component {
     std::int64_t remainingTime = 0;
     Ref<ui::Popup> popup;
     std::vector<OfferPack> packReward;
-    OfferPack bestValueOfOffer;
+    BestValueOfOffer bestValueOfOffer;
     Ref<LobbyOfferButton> lobbyButton;
   };
 
@@ -141,11 +154,14 @@ class DynamicOffers final : public engine::Component {
   void ShowTime();
   void CheckEnd();
   void SetBuyAction(ui::Button& button, const std::string& productId);
-  /// The event tools of a purchase that has started, kept until it is granted.
-  int TakePendingEventTools(const std::string& productId);
+  /// The picture of `key`'s entry of `rewardIcons`; none when no name holds it.
+  engine::Picture RewardIcon(const std::string& key) const;
   Sequence FinishGrant(std::string productId, int eventTools, std::shared_ptr<bool> saved);
 
   Field<ui::Menu> lobbyMenu{this, "lobbyMenu"};
+  Setting<std::vector<RewardIcons>> rewardIcons{this, "rewardIcons"};
+  /// The event tool's picture on the group popup's packs.
+  Setting<engine::Picture> eventToolSprite{this, "eventToolSprite"};
   Fields<LobbyOfferButton> lobbyBtnHolder{this, "lobbyBtnHolder"};
 
   Field<ui::Popup> singleOfferPUP{this, "singleOfferPUP"};
@@ -177,11 +193,13 @@ class DynamicOffers final : public engine::Component {
   Field<ui::Text> bannerFlowersAmountTXT{this, "bannerFlowersAmountTXT"};
   Field<ui::Text> bannerPowerupsAmountTXT{this, "bannerPowerupsAmountTXT"};
   Field<ui::Text> bannerEventToolAmountTXT{this, "bannerEventToolAmountTXT"};
+  Fields<ui::Image> bannerEventToolIcons{this, "bannerEventToolIcon"};
   Field<ui::Text> bannerPriceTXT{this, "bannerPriceTXT"};
   Field<ui::Text> bannerOffPercentageTXT{this, "bannerOffPercentageTXT"};
   Field<ui::Button> bannerOfferBuyBTN{this, "bannerOfferBuyBTN"};
   Field<ui::Image> bannerIMG{this, "bannerIMG"};
 
+  OfferAssets offerAssets;
   std::vector<Offer> offerList;
   std::vector<std::string> bundleNames;
   std::map<std::string, int> saveOfferEventTool;

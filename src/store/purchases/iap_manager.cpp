@@ -13,6 +13,7 @@
 #include "platform/attribution/attribution.h"
 #include "player/player_manager.h"
 #include "shell/analytics/analytics_tracker.h"
+#include "shell/dialogs/dialogue_popups.h"
 #include "shell/dialogs/global_popup.h"
 #include "shell/dialogs/stackable_popups_manager.h"
 #include "shell/foundations/debugger.h"
@@ -72,7 +73,7 @@ IAPManager::IAPManager() = default;
 void IAPManager::Start() {
   std::vector<platform::ProductDefinition> products;
   for (const Ref<ProductCard>& card : Cards()) products.push_back({*card->ProductID, *card->ProductType});
-  for (const char* id : DynamicOffers::offerProductIDs) products.push_back({id});
+  for (const std::string_view id : DynamicOffers::offerProductIDs) products.push_back({std::string(id)});
   for (const std::string& id : *BundlesManager::Instance->BundleProductIDs) products.push_back({id});
   TheStore().Initialize(products, {.onInitializeFailed = {this, &IAPManager::OnInitializeFailed},
                                    .processPurchase = {this, &IAPManager::ProcessPurchase},
@@ -83,8 +84,9 @@ void IAPManager::Start() {
 
 std::vector<engine::Ref<ProductCard>> IAPManager::Cards() const {
   std::vector<Ref<ProductCard>> cards(packs->products.begin(), packs->products.end());
-  const std::vector<Ref<ProductCard>> boosters = boosterPage->GetAllInChildren<ProductCard>();
-  cards.insert(cards.end(), boosters.begin(), boosters.end());
+  const std::vector<Ref<BoosterIAPProduct>> boosterProducts =
+      boosterPage->GetAllInChildren<BoosterIAPProduct>();
+  cards.insert(cards.end(), boosterProducts.begin(), boosterProducts.end());
   cards.insert(cards.end(), powerupsProducts.begin(), powerupsProducts.end());
   return cards;
 }
@@ -156,6 +158,13 @@ void IAPManager::BuyProductID(const std::string& productId) {
     return Log::Info(
         "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
   }
+  if (!BackendGrants(productId)) {
+    GlobalPopup::Instance->Enabled(false);
+    Log::Info(fmt::format("BuyProductID: FAIL. The backend cannot grant '{}'.", productId));
+    return DialoguePopups::Instance->OpenOKPopup(
+        "Not sold here",
+        Phrase("Only coins and flowers can be bought on this server. Nothing has been charged."));
+  }
   Log::Info(fmt::format("Purchasing product asychronously: '{}'", productId));
   playerIsWaiting = true;
   TheStore().InitiatePurchase(productId);
@@ -193,6 +202,11 @@ void IAPManager::ProcessPurchase(const StorePurchase& args) {
 }
 
 void IAPManager::SuccessfulPurchase(const StorePurchase& args) {
+  if (!BackendGrants(args.productId)) {
+    // Bought under a backend that grants it; it stays pending until one does again.
+    Log::Info(fmt::format("ProcessPurchase: FAIL. This backend cannot grant '{}'.", args.productId));
+    return EndPurchase();
+  }
   OnPurchaseSuccess.Raise();
   ReportRevenue(args);
   Log::Info(fmt::format("definition id : {} id : {}", args.productId, Shop::Instance->purchaseBoughtID));
@@ -212,6 +226,11 @@ bool IAPManager::IsPowerupPack(const std::string& productId) const {
   const auto isIt = [&](const Ref<ProductCard>& card) { return *card->ProductID == productId; };
   return std::ranges::any_of(powerupsProducts, isIt) || (productId.find("powerups") != std::string::npos &&
                                                          Shop::Instance->purchaseBoughtID != Shop::kNoPack);
+}
+
+bool IAPManager::BackendGrants(const std::string& productId) const {
+  return Networking::NetworkManager::Instance->NetworkType() != Networking::ClientType::GSNetwork ||
+         packs->Find(productId);
 }
 
 std::optional<IAPManager::Route> IAPManager::FindRoute(const StorePurchase& args) {

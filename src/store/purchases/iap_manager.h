@@ -27,6 +27,7 @@ class IAPManager final : public engine::Component {
  public:
   using IAPProduct = ::IAPProduct;
   using PowerupsIAPProduct = ProductCard;
+  using BoosterIAPProduct = ProductCard;
 
   static inline Ref<IAPManager> Instance;
 
@@ -81,6 +82,9 @@ class IAPManager final : public engine::Component {
   void SuccessfulPurchase(const platform::StorePurchase& args);
   std::optional<Route> FindRoute(const platform::StorePurchase& args);
   bool IsPowerupPack(const std::string& productId) const;
+  /// The older backend grants coin and flower packs only: anything else it would take money for and give
+  /// nothing.
+  bool BackendGrants(const std::string& productId) const;
   void OnValidated(const platform::StorePurchase& args, const Route& route,
                    const Networking::IPurchasedResponse& response);
   /// Tells the store that the purchase is complete once the saves that credited it have reached the backend.

@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/offer_products.h"
+#include "server/features/events.h"
+
 namespace server {
 namespace {
 
@@ -17,14 +20,7 @@ constexpr const char* kRecord = "offers";
 /// The group popup has this many pack slots.
 constexpr std::size_t kMaxPacks = 3;
 
-/// The store's products that an offer may sell; the game registers exactly these.
-constexpr std::array<std::string_view, 18> kOfferProducts = {
-    "event_offer_nonpaying_3",   "normal_offer_nonpaying_2",  "event_offer_whale_1",
-    "normal_offer_whale_2",      "event_offer_smallamount_2", "event_offer_nonpaying_1",
-    "normal_offer_nonpaying_3",  "normal_offer_whale_3",      "normal_offer_smallamount_3",
-    "event_offer_smallamount_0", "event_offer_whale_3",       "normal_offer_whale_1",
-    "event_offer_nonpaying_2",   "event_offer_whale_2",       "normal_offer_smallamount_1",
-    "event_offer_smallamount_3", "normal_offer_nonpaying_1",  "normal_offer_smallamount_2"};
+constexpr const auto& kOfferProducts = protocol::kOfferProductIds;
 
 /// The list, or an empty one.
 const Json& ListAt(const Settings& settings, const std::string& pointer) {
@@ -72,6 +68,20 @@ bool AddSinglePowerup(const Json& powerup, PowerupAmounts& powerups) {
   return true;
 }
 
+/// A group pack names its event tools as a name, an underscore and a count ("eventTool_5"), or as the count
+/// alone; anything else counts none.
+int GroupEventTools(const Json& eventItem) {
+  if (!eventItem.is_string()) return 0;
+  const auto& text = eventItem.get_ref<const std::string&>();
+  const std::size_t underscore = text.find('_');
+  const std::string_view count = underscore == std::string::npos
+                                     ? std::string_view(text)
+                                     : std::string_view(text).substr(underscore + 1);
+  int tools = 0;
+  const auto [stop, error] = std::from_chars(count.data(), count.data() + count.size(), tools);
+  return error == std::errc() && stop == count.data() + count.size() && tools > 0 ? tools : 0;
+}
+
 struct Pack {
   std::string product;
   OfferContent content;
@@ -87,9 +97,10 @@ std::optional<Pack> ReadPack(const Json& item, bool group) {
   const std::optional<int> flowers = AsInt(Member(contents, "flowers"), 0, kMaxInt);
   const Json& powerups = Member(contents, "powerups");
   if (!coins || !flowers || !(powerups.is_null() || powerups.is_array())) return std::nullopt;
-  if (!group && !AsInt(Member(contents, "eventItem"), 0, kMaxInt)) return std::nullopt;
-  // No limited-time event runs to receive event tools, so an offer grants none.
-  Pack pack{.product = product, .content = {.coins = *coins, .flowers = *flowers}};
+  const std::optional<int> tools = group ? GroupEventTools(Member(contents, "eventItem"))
+                                         : AsInt(Member(contents, "eventItem"), 0, kMaxInt);
+  if (!tools) return std::nullopt;
+  Pack pack{.product = product, .content = {.coins = *coins, .flowers = *flowers, .eventTools = *tools}};
   for (const Json& powerup : powerups.is_array() ? powerups : Json::array()) {
     const bool read = group ? AddGroupPowerup(powerup, pack.content.powerups)
                             : AddSinglePowerup(powerup, pack.content.powerups);
@@ -136,14 +147,16 @@ std::vector<Entry> ReadEntries(const Settings& settings) {
 
 Time DayOf(Time time) { return time / kDay; }
 
-/// The entry sent as the game reads it, with the seconds left.
-Json Sent(const Entry& entry, int secondsLeft) {
+/// The entry sent as the game reads it, with the seconds left. Event tools go to the paw hunt, so while none
+/// plays an offer shows and grants none.
+Json Sent(const Entry& entry, int secondsLeft, bool toolsReachAnEvent) {
   Json sent = *entry.source;
   sent["remainingTime"] = secondsLeft;
+  if (toolsReachAnEvent) return sent;
   for (Json& item : sent["items"]) {
     Json& contents = item["offerItems"];
     if (entry.group) {
-      contents["eventItem"] = "0";
+      contents["eventItem"] = "";
     } else {
       contents["eventItem"] = 0;
     }
@@ -204,7 +217,9 @@ void ChooseOffers(Call& call, Json& document) {
   const Time left = record.value("end", Time{0}) - call.now;
   const int seconds = static_cast<int>(std::min<Time>(left / kSecond, kMaxInt));
   if (seconds <= 0) return;
-  for (const Entry* entry : chosen) document["offersShop"].push_back(Sent(*entry, seconds));
+  const bool toolsReachAnEvent = ClickerIsPlaying(call);
+  for (const Entry* entry : chosen)
+    document["offersShop"].push_back(Sent(*entry, seconds, toolsReachAnEvent));
 }
 
 }  // namespace server

@@ -13,6 +13,7 @@ struct OfferContent {
   int coins = 0;
   int flowers = 0;
   PowerupAmounts powerups;
+  /// For the paw hunt that is playing.
   int eventTools = 0;
 };
 

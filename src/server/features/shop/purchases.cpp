@@ -15,6 +15,7 @@
 
 #include "server/core/secrets.h"
 #include "server/features/currencies.h"
+#include "server/features/events.h"
 #include "server/features/features.h"
 #include "server/features/powerups.h"
 #include "server/features/shop/booster.h"
@@ -109,16 +110,24 @@ Fulfilment GrantBundle(Call& call, const Bundle& bundle) {
   return {{.powerups = bundle.powerups}, items};
 }
 
+/// Lists an offer's event tools once the paw hunt's progress holds them.
+void GrantEventTools(Call& call, const Order& order, const OfferContent& offer, Json& items) {
+  if (offer.eventTools <= 0) return;
+  if (!GrantClickerTools(call, order.id, offer.eventTools)) return;
+  items.push_back({{"ItemId", fmt::format("eventTool_{}", offer.eventTools)}});
+}
+
 /// The game adds an offer's power-ups with its own save, which names the order; the server credits the
-/// currency only when power-ups are listed, since otherwise the game adds it by itself.
-Fulfilment GrantOffer(Call& call, const OfferContent& offer) {
+/// currency only when power-ups are listed, since otherwise the game adds it by itself. The event tools are
+/// the server's to add, in this call, so that they come with the purchase once, whatever becomes of the game.
+Fulfilment GrantOffer(Call& call, const Order& order, const OfferContent& offer) {
   if (offer.powerups.empty()) {
     Grant currency;
     if (offer.coins > 0) currency.unsaved.emplace(kCoins, ListOnly(fmt::format("coins_{}", offer.coins)));
     if (offer.flowers > 0)
       currency.unsaved.emplace(kFlowers, ListOnly(fmt::format("flowers_{}", offer.flowers)));
     Json items = ListUnsaved(currency);
-    if (offer.eventTools > 0) items.push_back({{"ItemId", fmt::format("eventTool_{}", offer.eventTools)}});
+    GrantEventTools(call, order, offer, items);
     return {currency, items};
   }
   Json items = Json::array();
@@ -128,7 +137,7 @@ Fulfilment GrantOffer(Call& call, const OfferContent& offer) {
   for (const auto& [id, amount] : offer.powerups)
     powerups.push_back({{"ItemId", fmt::format("{}_{}", id, amount)}});
   items.insert(items.end(), powerups.begin(), powerups.end());
-  if (offer.eventTools > 0) items.push_back({{"ItemId", fmt::format("eventTool_{}", offer.eventTools)}});
+  GrantEventTools(call, order, offer, items);
   Credit(call, kCoins, offer.coins);
   Credit(call, kFlowers, offer.flowers);
   Grant grant;
@@ -136,10 +145,11 @@ Fulfilment GrantOffer(Call& call, const OfferContent& offer) {
   return {grant, items};
 }
 
-Fulfilment GrantProduct(Call& call, const std::string& product) {
+Fulfilment GrantProduct(Call& call, const Order& order) {
+  const std::string& product = order.product;
   if (const auto currency = CurrencyOfPack(product)) return LeaveToGame(*currency, ListOnly(product));
   if (const auto bundle = FindBundle(call.settings, product)) return GrantBundle(call, *bundle);
-  if (const auto offer = FindOfferContent(call.settings, product)) return GrantOffer(call, *offer);
+  if (const auto offer = FindOfferContent(call.settings, product)) return GrantOffer(call, order, *offer);
   if (const auto pack = FindPowerupPack(call.settings, product); pack && !pack->price) {
     return LeaveToGame(kCollectionPart, ListItems(Draw(call, *pack)));
   }
@@ -170,7 +180,7 @@ Fulfilment Fulfil(Call& call, const Order& order) {
   const auto known =
       call.db.QueryOne("SELECT player, granted, state, time FROM purchases WHERE order_id = ?", {order.id});
   if (!known) {
-    Fulfilment first = GrantProduct(call, order.product);
+    Fulfilment first = GrantProduct(call, order);
     call.db.Run(
         "INSERT INTO purchases (order_id, player, product, currency, cents, time, granted, state) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, 'answered')",
