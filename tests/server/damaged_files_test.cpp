@@ -74,10 +74,10 @@ TEST_F(DamagedFiles, EachMissingKeyThatGamesWaitForIsNamedAtLoad) {
               std::string::npos)
         << process.Output();
   }
-  // A game signs in all the same, on the defaults.
+  // The document is served as the operator made it.
   const Json settings = GuestOf(process).Call("GetOnlineSettings");
-  EXPECT_TRUE(settings.at("todayRewards").is_object());
-  EXPECT_TRUE(settings.at("dailyLoginRewards").is_array());
+  EXPECT_FALSE(settings.contains("todayRewards"));
+  EXPECT_FALSE(settings.contains("dailyLoginRewards"));
 }
 
 TEST_F(DamagedFiles, AnEmptyOrDamagedStoreStopsTheServerWhileNoneBeginsOne) {

@@ -24,14 +24,8 @@ Json ReadObject(const std::string& path) {
   }
 }
 
-/// A key that every game waits for at sign-in, and the kind that it must be.
-struct NeededKey {
-  const char* key;
-  Json::value_t kind;
-};
-/// Without these, a game asks for the settings again and again and never gets past signing in.
-constexpr std::array kNeededKeys = {NeededKey{"todayRewards", Json::value_t::object},
-                                    NeededKey{"dailyLoginRewards", Json::value_t::array}};
+/// The keys that every game waits for at sign-in: without them, it asks for the settings again and again.
+constexpr std::array kNeededKeys = {"todayRewards", "dailyLoginRewards"};
 
 /// The JSON merge patch that turns `from` into `to`.
 Json MergePatchBetween(const Json& from, const Json& to) {
@@ -117,12 +111,13 @@ void Settings::Refresh() {
     if (!overridesStamp.empty()) merged.merge_patch(ReadObject(overridesPath));
     std::vector<std::string> refused;
     RefuseOtherKinds(defaults, merged, "", refused);
-    for (const NeededKey& needed : kNeededKeys) {
-      if (merged.contains(needed.key)) continue;
-      refused.push_back(fmt::format("\"{}\" is missing, and every game waits for it at sign-in", needed.key));
-      if (defaults.contains(needed.key)) merged[needed.key] = defaults[needed.key];
-    }
     for (const std::string& key : refused) log(fmt::format("{}: {}; the default holds.", overridesPath, key));
+    // Removing one may be meant, to hold the games back, so it is only named.
+    for (const char* needed : kNeededKeys) {
+      if (merged.contains(needed)) continue;
+      log(fmt::format("{}: \"{}\" is missing, and every game waits for it at sign-in.", overridesPath,
+                      needed));
+    }
     document = std::move(merged);
   } catch (const std::runtime_error& error) {
     log(fmt::format("Keeping the last good settings. {}", error.what()));
