@@ -34,6 +34,7 @@ constexpr int kWrongPasswords = 2'000;
 constexpr int kNewNames = 400;
 constexpr int kBystanders = 4;
 constexpr int kMatchedPlayers = 500;
+constexpr int kBoardPlayers = 3'000;
 
 Json BodyOf(const protocol::Answer& answer) {
   if (!answer.Ok()) throw std::runtime_error(answer.message);
@@ -180,9 +181,9 @@ Json Credentials(const std::string& name, const std::string& password) {
   return {{"Provider", "social"}, {"Name", name}, {"Password", password}};
 }
 
-/// How long the cheap calls of a few players took while `count` sign-ins poured in over many connections.
-/// Each sign-in must end in one of the `expected` errors, `Error::None` for success.
-double FloodP99Ms(const std::string& url, int count, const std::function<Json(int)>& signIn,
+/// How long the cheap calls of a few players took while `count` calls poured in over many connections.
+/// Each call of the flood must end in one of the `expected` errors, `Error::None` for success.
+double FloodP99Ms(const std::string& url, int count, const std::function<protocol::Request(int)>& flood,
                   std::initializer_list<protocol::Error> expected) {
   std::deque<WireClient> bystanders;
   std::vector<std::string> tickets;
@@ -209,9 +210,9 @@ double FloodP99Ms(const std::string& url, int count, const std::function<Json(in
   for (WireClient& flooder : flooders) {
     floods.push_back(std::async(std::launch::async, [&] {
       for (int i = next++; i < count; i = next++) {
-        const protocol::Answer answer = flooder.Call({"SignIn", "", signIn(i).dump()});
+        const protocol::Answer answer = flooder.Call(flood(i));
         if (std::ranges::find(expected, answer.error) == expected.end())
-          throw std::runtime_error("A sign-in of the flood failed: " + answer.message);
+          throw std::runtime_error("A call of the flood failed: " + answer.message);
       }
     }));
   }
@@ -227,7 +228,10 @@ double FloodP99Ms(const std::string& url, int count, const std::function<Json(in
 /// address.
 double NewNamesP99Ms(const std::string& url) {
   return FloodP99Ms(url, kNewNames,
-                    [](int i) { return Credentials(fmt::format("newcomer{}", i), "password"); },
+                    [](int i) {
+                      return protocol::Request{"SignIn", "",
+                                               Credentials(fmt::format("newcomer{}", i), "password").dump()};
+                    },
                     {protocol::Error::None});
 }
 
@@ -237,10 +241,51 @@ double WrongPasswordsP99Ms(const std::string& url) {
   constexpr int kNames = 10;
   for (int i = 0; i < kNames; ++i)
     BodyOf(owner.Call({"SignIn", "", Credentials(fmt::format("name{}", i), "right").dump()}));
+  return FloodP99Ms(url, kWrongPasswords,
+                    [](int i) {
+                      const Json guess =
+                          Credentials(fmt::format("name{}", i % kNames), fmt::format("guess{}", i));
+                      return protocol::Request{"SignIn", "", guess.dump()};
+                    },
+                    {protocol::Error::WrongPassword, protocol::Error::TooManyAttempts});
+}
+
+/// Two whole downloads of an event's content on each connection, all with one new guest's ticket; the
+/// server refuses those beyond the few that one ticket may have under way.
+double EventContentP99Ms(const std::string& url) {
+  WireClient guest(url);
+  const std::string ticket = LogIn(guest, 800'000);
+  return FloodP99Ms(url, kFloodConnections * 2,
+                    [&](int i) {
+                      return protocol::Request{
+                          "GetEventContent", ticket,
+                          i % 2 == 0 ? R"({"name": "DevazerivEvuve"})" : R"({"name": "DiradUzar"})"};
+                    },
+                    {protocol::Error::None, protocol::Error::TooManyAttempts});
+}
+
+/// Today's board asked for twice on each connection, with this many players on it.
+double LeaderboardP99Ms(const std::string& url) {
+  constexpr int kFillers = 32;
+  std::vector<std::future<std::string>> fillers;
+  for (int filler = 0; filler < kFillers; ++filler) {
+    fillers.push_back(std::async(std::launch::async, [&url, filler] {
+      WireClient client(url);
+      std::string ticket;
+      for (int player = filler; player < kBoardPlayers; player += kFillers) {
+        ticket = LogIn(client, 700'000 + player);
+        const Json score = {{"Score", 100 + player}, {"Avatar", player % 12}};
+        BodyOf(client.Call({"SubmitToDailyLeaderboard", ticket, score.dump()}));
+      }
+      return ticket;
+    }));
+  }
+  std::vector<std::string> tickets;
+  for (auto& filler : fillers) tickets.push_back(filler.get());
   return FloodP99Ms(
-      url, kWrongPasswords,
-      [](int i) { return Credentials(fmt::format("name{}", i % kNames), fmt::format("guess{}", i)); },
-      {protocol::Error::WrongPassword, protocol::Error::TooManyAttempts});
+      url, kFloodConnections * 2,
+      [&](int i) { return protocol::Request{"GetTodayLeaderboard", tickets[i % tickets.size()], ""}; },
+      {protocol::Error::None});
 }
 
 }  // namespace
@@ -253,7 +298,9 @@ int main() try {
 
   // Beside the program, because the system's temporary folder may be in memory.
   const server_support::TempFolder folder(std::filesystem::canonical("/proc/self/exe").parent_path());
-  const server_support::ServerProcess server(folder.Path());
+  // Every player of the benchmark comes from one address, which the server would otherwise hold back.
+  const server_support::ServerProcess server(folder.Path(), {"--max-connections-per-address", "100000",
+                                                             "--free-registrations-per-address", "100000"});
   const double bare = BareCommitsASecond(folder.Path());
   const double calls = DurableCallsASecond(server.Url());
   fmt::print("sqlite_commits {:.0f} 1/s\nserver_calls {:.0f} 1/s\n", bare, calls);
@@ -262,6 +309,8 @@ int main() try {
   fmt::print("match_p99_ms {:.2f} ms\n", MatchP99Ms(server.Url()));
   fmt::print("new_name_flood_p99_ms {:.2f} ms\n", NewNamesP99Ms(server.Url()));
   fmt::print("wrong_password_flood_p99_ms {:.2f} ms\n", WrongPasswordsP99Ms(server.Url()));
+  fmt::print("event_content_flood_p99_ms {:.2f} ms\n", EventContentP99Ms(server.Url()));
+  fmt::print("leaderboard_flood_p99_ms {:.2f} ms\n", LeaderboardP99Ms(server.Url()));
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   fmt::print(stderr, "plumvale-bench-server: {}\n", error.what());

@@ -33,9 +33,9 @@ void AllowManyConnections() {
   setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-void Serve(const std::string& dataDir, const server::FrontOptions& options) {
+void Serve(const std::string& dataDir, const server::FrontOptions& options, const server::Limits& limits) {
   AllowManyConnections();
-  server::Server backend({.dataDir = dataDir, .defaultsDir = DefaultsDir()});
+  server::Server backend({.dataDir = dataDir, .defaultsDir = DefaultsDir(), .limits = limits});
   server::CallQueue queue(backend);
   server::HttpFront front(queue, options);
   front.StopOnSignals();
@@ -82,6 +82,23 @@ int main(int argc, char** argv) try {
                  "How long the matchmaker waits for more players once a match could be made")
       ->check(CLI::Range(0, 60'000))
       ->capture_default_str();
+  app.add_option("--max-connections-per-address", options.maxConnectionsPerAddress,
+                 "Connections that one address may hold open; at most a quarter of the file descriptors")
+      ->check(CLI::Range(1, 1'000'000))
+      ->capture_default_str();
+  app.add_option("--max-downloads-per-ticket", options.maxLargeCallsPerTicket,
+                 "Event contents that one player may be downloading at once")
+      ->check(CLI::Range(1, 100'000))
+      ->capture_default_str();
+  app.add_option("--max-downloads-per-address", options.maxLargeCallsPerAddress,
+                 "Event contents that one address may be downloading at once")
+      ->check(CLI::Range(1, 100'000))
+      ->capture_default_str();
+  server::Limits limits;
+  app.add_option("--free-registrations-per-address", limits.freeRegistrationsPerAddress,
+                 "New sign-in names that one address may register in an hour before each further one waits")
+      ->check(CLI::Range(0, 1'000'000))
+      ->capture_default_str();
   app.add_option("--data-dir", dataDir, "Folder of server.db and of your own settings.json")
       ->type_name("DIR")
       ->capture_default_str();
@@ -110,7 +127,7 @@ int main(int argc, char** argv) try {
     SendMessage(dataDir, message);
     return EXIT_SUCCESS;
   }
-  Serve(dataDir, options);
+  Serve(dataDir, options, limits);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   fmt::print(stderr, "plumvale-server: {}\n", error.what());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,9 @@ struct Answer {
   std::string message;
   /// The text of a JSON object; empty on failure.
   std::string body;
+  /// A large body that many answers share, in place of `body`. Only a server's HTTP front is handed one; the
+  /// server copies it into `body` for everybody else.
+  std::shared_ptr<const std::string> sharedBody;
 
   bool Ok() const { return error == Error::None; }
 };

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "server/server.h"
@@ -42,13 +43,15 @@ class CallQueue::Worker {
     thread.join();
   }
 
-  void Post(protocol::Request request, Completion completion, std::string address) {
-    TimedRequest timed{std::move(request), server.Now(), std::move(address)};
+  void Post(protocol::Request request, Completion completion, std::string address, bool sharesBodies) {
+    TimedRequest timed{std::move(request), server.Now(), std::move(address), {}, sharesBodies};
     const bool slow = server.NeedsPreparing(timed.request.call);
     {
       const std::scoped_lock lock(mutex);
       if (slow) {
-        unprepared.push_back({std::move(timed), std::move(completion)});
+        std::deque<Unprepared>& own = unprepared[timed.address];
+        if (own.empty()) turns.push_back(timed.address);
+        own.push_back({std::move(timed), std::move(completion)});
       } else {
         requests.push_back(std::move(timed));
         completions.push_back(std::move(completion));
@@ -56,6 +59,8 @@ class CallQueue::Worker {
     }
     (slow ? prepare : wake).notify_one();
   }
+
+  bool IsLarge(std::string_view call) const { return server.IsLarge(call); }
 
   void WaitUntilIdle() {
     std::unique_lock lock(mutex);
@@ -73,8 +78,7 @@ class CallQueue::Worker {
     for (;;) {
       prepare.wait(lock, [this] { return stoppingPreparers || !unprepared.empty(); });
       if (unprepared.empty()) return;
-      Unprepared next = std::move(unprepared.front());
-      unprepared.pop_front();
+      Unprepared next = TakeNextTurn();
       ++preparing;
       lock.unlock();
       std::optional<protocol::Answer> settled = server.Prepare(next.request);
@@ -89,6 +93,21 @@ class CallQueue::Worker {
       completions.push_back(std::move(next.completion));
       wake.notify_one();
     }
+  }
+
+  /// The oldest call of the address whose turn it is; that address then waits behind the others.
+  Unprepared TakeNextTurn() {
+    const std::string address = std::move(turns.front());
+    turns.pop_front();
+    const auto own = unprepared.find(address);
+    Unprepared next = std::move(own->second.front());
+    own->second.pop_front();
+    if (own->second.empty()) {
+      unprepared.erase(own);
+    } else {
+      turns.push_back(address);
+    }
+    return next;
   }
 
   void Run() {
@@ -122,7 +141,9 @@ class CallQueue::Worker {
   std::vector<TimedRequest> requests;
   std::vector<Completion> completions;
   std::condition_variable prepare;
-  std::deque<Unprepared> unprepared;
+  /// The calls still to prepare, by address, and the addresses in the order of their turns.
+  std::unordered_map<std::string, std::deque<Unprepared>> unprepared;
+  std::deque<std::string> turns;
   int preparing = 0;
   bool busy = false;
   bool stopping = false;
@@ -135,9 +156,12 @@ CallQueue::CallQueue(Server& server) : worker(std::make_unique<Worker>(server)) 
 
 CallQueue::~CallQueue() = default;
 
-void CallQueue::Post(protocol::Request request, Completion completion, std::string address) {
-  worker->Post(std::move(request), std::move(completion), std::move(address));
+void CallQueue::Post(protocol::Request request, Completion completion, std::string address,
+                     bool sharesBodies) {
+  worker->Post(std::move(request), std::move(completion), std::move(address), sharesBodies);
 }
+
+bool CallQueue::IsLarge(std::string_view call) const { return worker->IsLarge(call); }
 
 void CallQueue::WaitUntilIdle() { worker->WaitUntilIdle(); }
 

@@ -3,16 +3,22 @@
 
 #include <fmt/core.h>
 
+#include <sys/resource.h>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <climits>
 #include <deque>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <unordered_map>
 
 #include "protocol/game_server.h"
 #include "protocol/json.h"
@@ -38,11 +44,52 @@ constexpr std::chrono::seconds kIdleTimeout{120};
 constexpr std::chrono::seconds kLingerTimeout{2};
 constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
 constexpr std::size_t kDiscardChunkBytes = 16 * 1024;
+constexpr int kLargeSendBufferBytes = 256 * 1024;
+
+/// Counts what is under way by key, such as an address or a ticket.
+using Counts = std::unordered_map<std::string, int>;
+
+/// Holds one place of a key's count for as long as it lives.
+class Place {
+ public:
+  Place(Counts& counts, std::string key) : counts(counts), key(std::move(key)) { ++this->counts[this->key]; }
+  Place(const Place&) = delete;
+  Place& operator=(const Place&) = delete;
+  ~Place() {
+    const auto found = counts.find(key);
+    if (--found->second == 0) counts.erase(found);
+  }
+
+ private:
+  Counts& counts;
+  std::string key;
+};
+
+int CountOf(const Counts& counts, const std::string& key) {
+  const auto found = counts.find(key);
+  return found == counts.end() ? 0 : found->second;
+}
+
+/// The most connections that one address may hold: the option, within a quarter of the file descriptors.
+int ConnectionsPerAddress(const FrontOptions& options) {
+  constexpr rlim_t kShareOfDescriptors = 4;
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) {
+    return options.maxConnectionsPerAddress;
+  }
+  const auto share = static_cast<int>(std::min<rlim_t>(files.rlim_cur / kShareOfDescriptors, INT_MAX));
+  return std::max(1, std::min(options.maxConnectionsPerAddress, share));
+}
 
 /// What the connections share. All of them run on the one thread that runs `io`.
 struct Shared {
   Shared(CallQueue& queue, const FrontOptions& options)
-      : queue(queue), keepAlive(options.keepAliveMs), game(options.game, [] {
+      : queue(queue),
+        keepAlive(options.keepAliveMs),
+        connectionsPerAddress(ConnectionsPerAddress(options)),
+        largePerTicket(options.maxLargeCallsPerTicket),
+        largePerAddress(options.maxLargeCallsPerAddress),
+        game(options.game, [] {
           return std::chrono::duration_cast<std::chrono::milliseconds>(
                      std::chrono::steady_clock::now().time_since_epoch())
               .count();
@@ -61,6 +108,13 @@ struct Shared {
 
   CallQueue& queue;
   std::chrono::milliseconds keepAlive;
+  const int connectionsPerAddress;
+  const int largePerTicket;
+  const int largePerAddress;
+  /// Open connections by address, and large calls under way by ticket and by address.
+  Counts connections;
+  Counts largeByTicket;
+  Counts largeByAddress;
   bool stopping = false;
   Relay relay;
   GameService game;
@@ -80,8 +134,8 @@ class SocketConnection : public std::enable_shared_from_this<SocketConnection> {
     std::size_t backlog = 0;
   };
 
-  SocketConnection(Shared& shared, tcp::socket socket, Bounds bounds)
-      : shared(shared), stream(std::move(socket)), bounds(bounds) {}
+  SocketConnection(Shared& shared, tcp::socket socket, std::unique_ptr<Place> seat, Bounds bounds)
+      : shared(shared), seat(std::move(seat)), stream(std::move(socket)), bounds(bounds) {}
   virtual ~SocketConnection() = default;
 
   void Start(const HttpRequest& upgrade) {
@@ -148,6 +202,8 @@ class SocketConnection : public std::enable_shared_from_this<SocketConnection> {
     std::ignore = stream.next_layer().close(ignored);
   }
 
+  /// The address's place among the open connections.
+  std::unique_ptr<Place> seat;
   websocket::stream<tcp::socket, /*deflateSupported=*/false> stream;
   Bounds bounds;
   beast::flat_buffer buffer;
@@ -158,9 +214,9 @@ class SocketConnection : public std::enable_shared_from_this<SocketConnection> {
 /// One client of the realtime rooms.
 class RoomsConnection final : public SocketConnection {
  public:
-  RoomsConnection(Shared& shared, tcp::socket socket)
+  RoomsConnection(Shared& shared, tcp::socket socket, std::unique_ptr<Place> seat)
       : SocketConnection(
-            shared, std::move(socket),
+            shared, std::move(socket), std::move(seat),
             {.message = protocol::rooms::kMaxMessageBytes, .backlog = protocol::rooms::kMaxBacklogBytes}) {}
 
  private:
@@ -176,9 +232,10 @@ class RoomsConnection final : public SocketConnection {
 /// One client of the game server's socket.
 class GameConnection final : public SocketConnection {
  public:
-  GameConnection(Shared& shared, tcp::socket socket, std::string userId, std::string username)
+  GameConnection(Shared& shared, tcp::socket socket, std::unique_ptr<Place> seat, std::string userId,
+                 std::string username)
       // A longer message is read, so that it can be refused with a clear error, up to a bound.
-      : SocketConnection(shared, std::move(socket),
+      : SocketConnection(shared, std::move(socket), std::move(seat),
                          {.message = protocol::gameserver::kMaxFrameBytes,
                           .backlog = protocol::gameserver::kMaxBacklogBytes}),
         userId(std::move(userId)),
@@ -219,8 +276,11 @@ std::string TicketOf(const HttpRequest& request) {
 /// One HTTP connection. It takes its next request once the last is answered, which keeps its calls in order.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
  public:
-  HttpConnection(Shared& shared, tcp::socket socket)
-      : shared(shared), address(AddressOf(socket)), stream(std::move(socket)) {}
+  HttpConnection(Shared& shared, tcp::socket socket, std::string address)
+      : shared(shared),
+        address(std::move(address)),
+        seat(std::make_unique<Place>(shared.connections, this->address)),
+        stream(std::move(socket)) {}
 
   void Read() {
     parser.emplace().body_limit(protocol::kMaxBodyBytes);
@@ -249,12 +309,29 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
       Post({.call = std::string(protocol::gameserver::kCheckToken), .body = protocol::WriteJson(token)},
            &HttpConnection::UpgradeToGame);
     } else if (path.starts_with(protocol::kCallPath) && request.method() == http::verb::post) {
-      Post({std::string(path.substr(protocol::kCallPath.size())), TicketOf(request),
-            std::move(request.body()), std::string(request[protocol::kCallIdHeader])},
+      std::string call(path.substr(protocol::kCallPath.size()));
+      std::string ticket = TicketOf(request);
+      if (shared.queue.IsLarge(call) && !TakeLargePlaces(ticket)) {
+        return Reply({Error::TooManyAttempts, "Too many downloads at once. Try again in a few seconds."});
+      }
+      Post({std::move(call), std::move(ticket), std::move(request.body()),
+            std::string(request[protocol::kCallIdHeader])},
            &HttpConnection::Reply);
     } else {
       Reply({Error::UnknownCall, "A call is a POST to /api/NAME."});
     }
+  }
+
+  /// Counts a large call against its ticket and address until its answer is written, unless either has
+  /// its fill under way already.
+  bool TakeLargePlaces(const std::string& ticket) {
+    if (CountOf(shared.largeByTicket, ticket) >= shared.largePerTicket ||
+        CountOf(shared.largeByAddress, address) >= shared.largePerAddress) {
+      return false;
+    }
+    largePlaces = {std::make_unique<Place>(shared.largeByTicket, ticket),
+                   std::make_unique<Place>(shared.largeByAddress, address)};
+    return true;
   }
 
   void Post(protocol::Request request, void (HttpConnection::*next)(const Answer&)) {
@@ -266,29 +343,39 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
           asio::post(io,
                      [self = std::move(self), next, answer = std::move(answer)] { (*self.*next)(answer); });
         },
-        address);
+        address, /*sharesBodies=*/true);
   }
 
   void Upgrade(const Answer& ticketCheck) {
     if (!ticketCheck.Ok()) return Reply(ticketCheck);
-    std::make_shared<RoomsConnection>(shared, stream.release_socket())->Start(parser->get());
+    std::make_shared<RoomsConnection>(shared, stream.release_socket(), std::move(seat))->Start(parser->get());
   }
 
   void UpgradeToGame(const Answer& tokenCheck) {
     if (!tokenCheck.Ok()) return Reply(tokenCheck);
     const protocol::Json player = protocol::ParseJson(tokenCheck.body);
-    std::make_shared<GameConnection>(shared, stream.release_socket(), player.value("userId", ""),
-                                     player.value("username", ""))
+    std::make_shared<GameConnection>(shared, stream.release_socket(), std::move(seat),
+                                     player.value("userId", ""), player.value("username", ""))
         ->Start(parser->get());
   }
 
   void Reply(const Answer& answer) {
     protocol::HttpAnswer wire = protocol::ToHttp(answer);
+    // A shared body is written from the one copy that every answer holds.
+    sharedBody = answer.Ok() ? answer.sharedBody : nullptr;
+    ownBody = std::move(wire.body);
+    const std::string& body = sharedBody ? *sharedBody : ownBody;
+    if (sharedBody) {
+      // A bounded buffer keeps the download under way, and counted, until the client has taken most of it.
+      error_code ignored;
+      std::ignore =
+          stream.socket().set_option(asio::socket_base::send_buffer_size(kLargeSendBufferBytes), ignored);
+    }
     response = {};
     response.result(static_cast<unsigned>(wire.status));
     response.set(http::field::content_type, "application/json");
     response.keep_alive(keepAlive);
-    response.body() = std::move(wire.body);
+    response.body() = {body.data(), body.size()};
     response.prepare_payload();
     stream.expires_after(kIdleTimeout);
     http::async_write(stream, response,
@@ -296,6 +383,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   }
 
   void OnWritten(error_code error, std::size_t /*bytes*/) {
+    largePlaces = {};
+    sharedBody.reset();
     if (error) return;
     if (keepAlive) return Read();
     std::ignore = stream.socket().shutdown(tcp::socket::shutdown_send, error);
@@ -313,10 +402,16 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   Shared& shared;
   /// Whom failed sign-ins are counted against. Behind a proxy, all of its players share one.
   const std::string address;
+  /// The address's place among the open connections, handed on to a WebSocket.
+  std::unique_ptr<Place> seat;
+  /// The places of a large call under way, by ticket and by address.
+  std::array<std::unique_ptr<Place>, 2> largePlaces;
   beast::tcp_stream stream;
   beast::flat_buffer buffer;
   std::optional<http::request_parser<http::string_body>> parser;
-  http::response<http::string_body> response;
+  std::string ownBody;
+  std::shared_ptr<const std::string> sharedBody;
+  http::response<http::span_body<const char>> response;
   bool keepAlive = false;
 };
 
@@ -380,8 +475,14 @@ class HttpFront::Listener {
         retry.async_wait([this](error_code /*error*/) { Accept(); });
         return;
       }
+      std::string address = AddressOf(socket);
+      if (CountOf(shared.connections, address) >= shared.connectionsPerAddress) {
+        // Closed at once, so that one address cannot take every descriptor.
+        std::ignore = socket.close(error);
+        return Accept();
+      }
       std::ignore = socket.set_option(tcp::no_delay(true), error);
-      std::make_shared<HttpConnection>(shared, std::move(socket))->Read();
+      std::make_shared<HttpConnection>(shared, std::move(socket), std::move(address))->Read();
       Accept();
     });
   }

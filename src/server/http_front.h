@@ -14,6 +14,13 @@ struct FrontOptions {
   std::string listen = "127.0.0.1:8750";
   /// A client of the rooms that answers no ping for this long is dropped.
   int keepAliveMs = 10'000;
+  /// Connections that one address may hold open at once; a further one is closed as it comes. It is never
+  /// more than a quarter of the process's file descriptors, which leaves the rest to other addresses.
+  int maxConnectionsPerAddress = 1'000;
+  /// Calls with a large answer, such as an event's content, that one ticket, and one address, may have under
+  /// way at once, until the answer is written; a further one is refused with `TooManyAttempts`.
+  int maxLargeCallsPerTicket = 2;
+  int maxLargeCallsPerAddress = 8;
   /// The game server of the special room, on the same port.
   GameServiceOptions game;
 };

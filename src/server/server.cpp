@@ -98,7 +98,13 @@ class Server::Core {
     const std::scoped_lock lock(mutex);
     settings.Refresh();
     try {
-      return Transact(requests);
+      std::vector<Answer> answers = Transact(requests);
+      for (std::size_t i = 0; i < answers.size(); ++i) {
+        if (!answers[i].sharedBody || requests[i].sharesBodies) continue;
+        answers[i].body = *answers[i].sharedBody;
+        answers[i].sharedBody.reset();
+      }
+      return answers;
     } catch (const std::exception& error) {
       options.log(fmt::format("The database failed: {}", error.what()));
       return std::vector<Answer>(requests.size(), InternalError());
@@ -139,6 +145,11 @@ class Server::Core {
   bool NeedsPreparing(std::string_view call) const {
     const auto found = table.functions.find(call);
     return found != table.functions.end() && found->second.prepare;
+  }
+
+  bool IsLarge(std::string_view call) const {
+    const auto found = table.functions.find(call);
+    return found != table.functions.end() && found->second.large;
   }
 
   std::optional<Answer> PrepareCall(TimedRequest& timed) {
@@ -205,8 +216,13 @@ class Server::Core {
         outcome.repeated = true;
         return outcome;
       }
-      const Json result = Run(function, request, outcome.player, timed.time, timed.prepared);
-      outcome.answer = {.body = result.is_null() ? "{}" : protocol::WriteJson(result)};
+      std::shared_ptr<const std::string> shared;
+      const Json result = Run(function, request, outcome.player, timed.time, timed.prepared, shared);
+      if (shared) {
+        outcome.answer = {.sharedBody = std::move(shared)};
+      } else {
+        outcome.answer = {.body = result.is_null() ? "{}" : protocol::WriteJson(result)};
+      }
     } catch (const Failure& failure) {
       outcome.answer = {failure.error, failure.what()};
     } catch (const std::exception& error) {
@@ -217,14 +233,16 @@ class Server::Core {
   }
 
   Json Run(const Function& function, const protocol::Request& request, std::string player, Time now,
-           const std::string& prepared) {
+           const std::string& prepared, std::shared_ptr<const std::string>& shared) {
     if (player.empty() && function.access == Access::Player) {
       throw Failure(Error::AccountNotFound, "The account has been deleted.");
     }
     const Json body = request.body.empty() ? Json::object() : protocol::ParseJson(request.body);
     Call call{Fields(body), std::move(player), now, db, settings, chance, table, prepared};
     call.RequireSelf(call.params, "PlayFabId");
-    return function.handler(call);
+    Json result = function.handler(call);
+    shared = std::move(call.sharedAnswer);
+    return result;
   }
 
   /// The first answer to this player's call of that id, if it has come before.
@@ -238,10 +256,15 @@ class Server::Core {
     return protocol::FromHttp({row->Int(1), row->Text(2)});
   }
 
-  /// Remembers the answer of a call with an id, unless the store failed: then the call may be sent again.
+  /// Remembers the answer of a call with an id, unless the store failed: then the call may be sent again. An
+  /// answer that its function wrote as text, which only calls that change nothing give, is not kept: it can
+  /// be large, and a repeat is safe.
   void KeepAnswer(const TimedRequest& timed, const Outcome& outcome) {
     const protocol::Request& request = timed.request;
-    if (request.id.empty() || outcome.player.empty() || outcome.answer.error == Error::Internal) return;
+    if (request.id.empty() || outcome.player.empty() || outcome.answer.error == Error::Internal ||
+        outcome.answer.sharedBody) {
+      return;
+    }
     const protocol::HttpAnswer http = protocol::ToHttp(outcome.answer);
     // A call that erased its own account leaves nothing to remember it by.
     db.Run(
@@ -258,7 +281,7 @@ class Server::Core {
 
   const Options options;
   const std::optional<std::string> notice;
-  const FunctionTable table = AllFeatures();
+  const FunctionTable table = AllFeatures(options.limits);
   std::mutex mutex;
   Settings settings;
   Database db;
@@ -282,6 +305,8 @@ std::vector<Answer> Server::HandleAll(std::span<const TimedRequest> requests) {
 bool Server::NeedsPreparing(std::string_view call) const { return core->NeedsPreparing(call); }
 
 std::optional<Answer> Server::Prepare(TimedRequest& request) { return core->PrepareCall(request); }
+
+bool Server::IsLarge(std::string_view call) const { return core->IsLarge(call); }
 
 void Server::SetSetting(std::string_view pointer, std::string_view value) {
   core->SetSetting(pointer, value);

@@ -19,6 +19,13 @@ using Time = std::int64_t;
 /// Takes one line about something that the operator should mend.
 using Log = std::function<void(const std::string& line)>;
 
+/// Bounds on what one caller's address may do, beside the fixed ones on wrong passwords.
+struct Limits {
+  /// New sign-in names that one address may register within an hour; each one beyond makes the next
+  /// registration from there wait, 1 second at first and twice as long each time, up to 10 minutes.
+  int freeRegistrationsPerAddress = 20;
+};
+
 struct Options {
   /// Holds server.db and the operator's settings.json. Created, owner-only, when missing.
   std::string dataDir;
@@ -35,6 +42,7 @@ struct Options {
   /// A server.db that is no database is renamed "server.db.damaged-TIME" and a new one begins, in place of
   /// refusing to start. For the server inside a game, whose player has no other way out.
   bool setAsideDamaged = false;
+  Limits limits;
 };
 
 /// A request and the time at which it was made.
@@ -45,6 +53,8 @@ struct TimedRequest {
   std::string address;
   /// What `Server::Prepare` worked out; only the server sets it.
   std::string prepared;
+  /// True when the caller takes `Answer::sharedBody`; otherwise the server copies it into the body.
+  bool sharesBodies = false;
 };
 
 /// The backend: accounts, currencies, catalogues and server functions over one database.
@@ -69,6 +79,9 @@ class Server {
   /// that settles the call, such as a wrong password; otherwise the request, filled in, goes on to
   /// `HandleAll`.
   std::optional<protocol::Answer> Prepare(TimedRequest& request);
+
+  /// True for a call whose answer can be large, such as an event's content.
+  bool IsLarge(std::string_view call) const;
 
   /// Puts the JSON text `value` at the JSON pointer in the settings document ("null" removes the key), and
   /// keeps the change in the data folder's settings.json. Throws `std::runtime_error` for a bad argument.

@@ -45,6 +45,17 @@ TEST_F(Inventory, ABoughtGrantIsNotSavedAndAFailedSaveIsMadeUpForByTheNext) {
   EXPECT_EQ(Storage().GetTotalPowerupsCount(), 3);
 }
 
+TEST_F(Inventory, WhatTheBackendIsAskedToAddReachesItsCollectionAndNotTheDevices) {
+  const engine::Object scope;
+  int answers = 0;
+  Storage().AddToBackendCollection({{"singleDaub", 3}, {"wild", 1}}, {&scope, [&answers] { ++answers; }});
+  Wait(1);
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(Storage().GetTotalPowerupsCount(), 0) << "the device grants them itself";
+  Relaunch();
+  EXPECT_EQ(Storage().GetPlayerPowerups(), (PowerupCounts{{"singleDaub", 3}, {"wild", 1}}));
+}
+
 TEST_F(Inventory, ReadsBothFormsOfTheAccountsCollection) {
   const std::pair<const char*, PowerupCounts> accounts[] = {
       {R"({"powerups": {"powerupsCount": [3, 0, 1]}})",

@@ -26,6 +26,7 @@ class ChildProcess {
   int Finish();
   /// The same, after sending the signal.
   int End(int signal);
+  pid_t Pid() const { return pid; }
   /// Sends the signal and goes on, as SIGSTOP and SIGCONT want.
   void Signal(int signal) const;
   /// Everything that has been read so far.

@@ -33,12 +33,20 @@ std::size_t BigEndian(std::string_view bytes) {
 
 }  // namespace
 
-WireClient::WireClient(const std::string& url, int receiveBufferBytes)
+WireClient::WireClient(const std::string& url, int receiveBufferBytes, const std::string& from)
     : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   const int on = 1;
   setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
   setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &kPatience, sizeof kPatience);
   if (receiveBufferBytes > 0) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof(int));
+  if (!from.empty()) {
+    sockaddr_in source = {.sin_family = AF_INET};
+    if (inet_pton(AF_INET, from.c_str(), &source.sin_addr) != 1 ||
+        bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) {
+      close(socket);
+      throw std::runtime_error("Cannot send from " + from);
+    }
+  }
   const sockaddr_in address = {.sin_family = AF_INET,
                                .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
                                .sin_addr = {htonl(INADDR_LOOPBACK)}};

@@ -12,8 +12,9 @@ namespace server_support {
 /// and can misbehave in ways that they cannot.
 class WireClient {
  public:
-  /// A `receiveBufferBytes` above 0 shrinks the socket's buffer, to play a slow reader.
-  explicit WireClient(const std::string& url, int receiveBufferBytes = 0);
+  /// A `receiveBufferBytes` above 0 shrinks the socket's buffer, to play a slow reader. A `from` address,
+  /// such as "127.0.0.2", plays another machine on the loopback.
+  explicit WireClient(const std::string& url, int receiveBufferBytes = 0, const std::string& from = {});
   WireClient(const WireClient&) = delete;
   WireClient& operator=(const WireClient&) = delete;
   ~WireClient();

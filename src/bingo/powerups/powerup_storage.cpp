@@ -184,6 +184,21 @@ void PowerupStorage::AddPowerupsWithAnimationBought(const PowerupCounts& powerup
   PowerupsAddingAnimation(GetPowerupsCount(powerupsToAdd), flight);
 }
 
+void PowerupStorage::AddToBackendCollection(const PowerupCounts& powerups, engine::Callback<> answered) {
+  std::vector<Networking::NetworkRequestData> request;
+  for (const auto& [id, amount] : powerups)
+    request.emplace_back().AddString("ID", id).AddNumber("Amount", amount);
+  const auto report = [answered](const Networking::INetworkResponse& answer) {
+    if (answer.HasErrors) {
+      engine::Log::Info("Failed to save new ModifyPowerups  progress. " + answer.ErrorMessage());
+    } else {
+      engine::Log::Info("saved new ModifyPowerups  progress. ");
+    }
+    answered();
+  };
+  Networking::NetworkManager::Instance->ModifyPowerups(request, {this, report});
+}
+
 void PowerupStorage::AddSpecificPowerups(const std::string& powerupID, int count, const Source& source) {
   AddPowerups({{powerupID, count}}, source);
 }

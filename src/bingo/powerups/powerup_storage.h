@@ -72,6 +72,9 @@ class PowerupStorage final : public engine::Component {
   /// For power-ups that the backend has granted already: nothing is saved to it.
   void AddPowerupsWithAnimationBought(const PowerupCounts& powerupsToAdd, const Flight& flight,
                                       const Source& source);
+  /// Asks the backend to add these to its collection, as for what a purchase gives, without saving the
+  /// whole collection; `answered` runs on its answer, whatever it is. The device grants them as bought.
+  void AddToBackendCollection(const PowerupCounts& powerups, engine::Callback<> answered);
   void AddSpecificPowerups(const std::string& powerupID, int count, const Source& source);
   void AddSpecificPowerupsWithAnimation(const std::string& powerupID, int count, const Flight& flight,
                                         const Source& source);

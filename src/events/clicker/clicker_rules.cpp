@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/system/random.h"
+#include "meta/rewards/reward_grants.h"
 
 namespace {
 
@@ -98,8 +99,9 @@ CollectSums CollectRound(const std::vector<RoundRewards>& roundRewards,
     sums.flowers = finalRewards[1].amount;
   }
   for (const RoundRewards& entry : roundRewards) {
-    if (entry.id == "Coin") sums.coins += entry.amount;
-    if (entry.id == "Flowers") sums.flowers += entry.amount;
+    const std::optional<Payout> payout = PayoutOf(entry.id);
+    if (payout == Payout::Coins) sums.coins += entry.amount;
+    if (payout == Payout::Flowers) sums.flowers += entry.amount;
   }
   return sums;
 }

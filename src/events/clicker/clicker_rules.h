@@ -60,7 +60,7 @@ inline constexpr int kFirstSeedIndex = 10;
 /// tile's kind in `progress.rewards`. A restored tile's amount comes from the pool entry of exactly its kind.
 std::vector<DealtTile> DealBoard(const RoundData& round, ClickerUserData& progress, int tileCount, int seed);
 
-/// Coins and flowers that collecting a round pays: its "Coin" and "Flowers" entries, plus final rewards 0
+/// Coins and flowers that collecting a round pays: its entries of coins and flowers, plus final rewards 0
 /// (as coins) and 1 (as flowers) when it was the last round of an event not yet complete.
 struct CollectSums {
   int coins = 0, flowers = 0;

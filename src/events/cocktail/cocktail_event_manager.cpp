@@ -16,8 +16,8 @@
 #include "events/cocktail/cocktail_screens.h"
 #include "events/events_manager.h"
 #include "events/progress/send_event_data.h"
+#include "meta/rewards/reward_grants.h"
 #include "player/player_prefs_keys.h"
-#include "player/wallet/currency_manager.h"
 #include "shell/foundations/debugger.h"
 
 using engine::Ease;
@@ -47,8 +47,10 @@ Quorin::Event::EventsManager& Events() { return *Quorin::Event::EventsManager::I
 const std::vector<CocktailRoundDB>& Rounds() { return DownloadEventData::CocktailRoundRewards(); }
 
 void Pay(const CocktailPay& pay) {
-  if (pay.coins > 0) CurrencyManager::Instance->AddCoins(pay.coins, kCocktailSource);
-  if (pay.flowers > 0) CurrencyManager::Instance->AddFlowers(pay.flowers, kCocktailSource);
+  std::vector<Reward> rewards;
+  if (pay.coins > 0) rewards.push_back({"Coins", pay.coins});
+  if (pay.flowers > 0) rewards.push_back({"Flowers", pay.flowers});
+  PayRewards(rewards, {.source = kCocktailSource});
 }
 
 }  // namespace

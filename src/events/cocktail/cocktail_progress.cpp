@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "meta/rewards/reward_grants.h"
+
 namespace {
 
 constexpr float kFullGlass = 0.99F;
@@ -64,8 +66,9 @@ CocktailCollect CollectRound(CocktailUserData& progress, const CocktailEventRoun
   const bool lastRound = progress.currentRound >= roundCount;
   if (!progress.isCompleted) {
     for (const RoundRewards& reward : round.roundRewards) {
-      if (reward.id == "Coin") collect.pay.coins += reward.amount;
-      if (reward.id == "Flowers") collect.pay.flowers += reward.amount;
+      const std::optional<Payout> payout = PayoutOf(reward.id);
+      if (payout == Payout::Coins) collect.pay.coins += reward.amount;
+      if (payout == Payout::Flowers) collect.pay.flowers += reward.amount;
     }
     if (lastRound) {
       progress.isCompleted = true;

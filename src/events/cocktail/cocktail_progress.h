@@ -40,7 +40,7 @@ CocktailPay ApplyPour(CocktailUserData& progress, const CocktailEventRoundData& 
                       const CocktailPour& pour);
 
 /// Ends a round that awaits its collect and moves to the next. Until the event is completed it pays the
-/// round's "Coin" and "Flowers" rewards, and after the last round the two final rewards (coins, then
+/// round's rewards of coins and flowers, and after the last round the two final rewards (coins, then
 /// flowers) as well; play then goes on from the first round.
 struct CocktailCollect {
   CocktailPay pay;

@@ -1,28 +1,33 @@
 #include "events/shared/held_rewards.h"
 
 #include <utility>
+#include <vector>
 
-#include "bingo/powerups/powerup_storage.h"
-#include "player/wallet/currency_manager.h"
+#include "meta/rewards/reward_grants.h"
 
 void HoldRewards::Bank(const std::string& rewardType, int amount) {
-  if (rewardType == "Flowers") {
-    flowers += amount;
-  } else if (rewardType == "Coin") {
-    coins += amount;
-  } else if (rewardType != "Key") {
-    powerups[rewardType] += amount;
+  switch (PayoutOf(rewardType).value_or(Payout::Powerup)) {
+    case Payout::Nothing:
+      break;
+    case Payout::Coins:
+      coins += amount;
+      break;
+    case Payout::Flowers:
+      flowers += amount;
+      break;
+    default:
+      // Held by its name, which the grant refuses when no reward has it.
+      powerups[rewardType] += amount;
+      break;
   }
 }
 
 void GrantHoldRewards(HoldRewards& rewards, Reason reason) {
   // Emptied first, so that whatever a grant raises cannot grant the same rewards again.
   const HoldRewards granted = std::exchange(rewards, {});
-  const Source source{.reason = reason};
-  if (!granted.powerups.empty()) {
-    PowerupCounts counts(granted.powerups.begin(), granted.powerups.end());
-    PowerupStorage::Instance->AddPowerups(counts, source);
-  }
-  if (granted.flowers > 0) CurrencyManager::Instance->AddFlowers(granted.flowers, source);
-  if (granted.coins > 0) CurrencyManager::Instance->AddCoins(granted.coins, source);
+  std::vector<Reward> paid;
+  for (const auto& [kind, amount] : granted.powerups) paid.push_back({kind, amount});
+  if (granted.flowers > 0) paid.push_back({"Flowers", granted.flowers});
+  if (granted.coins > 0) paid.push_back({"Coins", granted.coins});
+  PayRewards(paid, {.source = {.reason = reason}});
 }

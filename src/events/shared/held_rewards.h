@@ -7,13 +7,14 @@
 
 /// Rewards won in an event scene and not granted yet.
 struct HoldRewards {
-  /// Power-up name to count.
+  /// Power-up name to count, and so for every other kind but coins and flowers.
   std::map<std::string, int> powerups;
   int flowers = 0;
   int coins = 0;
 
   bool Empty() const { return powerups.empty() && flowers <= 0 && coins <= 0; }
-  /// Adds one reward by its id: "Flowers", "Coin", "Key" (nothing), or a power-up name.
+  /// Adds one reward by its id, such as "Flowers", "Coin", "Key" (which is spent where it is found) or a
+  /// power-up's name.
   void Bank(const std::string& rewardType, int amount);
 };
 

@@ -19,6 +19,7 @@
 #include "meta/collectibles/collectibles_menu.h"
 #include "meta/collectibles/opening_packs_menu.h"
 #include "meta/collectibles/pack_ui.h"
+#include "meta/rewards/reward_grants.h"
 #include "meta/rewards/rewards_info.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
@@ -459,20 +460,8 @@ void CollectiblesManager::ClaimDuplicateReward() {
 }
 
 void CollectiblesManager::PayReward(const CurrencyReward& reward, Reason reason, Item item) {
-  const Source source{.reason = reason, .place = Place::reward, .item = item};
-  switch (reward.Type) {
-    case RewardType::Coins:
-      CurrencyManager::Instance->AddCoinsWithAnimation(reward.Amount, {}, source);
-      break;
-    case RewardType::Flowers:
-      CurrencyManager::Instance->AddFlowersWithAnimation(reward.Amount, {}, source);
-      break;
-    case RewardType::Powerups:
-      PowerupStorage::Instance->AddRandomPowerupsWithAnimation({.common = reward.Amount}, {}, source);
-      break;
-    default:
-      break;
-  }
+  ::PayReward({ToString(reward.Type), reward.Amount},
+              {.source = {.reason = reason, .place = Place::reward, .item = item}, .flight = Flight{}});
 }
 
 void CollectiblesManager::SaveProgress() {

@@ -61,7 +61,7 @@ class CollectiblesManager final : public engine::Component {
 
   void AddDuplicatePoints(Card::RarirtyTypes cardRarirty);
   void ClaimDuplicateReward();
-  /// Pays an album reward of coins, flowers or power-ups; other kinds pay nothing.
+  /// Pays an album reward; one of a kind that the game does not know is logged and not paid.
   void PayReward(const CurrencyReward& reward, Reason reason, Item item);
   void SaveProgress();
 

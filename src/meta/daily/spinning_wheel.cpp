@@ -8,14 +8,12 @@
 #include "engine/effects/tween.h"
 #include "engine/loading/registration.h"
 #include "engine/menus/menu_manager.h"
-#include "meta/collectibles/collectibles_manager.h"
 #include "meta/daily/daily_rewards.h"
 #include "meta/daily/video_offer.h"
-#include "meta/missions/missions_manager.h"
 #include "meta/push/notification_manager.h"
+#include "meta/rewards/reward_grants.h"
 #include "meta/rewards/rewards_info.h"
 #include "player/player_manager.h"
-#include "player/wallet/currency_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/audio/sfx_storage.h"
 #include "shell/dialogs/header_manager.h"
@@ -38,7 +36,6 @@ constexpr float kHighlightFadeSeconds = 0.1F;
 constexpr float kHighlightSeconds = 1.5F;
 constexpr float kPrizeSeconds = 3.5F;
 constexpr float kSecondsBeforePrizeFlies = 0.15F;
-constexpr int kCommonCardPack = 0;
 
 const PowerUp* AsPowerup(const std::string& reward) {
   return PowerupStorage::Instance->GetSpecificPowerupFromVault(reward);
@@ -49,30 +46,27 @@ engine::Picture GetRewardIcon(const std::string& reward) {
   return powerup ? powerup->Icon : RewardsInfo::Instance->GetRewardSprite(reward);
 }
 
-/// Untranslated; empty for what the wheel cannot pay.
+/// Untranslated; empty for what has no name of its own.
 std::string GetRewardName(const std::string& reward) {
   if (const PowerUp* powerup = AsPowerup(reward)) return powerup->DisplayName;
-  if (reward == "Coins" || reward == "Flowers") return reward;
-  if (reward == "AutoDaubRounds") return "Auto Daub";
-  if (reward == "standardCardPack") return "Standard Card Pack";
-  return {};
+  switch (PayoutOf(reward).value_or(Payout::Nothing)) {
+    case Payout::Coins:
+      return "Coins";
+    case Payout::Flowers:
+      return "Flowers";
+    case Payout::AutoDaubRounds:
+      return "Auto Daub";
+    case Payout::CommonCardPack:
+      return "Standard Card Pack";
+    default:
+      return {};
+  }
 }
 
-void Grant(const WheelRewardData& prize, const engine::Ref<engine::Node>& from) {
-  const Source source{.reason = Reason::SpinningWheel, .place = Place::reward, .item = Item::SpinningWheel};
-  const Flight flight{from, kSecondsBeforePrizeFlies};
-  const auto& [reward, amount, rate] = prize;
-  if (AsPowerup(reward)) {
-    PowerupStorage::Instance->AddSpecificPowerupsWithAnimation(reward, amount, flight, source);
-  } else if (reward == "Coins") {
-    CurrencyManager::Instance->AddCoinsWithAnimation(amount, flight, source);
-  } else if (reward == "Flowers") {
-    CurrencyManager::Instance->AddFlowersWithAnimation(amount, flight, source);
-  } else if (reward == "standardCardPack") {
-    CollectiblesManager::Instance->AddCardPack(kCommonCardPack);
-  } else if (reward == "AutoDaubRounds") {
-    MissionsManager::Instance->AddAutoDaubs(amount);
-  }
+void GrantPrize(const WheelRewardData& prize, const engine::Ref<engine::Node>& from) {
+  PayReward({prize.rewardType, prize.amount},
+            {.source = {.reason = Reason::SpinningWheel, .place = Place::reward, .item = Item::SpinningWheel},
+             .flight = Flight{from, kSecondsBeforePrizeFlies}});
 }
 
 }  // namespace
@@ -195,7 +189,7 @@ void SpinningWheel::GivePlayerReward(const RewardData& prize) {
   finalRewardIcon->SetPicture(GetRewardIcon(prize.rewardType));
   finalRewardName->SetText(name.empty() ? name : Translate(name));
   giveRewardObjects->Show();
-  Grant(prize, finalRewardIcon->GetNode());
+  GrantPrize(prize, finalRewardIcon->GetNode());
   SFXStorage::Instance->PlayRewardCelebration();
   HeaderManager::Instance->TouchBlockerFalse();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "backend/network_manager.h"
-#include "bingo/powerups/powerup_storage.h"
 #include "engine/loading/registration.h"
 #include "engine/menus/menu.h"
 #include "engine/system/time.h"
@@ -11,8 +10,8 @@
 #include "meta/inbox/inbox_item.h"
 #include "meta/inbox/inbox_item_details_popup.h"
 #include "meta/inbox/inbox_popup.h"
+#include "meta/rewards/reward_grants.h"
 #include "player/player_manager.h"
-#include "player/wallet/currency_manager.h"
 #include "shell/dialogs/global_popup.h"
 #include "shell/dialogs/stackable_popups_manager.h"
 #include "shell/foundations/debugger.h"
@@ -213,13 +212,15 @@ void InboxManager::OnClaimedAll(const ClaimAllPlan& plan, const Networking::INet
 }
 
 void InboxManager::CollectItems(int coins, int flowers, const std::vector<std::string>& items) {
-  const Flight flight{nullptr, kFlightAfter};
-  const Source source{};
-  if (coins > 0) CurrencyManager::Instance->AddCoinsWithAnimationBought(coins, flight, source);
-  if (flowers > 0) CurrencyManager::Instance->AddFlowersWithAnimationBought(flowers, flight, source);
-  if (!items.empty()) {
-    PowerupStorage::Instance->AddPowerupsWithAnimationBought(CountNames(items), flight, source);
+  std::vector<Reward> rewards;
+  if (coins > 0) rewards.push_back({"Coins", coins});
+  if (flowers > 0) rewards.push_back({"Flowers", flowers});
+  for (const auto& [name, count] : CountNames(items)) {
+    // The backend pays the power-ups among the items and only shows the other kinds that it knows.
+    if (const auto payout = PayoutOf(name); payout && *payout != Payout::Powerup) continue;
+    rewards.push_back({name, count});
   }
+  PayRewards(rewards, {.flight = Flight{nullptr, kFlightAfter}, .backing = Backing::Granted});
   // The wallet shows the loading overlay for what the backend has granted; nothing is left to wait for.
   if (coins > 0 || flowers > 0) GlobalPopup::Instance->LoadingHide();
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "meta/missions/missions_manager.h"
+#include "meta/rewards/reward_grants.h"
 #include "meta/rewards/rewards_info.h"
 
 namespace {
@@ -65,7 +66,7 @@ void MissionMileStone::ClaimMileStoneRewards() {
   UpdateClaimState(true);
   for (const MileStoneRewardData& reward : paidRewards) {
     MissionsManager::Instance->PayMileStoneReward(reward, GetNode());
-    if (reward.rewardName == "AutoDaubRounds") autoDaubAnimation = Run(AutoDaubReward());
+    if (PayoutOf(reward.rewardName) == Payout::AutoDaubRounds) autoDaubAnimation = Run(AutoDaubReward());
   }
   MissionsManager::Instance->OnMileStoneClaimed(*this);
 }

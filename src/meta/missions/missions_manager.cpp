@@ -5,7 +5,6 @@
 #include "backend/network_manager.h"
 #include "backend/online_game_settings.h"
 #include "backend/results.h"
-#include "bingo/powerups/powerup_storage.h"
 #include "bingo/round/bingo_manager.h"
 #include "bingo/selection/card_selection_menu.h"
 #include "bingo/tutorial/tutorial_manager.h"
@@ -23,9 +22,9 @@
 #include "meta/missions/mission_mile_stone.h"
 #include "meta/quests/quest_rules.h"
 #include "meta/quests/quests_manager.h"
+#include "meta/rewards/reward_grants.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
-#include "player/wallet/currency_manager.h"
 #include "shell/analytics/game_analytics_manager.h"
 #include "shell/audio/sfx_storage.h"
 #include "shell/dialogs/stackable_popups_manager.h"
@@ -306,19 +305,7 @@ void MissionsManager::MissionItemAnimComplete() {
 void MissionsManager::PayMileStoneReward(const MileStoneRewardData& reward, Node& from) {
   const int amount = reward.rewardAmount;
   if (amount <= 0) return;
-  const Flight flight{&from, 0};
-  if (reward.rewardName == "Coins") {
-    CurrencyManager::Instance->AddCoinsWithAnimation(amount, flight, kMileStoneSource);
-  } else if (reward.rewardName == "Flowers") {
-    CurrencyManager::Instance->AddFlowersWithAnimation(amount, flight, kMileStoneSource);
-  } else if (reward.rewardName == "Powerups") {
-    PowerupStorage::Instance->AddRandomPowerupsWithAnimation({.common = amount}, flight, kMileStoneSource);
-  } else if (reward.rewardName == "AutoDaubRounds") {
-    AddAutoDaubs(amount);
-  } else {
-    PowerupStorage::Instance->AddSpecificPowerupsWithAnimation(reward.rewardName, amount, flight,
-                                                               kMileStoneSource);
-  }
+  PayReward({reward.rewardName, amount}, {.source = kMileStoneSource, .flight = Flight{&from, 0}});
 }
 
 void MissionsManager::OnMileStoneClaimed(const MissionMileStone& mileStone) {

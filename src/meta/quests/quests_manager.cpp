@@ -16,8 +16,8 @@
 #include "meta/daily/daily_rewards.h"
 #include "meta/quests/quest_network_manager.h"
 #include "meta/quests/quest_slot.h"
+#include "meta/rewards/reward_grants.h"
 #include "player/player_manager.h"
-#include "player/wallet/currency_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/audio/sfx_storage.h"
 #include "shell/dialogs/stackable_popups_manager.h"
@@ -42,6 +42,11 @@ constexpr const char* kWeeklyKey = "weeklyQuestsData";
 
 const Source kQuestSource{
     .reason = Reason::CompleteQuests, .place = Place::reward, .item = Item::CompleteQuests};
+
+PowerupDraw QuestPowerupDraw(int amount) {
+  const PowerupSplit split = SplitQuestPowerups(amount);
+  return {.common = split.common, .super = split.super, .epic = split.epic};
+}
 
 }  // namespace
 
@@ -282,22 +287,8 @@ void QuestsManager::ClaimQuestReward(Quest& quest) {
   _questNetworkManager->Send();
   const Ref<QuestSlot> row = quest.GetQuestSlot();
   const Flight flight{row ? engine::Ref<Node>(&row->GetRewardIconImage()->GetNode()) : nullptr, 0};
-  switch (*quest.RewardType) {
-    case SessionRewardTypes::Coins:
-      CurrencyManager::Instance->AddCoinsWithAnimation(quest.RewardAmount, flight, kQuestSource);
-      break;
-    case SessionRewardTypes::Flowers:
-      CurrencyManager::Instance->AddFlowersWithAnimation(quest.RewardAmount, flight, kQuestSource);
-      break;
-    case SessionRewardTypes::Powerups: {
-      const PowerupSplit split = SplitQuestPowerups(quest.RewardAmount);
-      PowerupStorage::Instance->AddRandomPowerupsWithAnimation(
-          {.common = split.common, .super = split.super, .epic = split.epic}, flight, kQuestSource);
-      break;
-    }
-    default:
-      break;
-  }
+  PayTallyReward(*quest.RewardType, quest.RewardAmount,
+                 {.source = kQuestSource, .flight = flight, .spread = &QuestPowerupDraw});
   if (row) row->ChangeVisibility(false, false);
   UpdateLobbyHighlighter();
   SFXStorage::Instance->PlayRewardCelebration();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "server/core/chance.h"
@@ -28,6 +29,9 @@ struct Call {
   const FunctionTable& table;
   /// What the function's `prepare` left for it; empty when nothing was prepared.
   std::string prepared;
+  /// Set by a function that writes its whole answer's text itself, such as one held once and shared between
+  /// answers; what the function returns is then ignored. Only a function that changes nothing sets it.
+  std::shared_ptr<const std::string> sharedAnswer;
 
   /// The player's stored document of that name; an empty object until one is saved, and after a reset.
   Json Load(const std::string& name) const;

@@ -39,6 +39,9 @@ struct Function {
   /// the answer when that settles the call (its changes are then none), or nothing to go on to the handler.
   /// The handler must stand without it, since only calls that go through the queue are prepared.
   std::function<std::optional<protocol::Answer>(Preparation&)> prepare;
+  /// The answer can be large (it sets `Call::sharedAnswer`), so the HTTP front limits how many of these
+  /// calls one ticket and one address have under way at once.
+  bool large = false;
 };
 
 /// Writes a feature's keys into the "data" of the account details.

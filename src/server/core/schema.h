@@ -147,6 +147,22 @@ inline constexpr std::array kSchemaSteps = {
       );
       CREATE INDEX messages_by_player ON messages (player, id);
     )sql",
+    R"sql(
+      -- Drawn again whenever a daily board may have changed: a score on it, or a name. A change that is rolled
+      -- back takes its stamp back with it, so a board built from the stamp is never one that did not happen.
+      CREATE TABLE board_stamp (stamp INTEGER NOT NULL);
+      INSERT INTO board_stamp VALUES (random());
+      CREATE TRIGGER board_score_added AFTER INSERT ON daily_scores
+        BEGIN UPDATE board_stamp SET stamp = random(); END;
+      CREATE TRIGGER board_score_changed AFTER UPDATE OF score, rounds, avatar, frame, avatar_url ON daily_scores
+        BEGIN UPDATE board_stamp SET stamp = random(); END;
+      CREATE TRIGGER board_score_removed AFTER DELETE ON daily_scores
+        BEGIN UPDATE board_stamp SET stamp = random(); END;
+      CREATE TRIGGER board_name_changed AFTER UPDATE OF display_name ON players
+        BEGIN UPDATE board_stamp SET stamp = random(); END;
+      CREATE TRIGGER board_player_removed AFTER DELETE ON players
+        BEGIN UPDATE board_stamp SET stamp = random(); END;
+    )sql",
 };
 
 }  // namespace server

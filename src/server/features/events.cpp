@@ -1,13 +1,14 @@
 #include "server/features/events.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sstream>
-
-#include <fmt/core.h>
 
 #include "protocol/content_file.h"
 #include "protocol/event_content_pack.h"
@@ -246,10 +247,12 @@ Json RemoveEvent(Call& call) {
   return {};
 }
 
-/// A content file's bytes and digest, read again only when the file changes. A damaged one keeps no bytes.
+/// A content file's size and digest, read again only when the file changes, and the whole answer that sends
+/// it, encoded once and shared by every answer that sends it. A damaged one keeps none of them.
 struct ContentFile {
   std::filesystem::file_time_type stamp;
   std::string bytes, digest;
+  std::shared_ptr<const std::string> whole;
   bool damaged = false;
 };
 
@@ -261,12 +264,21 @@ std::filesystem::path ShippedContentDir(const Settings& settings) {
   return defaults.parent_path() / "events";
 }
 
+/// The answer that sends a content file, with its bytes in base64.
+std::shared_ptr<const std::string> WholeAnswer(const std::string& name, const ContentFile& content) {
+  const Json answer = {{"name", name},
+                       {"digest", content.digest},
+                       {"size", static_cast<std::int64_t>(content.bytes.size())},
+                       {"content", protocol::Base64Encode(content.bytes)}};
+  return std::make_shared<const std::string>(protocol::WriteJson(answer));
+}
+
 /// The content of an event kind that the games can use, read again when its file changes. The operator's
 /// folder comes first, so that a newer content can be served without a new build; a damaged file there is
 /// named in the log, once, and passed over, since every game would refuse it and keep the one it had.
-std::optional<ContentFile> ReadContent(const Settings& settings, const Kind& kind) {
+std::shared_ptr<const ContentFile> ReadContent(const Settings& settings, const Kind& kind) {
   static std::mutex mutex;
-  static std::map<std::string, ContentFile> cache;
+  static std::map<std::string, std::shared_ptr<const ContentFile>> cache;
   const std::string name = kind.name;
   for (const std::filesystem::path& path :
        {std::filesystem::path(settings.DataDir()) / "events" / (name + ".content"),
@@ -276,7 +288,7 @@ std::optional<ContentFile> ReadContent(const Settings& settings, const Kind& kin
     if (error) continue;
     const std::scoped_lock lock(mutex);
     auto found = cache.find(path.string());
-    if (found == cache.end() || found->second.stamp != stamp) {
+    if (found == cache.end() || found->second->stamp != stamp) {
       std::ifstream file(path, std::ios::binary);
       std::ostringstream bytes;
       bytes << file.rdbuf();
@@ -287,13 +299,15 @@ std::optional<ContentFile> ReadContent(const Settings& settings, const Kind& kin
         content = {.stamp = stamp, .damaged = true};
       } else {
         content.digest = protocol::Sha256Hex(content.bytes);
+        content.whole = WholeAnswer(name, content);
       }
-      found = cache.insert_or_assign(path.string(), std::move(content)).first;
+      found = cache.insert_or_assign(path.string(), std::make_shared<const ContentFile>(std::move(content)))
+                  .first;
     }
-    if (found->second.damaged) continue;
+    if (found->second->damaged) continue;
     return found->second;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 /// Sends the content file of an event kind, unless the client's digest is that of the newest.
@@ -301,14 +315,16 @@ Json GetEventContent(Call& call) {
   const Kind* kind = KindNamed(call.params.Name("name"));
   // The name is a key among the kinds, never part of a path that the client chooses.
   if (!kind) throw Failure(protocol::Error::ItemNotFound, "No event has that content.");
-  const std::optional<ContentFile> content = ReadContent(call.settings, *kind);
+  const std::shared_ptr<const ContentFile> content = ReadContent(call.settings, *kind);
   if (!content) throw Failure(protocol::Error::ItemNotFound, "The event's content is missing on the server.");
-  Json answer = {{"name", kind->name},
-                 {"digest", content->digest},
-                 {"size", static_cast<std::int64_t>(content->bytes.size())}};
   const std::string held = call.params.Has("digest") ? call.params.Text("digest", kMaxNameBytes) : "";
-  if (held != content->digest) answer["content"] = protocol::Base64Encode(content->bytes);
-  return answer;
+  if (held != content->digest) {
+    call.sharedAnswer = content->whole;
+    return {};
+  }
+  return {{"name", kind->name},
+          {"digest", content->digest},
+          {"size", static_cast<std::int64_t>(content->bytes.size())}};
 }
 
 }  // namespace
@@ -349,7 +365,7 @@ void AddEvents(FunctionTable& table) {
   table.functions["GetEventData"] = {GetEventData};
   table.functions["SaveEventData"] = {SaveEventData};
   table.functions["RemoveEvent"] = {RemoveEvent};
-  table.functions["GetEventContent"] = {GetEventContent};
+  table.functions["GetEventContent"] = {.handler = GetEventContent, .large = true};
   table.accountSections.emplace_back(WriteEvents);
 }
 

@@ -14,7 +14,7 @@ void AddDailyRewards(FunctionTable& table);
 void AddEvents(FunctionTable& table);
 void AddFriends(FunctionTable& table);
 void AddGameAccounts(FunctionTable& table);
-void AddIdentities(FunctionTable& table);
+void AddIdentities(FunctionTable& table, const Limits& limits);
 void AddInbox(FunctionTable& table);
 void AddInventory(FunctionTable& table);
 void AddLeaderboards(FunctionTable& table);
@@ -27,7 +27,7 @@ void AddQuests(FunctionTable& table);
 void AddPurchases(FunctionTable& table);
 void AddSettings(FunctionTable& table);
 
-inline FunctionTable AllFeatures() {
+inline FunctionTable AllFeatures(const Limits& limits) {
   FunctionTable table;
   AddAccount(table);
   AddBooster(table);
@@ -38,7 +38,7 @@ inline FunctionTable AllFeatures() {
   AddEvents(table);
   AddFriends(table);
   AddGameAccounts(table);
-  AddIdentities(table);
+  AddIdentities(table, limits);
   AddInbox(table);
   AddInventory(table);
   AddLeaderboards(table);

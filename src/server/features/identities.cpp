@@ -45,6 +45,9 @@ Failure WrongPassword() {
 /// guessing. Names compare as the database does, ignoring ASCII case.
 class SignInGuard {
  public:
+  explicit SignInGuard(const Limits& limits)
+      : registrations({.freeFailures = std::max(limits.freeRegistrationsPerAddress, 0)}) {}
+
   std::optional<protocol::Answer> Prepare(Preparation& preparation) {
     const Credentials credentials = ReadCredentials(preparation.params);
     std::string name = credentials.provider + "/" + credentials.name;
@@ -67,6 +70,16 @@ class SignInGuard {
       if (row) stored = row->Text(0);
     });
     if (!stored) {
+      // Each new name counts against the address, so that one address cannot fill the store with them.
+      if (!address.empty()) {
+        if (const Time hold = registrations.WaitFor(address, preparation.now); hold > 0) {
+          const Time seconds = (hold + kSecond - 1) / kSecond;
+          return protocol::Answer{protocol::Error::TooManyAttempts,
+                                  fmt::format("Too many new names from here. Try again in {} second{}.",
+                                              seconds, seconds == 1 ? "" : "s")};
+        }
+        registrations.Fail(address, preparation.now);
+      }
       preparation.prepared = HashPassword(credentials.password);
     } else if (PasswordMatches(*stored, credentials.password)) {
       names.Forget(name);
@@ -83,6 +96,7 @@ class SignInGuard {
  private:
   FailureLimit names{kNameRule};
   FailureLimit addresses{kAddressRule};
+  FailureLimit registrations;
 };
 
 Json Describe(const Identity& identity) {
@@ -139,9 +153,9 @@ Identity UseIdentityToken(Call& call) {
   return {row->Text(0), row->Text(1), row->Text(2)};
 }
 
-void AddIdentities(FunctionTable& table) {
+void AddIdentities(FunctionTable& table, const Limits& limits) {
   table.functions["SignIn"] = {SignIn, Access::Anyone,
-                               [guard = std::make_shared<SignInGuard>()](Preparation& preparation) {
+                               [guard = std::make_shared<SignInGuard>(limits)](Preparation& preparation) {
                                  return guard->Prepare(preparation);
                                }};
   table.functions["GetIdentity"] = {GetIdentity, Access::Anyone};

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "server/features/features.h"
@@ -61,20 +64,31 @@ std::vector<std::string> RivalNames(const Settings& settings) {
   return names;
 }
 
-/// The simulated players of a day. Each one's score grows evenly through the day towards a total that the day
-/// picks, so that the board moves while it is watched and a lone player is never alone on it.
-std::vector<Entry> Rivals(const Call& call, Day day, Time at) {
-  const int count = call.settings.Count("/dailyLeaderboardRivals", kDefaultRivals);
-  const std::vector<std::string> names = RivalNames(call.settings);
+/// The random draw behind one rival of a day.
+std::uint64_t RivalDraw(Day day, int rival) {
+  return Mix((static_cast<std::uint64_t>(day) << 16U) ^ static_cast<std::uint64_t>(rival));
+}
+
+/// A rival's score at `at`. Each one's score grows evenly through the day towards a total that the day picks.
+std::int64_t RivalScore(Day day, int rival, Time at) {
   const Time elapsed = std::clamp<Time>(at - day * kDay, 0, kDay);
+  // Squaring the spread keeps most rivals low and a few far ahead.
+  const double share = static_cast<double>(RivalDraw(day, rival) % 1000) / 1000.0;
+  const auto total = kRivalLeast + static_cast<std::int64_t>(share * share * kRivalSpread);
+  return total * elapsed / kDay;
+}
+
+int RivalCount(const Call& call) { return call.settings.Count("/dailyLeaderboardRivals", kDefaultRivals); }
+
+/// The simulated players of a day, so that the board moves while it is watched and a lone player is never
+/// alone on it.
+std::vector<Entry> Rivals(const Call& call, Day day, Time at) {
+  const int count = RivalCount(call);
+  const std::vector<std::string> names = RivalNames(call.settings);
   std::vector<Entry> rivals;
   for (int rival = 0; rival < count; ++rival) {
-    const std::uint64_t draw =
-        Mix((static_cast<std::uint64_t>(day) << 16U) ^ static_cast<std::uint64_t>(rival));
-    // Squaring the spread keeps most rivals low and a few far ahead.
-    const double share = static_cast<double>(draw % 1000) / 1000.0;
-    const auto total = kRivalLeast + static_cast<std::int64_t>(share * share * kRivalSpread);
-    const std::int64_t score = total * elapsed / kDay;
+    const std::uint64_t draw = RivalDraw(day, rival);
+    const std::int64_t score = RivalScore(day, rival, at);
     const std::string& name = names[(draw >> 20U) % names.size()];
     rivals.push_back({.id = "rival-" + std::to_string(rival),
                       .name = name + " " + static_cast<char>('A' + (draw >> 40U) % 26) + ".",
@@ -104,13 +118,86 @@ std::vector<Entry> Players(const Call& call, Day day) {
 }
 
 /// Best first; ties go to fewer rounds, then to the id, so that every place is held by one entry.
-void Rank(std::vector<Entry>& entries) {
-  std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
-    if (a.score != b.score) return a.score > b.score;
-    if (a.rounds != b.rounds) return a.rounds < b.rounds;
-    return a.id < b.id;
-  });
+bool Before(const Entry& a, const Entry& b) {
+  if (a.score != b.score) return a.score > b.score;
+  if (a.rounds != b.rounds) return a.rounds < b.rounds;
+  return a.id < b.id;
 }
+
+void Rank(std::vector<Entry>& entries) { std::ranges::sort(entries, Before); }
+
+/// The players of one day's board, ranked, with each one's place among them.
+struct RankedPlayers {
+  Day day = -1;
+  std::int64_t stamp = 0;
+  std::vector<Entry> ranked;
+  std::unordered_map<std::string, std::size_t> places;
+};
+
+Json RowOf(const Entry& entry, std::size_t index);
+
+/// The top of today's board as the text of its rows, with the ranked players and rivals that it was made
+/// from.
+struct BoardTop {
+  std::shared_ptr<const RankedPlayers> players;
+  std::vector<std::int64_t> rivalScores;
+  std::vector<Entry> rivals;
+  std::string rows;
+  bool empty = true;
+};
+
+/// Today's board, made once for each change: the players are ranked again when a score or a name on the
+/// board changes, and the top is written again when that or a rival's score does. Every ask for the board
+/// shares what was made.
+class TodaysBoard {
+ public:
+  std::shared_ptr<const BoardTop> Of(const Call& call, Day day) {
+    const std::int64_t stamp = call.db.QueryOne("SELECT stamp FROM board_stamp")->Long(0);
+    std::vector<std::int64_t> rivalScores;
+    for (int rival = 0, count = RivalCount(call); rival < count; ++rival)
+      rivalScores.push_back(RivalScore(day, rival, call.now));
+    const std::scoped_lock lock(mutex);
+    if (!players || players->day != day || players->stamp != stamp) {
+      auto fresh = std::make_shared<RankedPlayers>();
+      fresh->day = day;
+      fresh->stamp = stamp;
+      fresh->ranked = Players(call, day);
+      Rank(fresh->ranked);
+      for (std::size_t place = 0; place < fresh->ranked.size(); ++place)
+        fresh->places.emplace(fresh->ranked[place].id, place);
+      players = std::move(fresh);
+    }
+    if (!top || top->players != players || top->rivalScores != rivalScores)
+      top = MakeTop(call, day, rivalScores);
+    return top;
+  }
+
+ private:
+  std::shared_ptr<const BoardTop> MakeTop(const Call& call, Day day, std::vector<std::int64_t> rivalScores) {
+    auto made = std::make_shared<BoardTop>();
+    made->players = players;
+    made->rivalScores = std::move(rivalScores);
+    for (Entry& rival : Rivals(call, day, call.now))
+      if (rival.score > 0) made->rivals.push_back(std::move(rival));
+    Rank(made->rivals);
+    // The top of the board is the top of the two ranked lists, merged.
+    Json rows = Json::array();
+    auto player = players->ranked.begin();
+    auto rival = made->rivals.begin();
+    while (rows.size() < kBoardRows && (player != players->ranked.end() || rival != made->rivals.end())) {
+      const bool takeRival =
+          player == players->ranked.end() || (rival != made->rivals.end() && Before(*rival, *player));
+      rows.push_back(RowOf(takeRival ? *rival++ : *player++, rows.size()));
+    }
+    made->empty = rows.empty();
+    made->rows = protocol::WriteJson(rows);
+    return made;
+  }
+
+  std::mutex mutex;
+  std::shared_ptr<const RankedPlayers> players;
+  std::shared_ptr<const BoardTop> top;
+};
 
 /// A day's board as it stands at `at`.
 std::vector<Entry> Board(const Call& call, Day day, Time at) {
@@ -172,23 +259,31 @@ Json SubmitToDailyLeaderboard(Call& call) {
   return {};
 }
 
-Json GetTodayLeaderboard(Call& call) {
+/// Written as text around the shared top rows, which are not copied for each answer.
+Json GetTodayLeaderboard(Call& call, TodaysBoard& todays) {
   const Day today = DayOf(call.now);
-  const std::vector<Entry> board = Board(call, today, call.now);
-  Json data = Json::array();
-  for (std::size_t index = 0; index < board.size() && index < kBoardRows; ++index)
-    data.push_back(RowOf(board[index], index));
-  Json response = {{"leaderboardShortCode", ShortCode(today)}, {"data", data}};
-  if (board.empty()) response["error"] = {{"NO_ENTRIES", "Nobody is on today's board yet."}};
-  Json answer = {{"time", call.now}, {"leaderboardDataResponse", response}};
-  const auto own = std::ranges::find(board, call.player, &Entry::id);
-  if (own != board.end()) {
-    const auto index = static_cast<std::size_t>(own - board.begin());
-    Json row = RowOf(*own, index);
-    answer["playerData"] = row;
-    answer["playerRewards"] = PrizeOf(call.settings, row["rank"].get<int>());
+  const std::shared_ptr<const BoardTop> top = todays.Of(call, today);
+  std::string text =
+      "{\"time\":" + std::to_string(call.now) +
+      ",\"leaderboardDataResponse\":{\"leaderboardShortCode\":" + protocol::WriteJson(ShortCode(today)) +
+      ",\"data\":" + top->rows;
+  if (top->empty) {
+    text += ",\"error\":" + protocol::WriteJson({{"NO_ENTRIES", "Nobody is on today's board yet."}});
   }
-  return answer;
+  text += "}";
+  const RankedPlayers& players = *top->players;
+  const auto own = players.places.find(call.player);
+  if (own != players.places.end()) {
+    const Entry& entry = players.ranked[own->second];
+    const auto ahead =
+        std::ranges::count_if(top->rivals, [&](const Entry& other) { return Before(other, entry); });
+    const Json row = RowOf(entry, own->second + static_cast<std::size_t>(ahead));
+    text += ",\"playerData\":" + protocol::WriteJson(row) +
+            ",\"playerRewards\":" + protocol::WriteJson(PrizeOf(call.settings, row["rank"].get<int>()));
+  }
+  text += "}";
+  call.sharedAnswer = std::make_shared<const std::string>(std::move(text));
+  return {};
 }
 
 /// Today's rows of the player and of everybody who shares a social sign-in with them, ranked among them
@@ -258,7 +353,8 @@ Json DeliverDailyPrizes(Call& call) {
 
 void AddLeaderboards(FunctionTable& table) {
   table.functions["SubmitToDailyLeaderboard"] = {SubmitToDailyLeaderboard};
-  table.functions["GetTodayLeaderboard"] = {GetTodayLeaderboard};
+  table.functions["GetTodayLeaderboard"] = {
+      [todays = std::make_shared<TodaysBoard>()](Call& call) { return GetTodayLeaderboard(call, *todays); }};
   table.functions["GetSocialLeaderboard"] = {GetSocialLeaderboard};
   table.functions["ClaimDailyLeaderboardPrizes"] = {ClaimDailyLeaderboardPrizes};
 }

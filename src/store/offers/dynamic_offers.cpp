@@ -20,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "meta/rewards/reward_grants.h"
 #include "player/account/calculate_day_login_count.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
@@ -449,7 +450,6 @@ void DynamicOffers::BuyOfferInOffersGroup(const std::string& offerProductID) {
 }
 
 void DynamicOffers::OfferBought(const Networking::IPurchasedResponse& response) {
-  std::vector<Networking::NetworkRequestData> request;
   PowerupCounts grant;
   for (const auto& [key, value] : response.Items) {
     if (key.find("event") != std::string::npos) break;
@@ -459,30 +459,22 @@ void DynamicOffers::OfferBought(const Networking::IPurchasedResponse& response) 
       continue;
     }
     Log::Info(fmt::format("_powerup : {} value : {}", key, value));
-    request.push_back(
-        Networking::NetworkRequestData().AddString("ID", split->first).AddNumber("Amount", split->second));
     grant.emplace_back(split->first, split->second);
   }
   // Everything is credited now, while the saves carry the order's mark.
   auto saved = std::make_shared<bool>(false);
-  Networking::NetworkManager::Instance->ModifyPowerups(
-      request, {this, [saved](const Networking::INetworkResponse& answer) {
-                  if (answer.HasErrors) {
-                    Log::Info("Failed to save new ModifyPowerups  progress. " + answer.ErrorMessage());
-                  } else {
-                    Log::Info("saved new ModifyPowerups  progress. ");
-                  }
-                  *saved = true;
-                }});
+  PowerupStorage::Instance->AddToBackendCollection(grant, {this, [saved] { *saved = true; }});
   constexpr Reason kReason = Reason::BuyingOffer;
   GrantBought({.coins = response.Coins, .reason = kReason, .itemId = response.ID}, response);
   GrantBought(
       {.flowers = response.Flowers, .reason = kReason, .itemId = response.Items.empty() ? "" : response.ID},
       response);
   if (PowerupStorage::GetPowerupsCount(grant) > 0) {
-    PowerupStorage::Instance->AddPowerupsWithAnimationBought(
-        grant, {nullptr, kPurchaseFlightDelay},
-        {.reason = kReason, .place = Place::purchase, .itemId = response.ID});
+    std::vector<Reward> powerups;
+    for (const auto& [id, amount] : grant) powerups.push_back({id, amount});
+    PayRewards(powerups, {.source = {.reason = kReason, .place = Place::purchase, .itemId = response.ID},
+                          .flight = Flight{nullptr, kPurchaseFlightDelay},
+                          .backing = Backing::Granted});
   }
   const auto tools = saveOfferEventTool.find(response.ID);
   Run(FinishGrant(response.ID, tools == saveOfferEventTool.end() ? 0 : tools->second, saved));

@@ -1,18 +1,16 @@
 #include "store/purchases/bought_currency.h"
 
+#include <vector>
+
 #include "backend/results.h"
-#include "player/wallet/currency_manager.h"
+#include "meta/rewards/reward_grants.h"
 
 void GrantBought(const BoughtCurrency& bought, const Networking::IPurchasedResponse& response) {
   const auto& [coins, flowers, reason, itemId, from] = bought;
-  const Flight flight{from, kPurchaseFlightDelay};
-  const Source source{.reason = reason, .place = Place::purchase, .itemId = itemId};
-  CurrencyManager& wallet = *CurrencyManager::Instance;
-  if (response.Items.empty()) {
-    if (coins > 0) wallet.AddCoinsWithAnimation(coins, flight, source);
-    if (flowers > 0) wallet.AddFlowersWithAnimation(flowers, flight, source);
-  } else {
-    if (coins > 0) wallet.AddCoinsWithAnimationBought(coins, flight, source);
-    if (flowers > 0) wallet.AddFlowersWithAnimationBought(flowers, flight, source);
-  }
+  std::vector<Reward> rewards;
+  if (coins > 0) rewards.push_back({"Coins", coins});
+  if (flowers > 0) rewards.push_back({"Flowers", flowers});
+  PayRewards(rewards, {.source = {.reason = reason, .place = Place::purchase, .itemId = itemId},
+                       .flight = Flight{from, kPurchaseFlightDelay},
+                       .backing = response.Items.empty() ? Backing::Mirror : Backing::Granted});
 }
