@@ -55,6 +55,7 @@ void NetworkManager::SendPendingSaves() {
 
 void NetworkManager::DropPendingSaves() {
   for (ProfileNetworkManager* uploader : Uploaders()) uploader->Drop();
+  PendingSavesDropped.Raise();
 }
 
 std::array<ProfileNetworkManager*, 3> NetworkManager::Uploaders() const {

@@ -47,7 +47,10 @@ class NetworkManager final : public Quorin::SingletonBehaviour<NetworkManager> {
 
   /// Sends at once, or forgets, the cosmetic saves that wait.
   void SendPendingSaves();
+  /// Forgets the cosmetic saves that wait, and raises `PendingSavesDropped` for the features' own.
   void DropPendingSaves();
+  /// The player's data is being wiped: saves that still wait must not reach the server.
+  engine::Event<> PendingSavesDropped;
 
   // The calls, each forwarded to the client as its line in network_calls.inc says.
 #define NETWORK_CALL(Answer, Name, Parameters, Arguments, ...)  \

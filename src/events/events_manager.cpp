@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "backend/network_manager.h"
 #include "backend/results.h"
 #include "engine/loading/registration.h"
 #include "engine/loading/scenes.h"
@@ -20,6 +21,7 @@
 #include "shell/dialogs/stackable_popups_manager.h"
 #include "shell/foundations/debugger.h"
 #include "shell/localization/localization_manager.h"
+#include "shell/settings/settings_manager.h"
 
 namespace Quorin::Event {
 namespace {
@@ -74,6 +76,14 @@ void EventsManager::Awake() {
 
 void EventsManager::Start() {
   PlayerManager::Instance->OnPlayerLogin.Subscribe(this, &EventsManager::OnPlayerLogin);
+  SettingsManager::Instance->OnProgressReset.Subscribe(this, &EventsManager::RemoveEventsProgress);
+}
+
+void EventsManager::RemoveEventsProgress() {
+  for (const Events& event : activeEventList) {
+    Networking::NetworkManager::Instance->RemoveEventData(
+        event.id, {this, [](const auto&) { engine::Log::Info("Event Data Removed!"); }});
+  }
 }
 
 void EventsManager::OnPlayerLogin(const Networking::IAccountDetailsData& details, bool explicitLinking) {
@@ -217,24 +227,9 @@ void EventsManager::Tick(EventTimer& timer, float frameTime) {
   }
 }
 
-const Events* EventsManager::FindEvent(const std::string& id) const {
-  for (const Events& event : activeEventList) {
-    if (event.id == id && !id.empty()) return &event;
-  }
-  return nullptr;
-}
-
 const EventTimer* EventsManager::FindTimer(const std::string& id) const {
   for (const EventTimer& timer : eventTimers) {
     if (timer.eventID == id && !id.empty()) return &timer;
-  }
-  return nullptr;
-}
-
-const Events* EventsManager::PlayingEvent(EventKind kind) const {
-  for (const Events& event : activeEventList) {
-    const std::optional<EventKindInfo> found = KindByName(event.name);
-    if (found && found->kind == kind && event.eventState == State::PLAYING) return &event;
   }
   return nullptr;
 }

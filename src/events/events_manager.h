@@ -56,22 +56,22 @@ class EventsManager final : public engine::Component {
   const std::string clickerEventType{kClickerKind.typeText};
   const std::string cocktailEventType{kCocktailKind.typeText};
 
-  /// Set when any progress save of `SendEventData::SendDataToServer(data, eventID)` is answered.
-  bool sentData = false;
-
-  std::vector<Events> activeEventList;
-  std::vector<EventTimer> eventTimers;
-  std::string clickerGameEventID, cocktailEventID;
-  int calledEventIndex = -1;
-  std::string calledEventID;
   /// The scene of the open event, or empty.
   std::string activeScene;
-  bool cocktailEventIsReady = false;
-  bool popupIsShown = false;
-  bool activeEventsLoaded = false;
 
   /// Raised when the events have been set up, with or without buttons.
   engine::Event<> EventsSetUp;
+
+  /// The set-up events in the server's order, and their countdowns in the same order.
+  const std::vector<Events>& ActiveEvents() const { return activeEventList; }
+  const std::vector<EventTimer>& EventTimers() const { return eventTimers; }
+  /// The ids of the clicker and the cocktail event that were set up last; empty before.
+  const std::string& ClickerGameEventID() const { return clickerGameEventID; }
+  const std::string& CocktailEventID() const { return cocktailEventID; }
+  /// The index and the id of the event whose scene was opened last.
+  int CalledEventIndex() const { return calledEventIndex; }
+  const std::string& CalledEventID() const { return calledEventID; }
+  void DataSent() { sentData = true; }
 
   /// The lobby menu that the event scenes hide and reopen.
   ui::Menu& LobbyMenu() const { return *lobbyMenu; }
@@ -87,16 +87,8 @@ class EventsManager final : public engine::Component {
   /// Why the last content download of `eventName` failed, as the server or the connection said; none when
   /// it was answered.
   std::optional<std::string> GetDownloadError(const std::string& eventName) const;
-  /// The set-up event of `id`, if any.
-  const Events* FindEvent(const std::string& id) const;
   /// The countdown of `id`, if any.
   const EventTimer* FindTimer(const std::string& id) const;
-  /// The set-up event of that kind that is PLAYING, if any.
-  const Events* PlayingEvent(EventKind kind) const;
-
-  /// True from an event press until its scene has been unloaded or its load has failed; presses are
-  /// ignored meanwhile.
-  bool EventSceneBusy() const { return sceneBusy; }
 
   /// What an event scene calls to leave: reopens the lobby menu and unloads the scene. `done` runs once the
   /// unload has finished. A second call during the same leave does nothing.
@@ -109,11 +101,12 @@ class EventsManager final : public engine::Component {
   void Start() override;
   void Update() override;
   void OnPlayerLogin(const Networking::IAccountDetailsData& details, bool explicitLinking);
+  /// Drops the progress of every active event on the server, after the player's progress was reset.
+  void RemoveEventsProgress();
   void OnLobbyMenuShow();
   void QueueWelcomePopups();
   void SetUpRecord(const Networking::NetworkData& record, int i);
   void Tick(EventTimer& timer, float frameTime);
-  Sequence OpeningEvent(int index, std::string id);
   Sequence OpenEventScene(std::shared_ptr<const EventContentAsset> bundle, EventKindInfo kind);
   Sequence Leaving(std::string scene, std::function<void()> done);
   void LoadFailed(const std::string& eventName);
@@ -123,6 +116,15 @@ class EventsManager final : public engine::Component {
   Fields<EventWelcomePUP> eventsWelcomePUP{this, "eventsWelcomePUP"};
   Fields<ButtonImage> buttonImages{this, "buttonImages"};
 
+  bool sentData = false;
+  std::vector<Events> activeEventList;
+  std::vector<EventTimer> eventTimers;
+  std::string clickerGameEventID, cocktailEventID;
+  int calledEventIndex = -1;
+  std::string calledEventID;
+  bool cocktailEventIsReady = false;
+  bool popupIsShown = false;
+  bool activeEventsLoaded = false;
   std::optional<std::vector<Networking::NetworkData>> activeEvents;
   std::shared_ptr<const EventContentAsset> calledContent;
   bool sceneBusy = false, leaving = false;

@@ -51,6 +51,7 @@ void PlayerManager::Awake() { Instance = this; }
 void PlayerManager::Start() {
   attribution->Start();
   NetworkManager::Instance->Initialize();
+  NetworkManager::Instance->PendingSavesDropped.Subscribe(this, &PlayerManager::DropWaitingHOGSaves);
 }
 
 // Logging in.

@@ -94,7 +94,7 @@ int ClickerProgress(app::Driver& driver, const char* key = "round") {
   std::optional<Networking::INetworkResponse> answer;
   const engine::Object scope;
   Networking::NetworkManager::Instance->GetEventData(
-      Quorin::Event::EventsManager::Instance->clickerGameEventID,
+      Quorin::Event::EventsManager::Instance->ClickerGameEventID(),
       {&scope, [&](const auto& given) { answer = given; }});
   if (!driver.WaitFor([&] { return answer.has_value(); }) || answer->HasErrors)
     throw app::PlayFailure("the server does not answer");

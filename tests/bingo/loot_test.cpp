@@ -136,13 +136,9 @@ TEST_F(Loot, AnInstantBingoCountsOnlyOnAnUnlockedCard) {
 }
 
 TEST_F(Loot, EachPairOfCardsSharesAMissionsUnfinishedItems) {
-  MissionsManager::Instance->missionItems.clear();
-  for (int id = 0; id < 9; ++id) {
-    MissionsManager::Instance->missionItems.push_back({.Icon = engine::Picture::Named("kit/coin"),
-                                                       .RequiredAmount = 1,
-                                                       .CurrentAmount = id == 0,
-                                                       .Id = id});
-  }
+  std::vector<MissionItem> items;
+  for (int id = 0; id < 9; ++id) items.push_back({.RequiredAmount = 1, .CurrentAmount = id == 0});
+  MissionsManager::Instance->InitializeMissions(items, "Test", "", {});
   Deal({.cards = 4});
   for (int card = 0; card < 4; ++card)
     EXPECT_EQ(SlotsWith(Kind::Mission, card).size(), card % 2 == 0 ? 6U : 2U);

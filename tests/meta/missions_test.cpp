@@ -32,9 +32,9 @@ class Mission : public RoundTest {
 
 TEST_F(Mission, ItemsDropOnOrdinaryCardsAndEachHasAnIconOfItsName) {
   SignIn();
-  ASSERT_EQ(Missions().missionItems.size(), 12U);
-  EXPECT_EQ(Missions().missionItems[5].Icon.Name(), "mission/honey_pot");
-  EXPECT_EQ(Missions().missionItems[9].Icon.Name(), "mission/bell_flower");
+  ASSERT_EQ(Missions().GetMissionItems().size(), 12U);
+  EXPECT_EQ(Missions().GetMissionItems()[5].Icon.Name(), "mission/honey_pot");
+  EXPECT_EQ(Missions().GetMissionItems()[9].Icon.Name(), "mission/bell_flower");
   StartRound({.cards = 4});
   // Each pair of cards shares the twelve unfinished items.
   EXPECT_EQ(MissionLoot(4), 24);
@@ -56,7 +56,7 @@ TEST_F(Mission, ARoundsItemsAreCountedAfterItAndAMilestonePaysOnceAlsoAfterARela
           absent #missionCloseBTN
           until #missionCloseBTN 10)");
   EXPECT_EQ(Missions().GetTotalCollectedItems(), 100);
-  EXPECT_EQ(Missions().missionItems[0].CurrentAmount, 50);
+  EXPECT_EQ(Missions().GetMissionItems()[0].CurrentAmount, 50);
 
   const int coins = CurrencyManager::Instance->Coins(), flowers = CurrencyManager::Instance->Flowers();
   Play("tap #mileStone/claimButton\nabsent #missionsPUP 5\nwait 1");

@@ -1,8 +1,8 @@
+#include "backend/tracked_manager.h"
 #include "engine/system/prefs.h"
 #include "events/events_manager.h"
 #include "player/cosmetics/player_cosmetics.h"
 #include "player/player_manager.h"
-#include "player/totals/tracked_manager.h"
 #include "player/wallet/currency_manager.h"
 #include "shell/foundations/reply.h"
 #include "shell/settings/settings_manager.h"
@@ -28,21 +28,23 @@ TEST_F(AccountWipe, AnUnansweredResetFailsKeepingTheDeviceAndMayBeAskedAgain) {
   const auto frameOwned = [] {
     return PlayerManager::Instance->Cosmetics().Of(CosmeticKind::Frame).IsUnlocked(2);
   };
-  // No daily bonus pays coins of its own between the resets.
-  Play("include steps/no-daily-popup.play\ninclude steps/to-lobby.play");
+  // No daily bonus pays coins of its own between the resets, and at the events' level there is an event
+  // whose progress the reset would take.
+  Play("include steps/reach-event-level.play");
   Reply<Networking::IPurchasedResponse> bought;
   Networking::NetworkManager::Instance->VirtualPurchase("frame_3", "Profiles", 750, "CN", bought);
-  Play("relaunch\nuntil #Lobby_MENU\nwait 2\ninclude steps/close-offers.play");
+  Play("relaunch\nuntil #Lobby_MENU\nwait 2\ninclude steps/close-event-popups.play");
   ASSERT_TRUE(frameOwned());
   const std::string stored = engine::Prefs::GetString("PlayFab.Authentication");
   ASSERT_FALSE(stored.empty());
 
   // The reset never reaches the server, which still owns the frame and the event's progress.
   const int coins = CurrencyManager::Instance->Coins();
-  Quorin::Event::EventsManager::Instance->activeEventList.push_back({.name = "clicker", .id = "spring"});
+  ASSERT_FALSE(Quorin::Event::EventsManager::Instance->ActiveEvents().empty());
   WatchedBackend& backend = WatchedBackend::Install();
   Play(
-      "fail ResetPlayerData\ninclude steps/open-settings.play\ntap #resetGameBTN\ntap \"YES\"\nuntil "
+      "fail ResetPlayerData\ninclude steps/close-event-popups.play\ninclude steps/close-offers.play\ninclude "
+      "steps/open-settings.play\ntap #resetGameBTN\ntap \"YES\"\nuntil "
       "\"Failed to reset player data, please try again.\"\ntap #okBTN\nfail none");
   EXPECT_TRUE(backend.Sent("RevokeInventoryItems").empty());
   EXPECT_TRUE(backend.Sent("RemoveEvent").empty());
@@ -65,8 +67,10 @@ TEST_F(AccountWipe, AnUnansweredResetFailsKeepingTheDeviceAndMayBeAskedAgain) {
 }
 
 TEST_F(AccountWipe, AResetRemovesEventProgressByIdAndRevokesInBatches) {
-  Play("include steps/to-lobby.play");
-  Quorin::Event::EventsManager::Instance->activeEventList.push_back({.name = "clicker", .id = "spring"});
+  Play("include steps/reach-event-level.play");
+  const std::vector<Quorin::Event::Events>& events = Quorin::Event::EventsManager::Instance->ActiveEvents();
+  ASSERT_FALSE(events.empty());
+  const std::string id = events.front().id;
   WatchedBackend& backend = WatchedBackend::Install();
   const std::vector items(45, Networking::NetworkRequestData(R"({"ItemInstanceId":"1"})"));
   backend.bodies["GetInventoryItems"] = Networking::NetworkRequestData().AddObjectList("Items", items).JSON();
@@ -74,7 +78,7 @@ TEST_F(AccountWipe, AResetRemovesEventProgressByIdAndRevokesInBatches) {
   SettingsManager::Instance->ResetGame();
   Play("until #agreeButton");
 
-  EXPECT_EQ(backend.Sent("RemoveEvent").at(0).GetString("id"), "spring");
+  EXPECT_EQ(backend.Sent("RemoveEvent").at(0).GetString("id"), id);
   std::vector<size_t> batches;
   for (const auto& batch : backend.Sent("RevokeInventoryItems"))
     batches.push_back(batch.Children("Items").size());

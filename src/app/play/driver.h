@@ -71,8 +71,6 @@ class Driver : public engine::Object {
   double LastFrameSeconds() const { return lastFrameSeconds; }
   engine::Runtime& GetRuntime() { return game->runtime; }
   const std::string& DataFolder() const { return options.dataFolder; }
-  /// The folder of the script being played.
-  const std::string& ScriptFolder() const { return scriptFolder; }
   /// The exceptions logged since the last call, which then no longer fail the run.
   std::vector<std::string> TakeExceptions() { return std::exchange(exceptions, {}); }
   /// While false, logged exceptions wait for TakeExceptions.

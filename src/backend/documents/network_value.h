@@ -22,7 +22,6 @@ class NetworkValue {
     requires(!std::same_as<T, NetworkValue> && std::constructible_from<Variant, T>)
   NetworkValue(T value) : _value(std::move(value)) {}
 
-  bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
   /// The value if it is of exactly this kind.
   template <class T>
   const T* If() const {

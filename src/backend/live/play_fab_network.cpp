@@ -5,15 +5,15 @@
 #include <string_view>
 
 #include "backend/leaderboard_rows.h"
+#include "backend/receipts/google_purchase.h"
+#include "backend/tracked_manager.h"
 #include "engine/system/application.h"
 #include "engine/system/log.h"
 #include "engine/system/services.h"
 #include "engine/system/time.h"
 #include "platform/backend/hosted_backend.h"
 #include "platform/store/store_purchase.h"
-#include "player/totals/tracked_manager.h"
 #include "shell/foundations/debugger.h"
-#include "store/receipts/google_purchase.h"
 
 namespace Networking {
 namespace {

@@ -19,10 +19,7 @@ std::vector<int> Line(int first, int step) {
 
 }  // namespace
 
-std::string LetterName(int letter) {
-  constexpr std::string_view kLetters = "BINGO";
-  return letter >= 0 && letter < std::ssize(kLetters) ? std::string(1, kLetters[letter]) : "-";
-}
+std::string LetterName(int letter) { return ZHelper::GetLetterName(letter); }
 
 std::vector<int> DealNumbers(int totalValues, engine::Random& random) {
   const int perColumn = totalValues / kSide;

@@ -46,7 +46,7 @@ void PlaceMissionItems(const Cards& cards) {
   for (size_t card = 0; card < cards.size(); ++card) {
     for (const int index :
          card % 2 == 0 ? mission.GetUniqueRandomItems(kMissionItemsPerDraw, remaining) : remaining) {
-      const MissionItem& item = mission.missionItems.at(index);
+      const MissionItem& item = mission.GetMissionItems().at(index);
       if (!item.Icon) continue;
       LootManager::SpawnItemInCard(
           *cards[card], {.itemType = LootItemType::Mission, .icon = item.Icon, .id = item.Id}, 1, 0);

@@ -122,7 +122,7 @@ void RoundSummaryMenu::OnMenuShow() {
 
 void RoundSummaryMenu::ShowEventWidgets() {
   const auto& events = *Quorin::Event::EventsManager::Instance;
-  for (const Quorin::Event::Events& event : events.activeEventList) {
+  for (const Quorin::Event::Events& event : events.ActiveEvents()) {
     const bool playing = event.eventState == Quorin::Event::Events::EventState::PLAYING;
     if (event.name == events.cocktailEventName) {
       cocktailEventEndObj->SetActive(playing);

@@ -61,21 +61,21 @@ void ClickerGameManager::OnDestroy() {
 }
 
 engine::Sequence ClickerGameManager::ClickerGame_FirstLogin() {
-  const auto& list = Events().activeEventList;
-  const int index = Events().calledEventIndex;
+  const auto& list = Events().ActiveEvents();
+  const int index = Events().CalledEventIndex();
   if (index >= 0 && index < std::ssize(list)) eventID = list[index].id;
   FetchEventProgress(eventID, this, [this](std::optional<Networking::NetworkData> answer) {
     const std::optional<ClickerUserData> progress =
         answer ? ClickerUserData::FromDocument(*answer) : std::optional<ClickerUserData>();
     if (!progress) {
-      isUserDataFetched = 0;
+      isUserDataFetched = ProgressFetch::Failed;
       return;
     }
     Progress() = *progress;
-    isUserDataFetched = 1;
+    isUserDataFetched = ProgressFetch::Loaded;
   });
-  while (isUserDataFetched < 0) co_await Wait(0);
-  if (isUserDataFetched == 0) {
+  while (isUserDataFetched == ProgressFetch::Waiting) co_await Wait(0);
+  if (isUserDataFetched == ProgressFetch::Failed) {
     Quorin::Debugger::Error("The paw hunt's progress could not be loaded.");
     Events().LeaveEventScene();
     co_return;
@@ -92,7 +92,7 @@ engine::Sequence ClickerGameManager::ClickerGame_FirstLogin() {
   ChangeVisibilityToFalse();
   WriteRoundData(progress.round);
   if (!ClickerGameBoard::Instance->PrepareBoard()) {
-    isUserDataFetched = 0;
+    isUserDataFetched = ProgressFetch::Failed;
     Events().LeaveEventScene();
     co_return;
   }
@@ -113,7 +113,8 @@ void ClickerGameManager::ReadRoundData(int currentRound) {
 void ClickerGameManager::Update() {
   const Quorin::Event::EventTimer* timer = Events().FindTimer(eventID);
   timerText->SetText(timer ? timer->digitalTime : std::string());
-  if (!oneTime && isUserDataFetched == 1 && (!timer || timer->remaningTime <= 0)) ShowTimeIsUp();
+  if (!oneTime && isUserDataFetched == ProgressFetch::Loaded && (!timer || timer->remaningTime <= 0))
+    ShowTimeIsUp();
 }
 
 void ClickerGameManager::OpenPopup(ui::Popup& popup) {
@@ -121,7 +122,9 @@ void ClickerGameManager::OpenPopup(ui::Popup& popup) {
 }
 
 void ClickerGameManager::Click(PawTile& tile) {
-  if (!tile.Button().Interactable() || !userInteract || tapLocked || left || isUserDataFetched != 1) return;
+  if (!tile.Button().Interactable() || !userInteract || tapLocked || left ||
+      isUserDataFetched != ProgressFetch::Loaded)
+    return;
   ClickerUserData& progress = Progress();
   if (progress.tool < 1) return ShowOutOfPUP();
   tapLock = Run(WaitForClick());
@@ -266,7 +269,7 @@ void ClickerGameManager::SendUserProgressData(std::function<void(bool ok)> answe
 void ClickerGameManager::OpenMainScene() {
   if (left) return;
   left = true;
-  leaving = Run(Leaving(isUserDataFetched == 1));
+  leaving = Run(Leaving(isUserDataFetched == ProgressFetch::Loaded));
 }
 
 void ClickerGameManager::EventIsOverButton() {

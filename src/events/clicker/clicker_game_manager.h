@@ -27,8 +27,6 @@ class ClickerGameManager final : public engine::Component {
   int maxRound = 0;
   int currentRoundForRewardScene = 0;
   bool eventIsComplete = false;
-  /// -1 while the progress is on its way, 1 once loaded, 0 when its fetch failed.
-  int isUserDataFetched = -1;
   bool userInteract = true;
   bool collectRoundBtnIsActive = false;
   bool forceClose = false;
@@ -54,6 +52,9 @@ class ClickerGameManager final : public engine::Component {
   void ChangeVisibilityToFalse();
 
  private:
+  /// Where the player's progress is: on its way, loaded, or its fetch failed.
+  enum class ProgressFetch { Waiting, Loaded, Failed };
+  ProgressFetch isUserDataFetched = ProgressFetch::Waiting;
   void Awake() override;
   void Start() override;
   void Update() override;

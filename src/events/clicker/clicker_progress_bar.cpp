@@ -37,7 +37,7 @@ engine::Sequence ClickerGameEventProgressBar::CalculateExp() {
   const int flowerCost = CurrencyManager::Instance->flowerCost;
   const int bingos = BingoManager::Instance->playerBingosForClickerGame;
   const int cards = BingoManager::Instance->GetPlayerCardsCount();
-  const std::string eventID = Quorin::Event::EventsManager::Instance->clickerGameEventID;
+  const std::string eventID = Quorin::Event::EventsManager::Instance->ClickerGameEventID();
   if (eventID.empty()) co_return;
   const float exp = RoundExp(level, flowerCost, cards, bingos);
   // Counted and saved in the fetch's answer, even when the summary has moved on by then.

@@ -93,12 +93,12 @@ bool CocktailEventManager::AnyCocktailOpen() const {
 
 engine::Sequence CocktailEventManager::InitEvent() {
   Quorin::Event::EventsManager& events = Events();
-  const int index = events.calledEventIndex;
-  if (index < 0 || index >= static_cast<int>(events.activeEventList.size())) {
+  const int index = events.CalledEventIndex();
+  if (index < 0 || index >= static_cast<int>(events.ActiveEvents().size())) {
     Quorin::Debugger::Error("The cocktail scene opened for no event.");
     co_return Leave(false);
   }
-  const Quorin::Event::Events& event = events.activeEventList[static_cast<size_t>(index)];
+  const Quorin::Event::Events& event = events.ActiveEvents()[static_cast<size_t>(index)];
   eventID = event.id;
   Quorin::Debugger::Log(fmt::format("Cocktail event {} ({})", event.id, event.name), "");
 
@@ -324,7 +324,7 @@ void CocktailEventManager::SaveProgress() {
 }
 
 void CocktailEventManager::Send() {
-  const std::string& target = Events().cocktailEventID.empty() ? eventID : Events().cocktailEventID;
+  const std::string& target = Events().CocktailEventID().empty() ? eventID : Events().CocktailEventID();
   if (cocktailUserData && SendEventData::Instance)
     SendEventData::Instance->SendDataToServer(*cocktailUserData, target);
 }

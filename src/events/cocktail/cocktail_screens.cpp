@@ -149,10 +149,6 @@ void CocktailGameRewardPUP::CloseRewardPUP() {
 
 void CocktailGameRewardPUP::StartEventCompleteAnimation() { unlocking = Run(EventCompleteAnimation()); }
 
-void CocktailGameRewardPUP::StartEventCompleteAnimationBackwards() {
-  unlocking = Run(EventCompleteAnimationa());
-}
-
 engine::Sequence CocktailGameRewardPUP::EventCompleteAnimationa() {
   constexpr float kRelockWait = 1;
   notClickPanel->SetActive(true);

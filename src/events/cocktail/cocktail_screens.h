@@ -63,8 +63,6 @@ class CocktailGameRewardPUP final : public engine::Component {
   /// Sets the rows' looks for the round; 0 means the progress's round. `push` shows them without animation.
   void ListRewardItem(int currentRound, bool push);
   void StartEventCompleteAnimation();
-  /// The unlocking played backwards: the chains and the glow come back.
-  void StartEventCompleteAnimationBackwards();
   void CloseRewardPUP();
 
  private:

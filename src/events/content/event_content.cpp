@@ -44,9 +44,4 @@ engine::Picture EventContentAsset::SpriteAt(std::string_view list, std::size_t i
   return found->second[index];
 }
 
-std::size_t EventContentAsset::ListSize(std::string_view list) const {
-  const auto found = spriteLists.find(list);
-  return found == spriteLists.end() ? 0 : found->second.size();
-}
-
 std::string EventContentDigest(std::string_view bytes) { return protocol::Sha256Hex(bytes); }

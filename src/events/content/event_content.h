@@ -25,7 +25,6 @@ struct EventContentAsset {
   engine::Picture Sprite(std::string_view field) const;
   /// No picture when the asset has no such list or it is shorter.
   engine::Picture SpriteAt(std::string_view list, std::size_t index) const;
-  std::size_t ListSize(std::string_view list) const;
 };
 
 /// Decodes a checked pack into an asset; `musicPath` is where its music file already lies. Nothing when a

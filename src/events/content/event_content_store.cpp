@@ -107,5 +107,3 @@ std::optional<std::string> EventContentStore::DownloadError(const std::string& e
   if (found == downloadErrors.end()) return std::nullopt;
   return found->second;
 }
-
-void EventContentStore::ForgetDecoded() { decoded.clear(); }

@@ -23,8 +23,6 @@ class EventContentStore {
   /// The server's error text of the last fetch of `eventName` that failed to reach it, or none when that
   /// fetch was answered.
   static std::optional<std::string> DownloadError(const std::string& eventName);
-  /// Forgets what this session has decoded, so that the next fetch reads the data folder again.
-  static void ForgetDecoded();
 
  private:
   /// By event name: the digest of the kept file and its asset.

@@ -41,7 +41,7 @@ engine::Sequence EventButton::ShowNotif() {
 void EventWelcomePUP::OpenFor(const std::string& id) {
   eventID = id;
   // Tells, in the log, which countdowns the popup had to choose from.
-  for (const Quorin::Event::EventTimer& timer : Quorin::Event::EventsManager::Instance->eventTimers) {
+  for (const Quorin::Event::EventTimer& timer : Quorin::Event::EventsManager::Instance->EventTimers()) {
     engine::Log::Info("ObhEventid : " + timer.eventID);
   }
   ui::MenuManager::Instance->OpenPopup(*popup);

@@ -42,7 +42,7 @@ void SendEventData::SaveClickerEventData(int id, ClickerUserData& userProgress, 
 
 void SendEventData::SendDataToServer() {
   if (!data || data->JSON().empty()) return;
-  const std::string& eventID = Quorin::Event::EventsManager::Instance->calledEventID;
+  const std::string& eventID = Quorin::Event::EventsManager::Instance->CalledEventID();
   engine::Log::Info("EventID : " + eventID + "    Dat : " + data->JSON());
   Networking::NetworkManager::Instance->SaveEventData(eventID, *data, {this, LogSave});
 }
@@ -53,7 +53,7 @@ void SendEventData::SendDataToServer(const NetworkRequestData& document, const s
   Networking::NetworkManager::Instance->SaveEventData(
       eventID, document, {Quorin::Event::EventsManager::Instance, [answered](const INetworkResponse& answer) {
                             LogSave(answer);
-                            Quorin::Event::EventsManager::Instance->sentData = true;
+                            Quorin::Event::EventsManager::Instance->DataSent();
                             answered(answer);
                           }});
 }

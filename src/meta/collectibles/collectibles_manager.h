@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/graphics/geometry.h"
@@ -25,22 +26,6 @@ class Menu;
 class CollectiblesManager final : public engine::Component {
  public:
   static inline Ref<CollectiblesManager> Instance;
-
-  std::vector<Theme> Themes;
-  int commonPacks = 0, rarePacks = 0, epicPacks = 0;
-  int commonDuplicatePoints = 0, rareDuplicatePoints = 0, epicDuplicatePoints = 0;
-  int maxDuplicatePoints = 0;
-  int currentDuplicatePoints = 0;
-  /// The chance in percent that a card drawn on the device is asked for as a new one.
-  int newPercentage = 70;
-  /// The draw pools of the current theme.
-  std::vector<Card*> commonCards, rareCards, epicCards;
-  /// The cards of the pack being opened, in the order they came out, and whether each was new.
-  std::vector<Card*> EarnedCardsList;
-  std::vector<bool> IsEarnedCardNewList;
-  CurrencyReward duplicateReward, setReward, themeReward;
-  /// A purchase or an opening is under way.
-  bool isBtnBusy = false;
 
   // Packs, by pack index: 0 common, 1 rare, 2 epic.
   /// Adds one pack of that kind and saves; any other index only saves.
@@ -70,7 +55,10 @@ class CollectiblesManager final : public engine::Component {
   void InitializeCardLists();
   void UpdateTotalCollectedItems();
   void UpdateUnOpenedPacks();
-  std::vector<Theme>& GetThemesList() { return Themes; }
+  /// The album in order. Its themes are the screens' to show and claim; the list itself is fixed at wake, so
+  /// the pools, the opened pack and the screens may point at its cards.
+  std::span<Theme> GetThemesList() { return Themes; }
+  std::span<const Theme> GetThemesList() const { return Themes; }
   const CurrencyReward& GetDuplicateReward() const { return duplicateReward; }
   const CurrencyReward& GetSetReward() const { return setReward; }
   const CurrencyReward& GetThemeReward() const { return themeReward; }
@@ -81,8 +69,28 @@ class CollectiblesManager final : public engine::Component {
   /// The first card of the current theme with that catalogue id.
   Card* FindCard(const std::string& id);
   void RedrawDuplicateBar() const;
+  /// The cards of the pack being opened, in the order they came out.
+  const std::vector<Card*>& GetEarnedCards() const { return EarnedCardsList; }
+  /// The player has left the opening screen: another purchase may start.
+  void ReleasePackButtons() { isBtnBusy = false; }
 
  private:
+  std::vector<Theme> Themes;
+  int commonPacks = 0, rarePacks = 0, epicPacks = 0;
+  int commonDuplicatePoints = 0, rareDuplicatePoints = 0, epicDuplicatePoints = 0;
+  int maxDuplicatePoints = 0;
+  int currentDuplicatePoints = 0;
+  /// The chance in percent that a card drawn on the device is asked for as a new one.
+  int newPercentage = 70;
+  /// The draw pools of the current theme.
+  std::vector<Card*> commonCards, rareCards, epicCards;
+  /// The cards of the pack being opened, in the order they came out, and whether each was new.
+  std::vector<Card*> EarnedCardsList;
+  std::vector<bool> IsEarnedCardNewList;
+  CurrencyReward duplicateReward, setReward, themeReward;
+  /// A purchase or an opening is under way.
+  bool isBtnBusy = false;
+
   void Awake() override;
   void Start() override;
   void OnPlayerLogin(const Networking::IAccountDetailsData& details, bool explicitLinking);

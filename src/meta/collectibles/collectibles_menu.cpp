@@ -38,14 +38,15 @@ std::string Times(int amount) { return "x" + std::to_string(amount); }
 void CollectiblesMenu::Start() {
   myMenu->OnShow.Subscribe(this, &CollectiblesMenu::OnShown);
   myMenu->OnHide.Subscribe(this, &CollectiblesMenu::OnHidden);
-  for (Theme& theme : CollectiblesManager::Instance->Themes) {
+  for (Theme& theme : CollectiblesManager::Instance->GetThemesList()) {
     for (std::size_t j = 0; j < theme.Sets.size() && j < setTiles.size(); ++j) {
       theme.Sets[j].setVisuals = setTiles[j]->Get<CardSetVisuals>();
     }
   }
   // Tiles beyond the largest theme stay hidden.
   std::size_t most = 0;
-  for (const Theme& theme : CollectiblesManager::Instance->Themes) most = std::max(most, theme.Sets.size());
+  for (const Theme& theme : CollectiblesManager::Instance->GetThemesList())
+    most = std::max(most, theme.Sets.size());
   for (std::size_t j = most; j < setTiles.size(); ++j) setTiles[j]->SetActive(false);
 }
 
@@ -153,7 +154,7 @@ void CollectiblesMenu::PreviousTheme() { PageTheme(-1); }
 void CollectiblesMenu::PageTheme(int step) { paging = Run(PagingTheme(step)); }
 
 engine::Sequence CollectiblesMenu::PagingTheme(int step) {
-  std::vector<Theme>& themes = CollectiblesManager::Instance->Themes;
+  const std::span<Theme> themes = CollectiblesManager::Instance->GetThemesList();
   if (themes.empty()) co_return;
   themeUIEG->Hide();
   co_await Wait(delayBetweenThemeSwitching);

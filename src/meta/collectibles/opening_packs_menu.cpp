@@ -142,7 +142,7 @@ engine::Sequence OpeningPacksMenu::FlippingCards() {
 }
 
 void OpeningPacksMenu::OpenCollectiblesMenu() {
-  CollectiblesManager::Instance->isBtnBusy = false;
+  CollectiblesManager::Instance->ReleasePackButtons();
   std::vector<const CardSet*> handled;
   for (Card* card : newCardsList) {
     if (std::ranges::find(handled, card->Set) != handled.end()) continue;

@@ -17,6 +17,7 @@
 #include "meta/push/notification_manager.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
+#include "player/wallet/currency_manager.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/dialogs/header_manager.h"
 #include "shell/dialogs/stackable_popups_manager.h"
@@ -79,6 +80,7 @@ DailyRewards::DailyRewards()
 
 void DailyRewards::Start() {
   PlayerManager::Instance->OnPlayerLogin.Subscribe(this, [this](const auto&, bool) { OnPlayerLogin(); });
+  CurrencyManager::Instance->OnFlowersFlying.Subscribe(this, &DailyRewards::HideFlowersShortcut);
 }
 
 void DailyRewards::OnPlayerLogin() {

@@ -31,11 +31,6 @@ void InboxManager::Start() {
   PlayerManager::Instance->OnPlayerLogin.Subscribe(this, &InboxManager::OnPlayerLogin);
 }
 
-void InboxManager::SetMessages(std::vector<InboxData> value) {
-  messages = std::move(value);
-  ShowMessages();
-}
-
 void InboxManager::OnPlayerLogin(const Networking::IAccountDetailsData& details, bool /*explicitLinking*/) {
   _isLoggedIn = true;
   if (!details.ScriptData) return;

@@ -24,7 +24,6 @@ class InboxManager final : public engine::Component {
   static constexpr float CHECK_INBOX_INTERVAL = 120;
 
   const std::vector<InboxData>& Messages() const { return messages; }
-  void SetMessages(std::vector<InboxData> value);
 
   /// Fetches the messages and replaces the list; only one fetch runs at a time.
   void CheckInbox();

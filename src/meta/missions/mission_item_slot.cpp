@@ -21,8 +21,17 @@ float MissionItemSlot::Fill(int current) const {
   return requiredAmount > 0 ? static_cast<float>(current) / static_cast<float>(requiredAmount) : 1.0F;
 }
 
+const MissionItem* MissionItemSlot::Item() const {
+  const std::vector<MissionItem>& items = MissionsManager::Instance->GetMissionItems();
+  return myMission >= 0 && myMission < std::ssize(items) ? &items[myMission] : nullptr;
+}
+
+const MissionItem& MissionItemSlot::MissionData() const {
+  return MissionsManager::Instance->GetMissionItems().at(myMission);
+}
+
 void MissionItemSlot::Initialize(MissionItem& mission, int id) {
-  myMission = &mission;
+  myMission = id;
   mission.Id = id;
   iconIMG->SetPicture(mission.Icon);
   fillerIconIMG->SetPicture(mission.Icon);
@@ -48,8 +57,8 @@ void MissionItemSlot::Initialize(MissionItem& mission, int id) {
 }
 
 void MissionItemSlot::ShowName() {
-  if (myMission)
-    missionItemNameTXT->SetText(Translate(myMission->Finished ? "COMPLETE" : myMission->MissionItemName));
+  if (const MissionItem* item = Item())
+    missionItemNameTXT->SetText(Translate(item->Finished ? "COMPLETE" : item->MissionItemName));
 }
 
 void MissionItemSlot::ItemCompleted() {
@@ -59,11 +68,12 @@ void MissionItemSlot::ItemCompleted() {
 }
 
 void MissionItemSlot::IncreaseProgress(int /*amount*/) {
-  if (!myMission) return;
+  const MissionItem* item = Item();
+  if (!item) return;
   counting = Run(AnimationStorage::IncreaseTextNumbersWithStatitcText(
-      0, collectAmountTXT, "/" + std::to_string(requiredAmount), currentAmount, myMission->CurrentAmount,
+      0, collectAmountTXT, "/" + std::to_string(requiredAmount), currentAmount, item->CurrentAmount,
       kCountSeconds));
-  currentAmount = myMission->CurrentAmount;
+  currentAmount = item->CurrentAmount;
   IncreaseFillerIcon();
 }
 
@@ -75,7 +85,7 @@ engine::Sequence MissionItemSlot::Filling(float from, float to) {
   co_await engine::Animate(
       kFillSeconds, [this, from, to](float t) { fillerIconIMG->SetFillAmount(from + (to - from) * t); });
   fillerIconIMG->SetFillAmount(to);
-  if (myMission && myMission->Finished) PlayCollectedEffect(0, true, true);
+  if (const MissionItem* item = Item(); item && item->Finished) PlayCollectedEffect(0, true, true);
 }
 
 void MissionItemSlot::PlayCollectedEffect(float targetScale, bool itemDone, bool signal) {

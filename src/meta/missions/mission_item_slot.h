@@ -17,7 +17,8 @@ class MissionItemSlot final : public engine::Component {
   void IncreaseProgress(int amount);
   /// Pulses the row; a finished item takes its completed look, and `signal` tells the manager once it ends.
   void PlayCollectedEffect(float targetScale, bool itemDone, bool signal);
-  const MissionItem& MissionData() const { return *myMission; }
+  /// The manager's item of this row; it must have been set up.
+  const MissionItem& MissionData() const;
   bool Initialized() const { return initialized; }
 
  private:
@@ -27,6 +28,7 @@ class MissionItemSlot final : public engine::Component {
   Sequence Filling(float from, float to);
   Sequence Pulsing(float targetScale, bool itemDone, bool signal);
   float Fill(int current) const;
+  const MissionItem* Item() const;
 
   Field<Node> itemCompletedBackgroundIMG{this, "itemCompletedBackgroundIMG"};
   Field<Node> itemBackgroundIMG{this, "itemBackgroundIMG"};
@@ -35,8 +37,9 @@ class MissionItemSlot final : public engine::Component {
   Field<ui::Text> missionItemNameTXT{this, "missionItemNameTXT"};
   Field<ui::Text> collectAmountTXT{this, "collectAmountTXT"};
 
-  /// The manager's item, which outlives the row's use of it.
-  MissionItem* myMission = nullptr;
+  /// The manager's item that this row shows, by its index; none before set-up. A new mission may refill the
+  /// items, so the row looks its item up each time.
+  int myMission = -1;
   int currentAmount = 0, requiredAmount = 0;
   SequenceHandle playingEffectEnum, filling, counting;
   bool initialized = false;

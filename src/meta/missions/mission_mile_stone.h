@@ -36,8 +36,6 @@ class MissionMileStone final : public engine::Component {
   void ClaimMileStoneRewards();
   int GetRequiredAmount() const { return *requiredAmount; }
   int MileStoneIndex() const { return mileStoneIndex; }
-  /// The rewards that it pays: the filled widgets, at most one for each configured reward.
-  const std::vector<MileStoneRewardData>& PaidRewards() const { return paidRewards; }
 
   bool isRewardsClaimed = false;
 

@@ -32,8 +32,6 @@ class MissionsManager final : public engine::Component {
  public:
   static inline Ref<MissionsManager> Instance;
 
-  /// The items as set up; the round's loot places the unfinished ones.
-  std::vector<MissionItem> missionItems;
   /// Raised once, when a round's items finish the last one.
   engine::Event<> OnMissionComplete;
 
@@ -43,6 +41,8 @@ class MissionsManager final : public engine::Component {
                           const std::string& remaingTime,
                           const std::vector<std::vector<MileStoneRewardData>>& missionMileStonesData);
   bool IsInitialized() const { return initialized; }
+  /// The items as set up; the round's loot places the unfinished ones.
+  const std::vector<MissionItem>& GetMissionItems() const { return missionItems; }
   int GetTotalCollectedItems() const { return TotalCollectedItems; }
   void UpdateTotalCollectedItems();
 
@@ -83,8 +83,6 @@ class MissionsManager final : public engine::Component {
   void AnimateCollectedItem(int itemIndex, int value, const engine::Picture& itemIcon, Ref<Node> startPoint,
                             engine::Vec2 endPoint);
 
-  const std::string& MissionID() const { return missionID; }
-
  private:
   void ShowTexts();
   void Awake() override;
@@ -94,7 +92,6 @@ class MissionsManager final : public engine::Component {
   void AssignIcons(std::vector<MissionItem>& list) const;
   int ActiveRows() const;
   int ActiveMileStones() const;
-  bool Configured() const { return _missionEndDate.has_value(); }
   Sequence RemainingTimeCountdown();
   Sequence CollectedItemsAnimation(std::vector<std::pair<int, int>> counts);
   Sequence C_MissionDone();
@@ -129,6 +126,7 @@ class MissionsManager final : public engine::Component {
   Setting<engine::Picture> missionBadge{this, "missionBadge"};
 
   std::vector<MissionItem> items;
+  std::vector<MissionItem> missionItems;
   std::string missionName, missionID, missionDescription, missionEndDate;
   /// The title that the popup shows, untranslated, so that it follows the player's language.
   std::string shownTitle;

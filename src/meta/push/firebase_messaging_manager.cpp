@@ -2,9 +2,9 @@
 
 #include "engine/loading/registration.h"
 #include "engine/system/services.h"
-#include "meta/push/firebase_initializer.h"
 #include "platform/attribution/attribution.h"
 #include "platform/push/push_messaging.h"
+#include "shell/analytics/firebase_initializer.h"
 
 const engine::Registration<FirebaseMessagingManager> kRegistration("FirebaseMessagingManager");
 

@@ -38,7 +38,6 @@ class LocalNotificationsManager final : public engine::Component {
   void OnLobbyShown();
   void OnAppPaused();
   void OnAppResumed();
-  void CheckAll();
   void CreateNotificationChannel(ChannelIDs channelID, const std::string& description);
   void SendNotification(const std::string& title, const std::string& text, double time, ChannelIDs channelID,
                         int& identifier, const char* key, const std::string& largeIcon);

@@ -4,10 +4,10 @@
 #include "engine/loading/registration.h"
 #include "engine/system/log.h"
 #include "engine/system/services.h"
-#include "meta/push/firebase_initializer.h"
 #include "meta/push/firebase_messaging_manager.h"
 #include "platform/analytics/analytics.h"
 #include "player/player_manager.h"
+#include "shell/analytics/firebase_initializer.h"
 #include "shell/foundations/debugger.h"
 
 const engine::Registration<NotificationManager> kRegistration("NotificationManager");

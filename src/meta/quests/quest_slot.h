@@ -25,7 +25,6 @@ class QuestSlot final : public engine::Component {
   void SetManager(QuestsManager& manager);
   bool IsInitialized() const { return initialized; }
   Ref<ui::Image> GetRewardIconImage() const;
-  Ref<Quest> GetQuest() const { return myQuest; }
 
  private:
   /// Writes the quest's texts in the player's language.

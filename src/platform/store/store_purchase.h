@@ -12,7 +12,7 @@ struct StorePurchase {
   double Price() const { return static_cast<double>(priceMicros) / kMicrosPerUnit; }
 
   std::string productId;
-  /// The store's receipt, which store/receipts/ takes apart.
+  /// The store's receipt, which backend/receipts/ takes apart.
   std::string receipt;
   std::string isoCurrencyCode;
   /// The local price in millionths, which keeps 4.99 exact.

@@ -1,6 +1,7 @@
 // The part of a login that signs in with, or links, a social-network or platform account.
 
 #include "backend/network_manager.h"
+#include "backend/tracked_manager.h"
 #include "engine/loading/scenes.h"
 #include "engine/system/config.h"
 #include "engine/system/log.h"
@@ -15,7 +16,6 @@
 #include "player/login/social_identity.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
-#include "player/totals/tracked_manager.h"
 #include "shell/foundations/reply.h"
 
 using namespace Networking;

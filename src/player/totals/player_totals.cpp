@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "backend/documents/network_data.h"
+#include "backend/tracked_manager.h"
 #include "engine/system/prefs.h"
 #include "player/player_prefs_keys.h"
 #include "player/saturated_sum.h"
-#include "player/totals/tracked_manager.h"
 
 namespace {
 

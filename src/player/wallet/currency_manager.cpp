@@ -2,7 +2,6 @@
 
 #include "engine/loading/registration.h"
 #include "engine/system/log.h"
-#include "meta/daily/daily_rewards.h"
 #include "player/player_manager.h"
 #include "player/wallet/currency_purse.h"
 
@@ -61,7 +60,7 @@ void CurrencyManager::AddBought(const Credit& credit) {
 }
 
 void CurrencyManager::FlyIn(CurrencyType currency, int value, const Flight& flight) {
-  if (currency == kFlowers) DailyRewards::Instance->HideFlowersShortcut();
+  if (currency == kFlowers) OnFlowersFlying.Raise();
   Purse(currency).FlyIn(value, flight.from, flight.after);
 }
 

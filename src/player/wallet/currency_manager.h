@@ -23,6 +23,8 @@ class CurrencyManager final : public engine::Component {
 
   /// Carry the new balance.
   IntEvent OnCoinsUpdated, OnFlowersUpdated;
+  /// Flowers are about to fly to the header, over whatever covers it.
+  engine::Event<> OnFlowersFlying;
   /// The amount of the last successful flower debit.
   int flowerCost = 0;
 

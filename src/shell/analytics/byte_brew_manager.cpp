@@ -1,6 +1,7 @@
 #include "shell/analytics/byte_brew_manager.h"
 
 #include "backend/online_game_settings.h"
+#include "backend/receipts/google_purchase.h"
 #include "engine/loading/registration.h"
 #include "engine/system/log.h"
 #include "engine/system/services.h"
@@ -9,7 +10,6 @@
 #include "platform/store/store_purchase.h"
 #include "player/player_manager.h"
 #include "shell/analytics/player_facts.h"
-#include "store/receipts/google_purchase.h"
 
 namespace {
 

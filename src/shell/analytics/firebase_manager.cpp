@@ -4,8 +4,8 @@
 
 #include "engine/loading/registration.h"
 #include "engine/system/services.h"
-#include "meta/push/firebase_initializer.h"
 #include "player/player_manager.h"
+#include "shell/analytics/firebase_initializer.h"
 #include "shell/analytics/player_facts.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "bingo/cards/card_rules.h"
 #include "engine/loading/values.h"
 #include "engine/system/application.h"
 
@@ -75,7 +74,10 @@ std::string ZHelper::NumberToPosition(int number) {
   }
 }
 
-std::string ZHelper::GetLetterName(int letterIndex) { return card_rules::LetterName(letterIndex); }
+std::string ZHelper::GetLetterName(int letterIndex) {
+  constexpr std::string_view kLetters = "BINGO";
+  return letterIndex >= 0 && letterIndex < std::ssize(kLetters) ? std::string(1, kLetters[letterIndex]) : "-";
+}
 
 bool ZHelper::IsTablet() {
   return engine::Length(engine::Application::ScreenPixels()) / engine::Application::Dpi() >

@@ -26,7 +26,7 @@ class ZHelper {
   static std::string ConvertIntListToString(const std::vector<int>& intList, std::string_view separator);
   /// The English ordinal: "1st", "12th", "111th".
   static std::string NumberToPosition(int number);
-  /// The card column's letter, as card_rules::LetterName.
+  /// The card column's letter: "B", "I", "N", "G", "O" for 0 to 4, "-" for any other.
   static std::string GetLetterName(int letterIndex);
   static float Remap(float value, float from1, float to1, float from2, float to2) {
     return (value - from1) / (to1 - from1) * (to2 - from2) + from2;

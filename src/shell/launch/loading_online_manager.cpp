@@ -15,7 +15,6 @@
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/dialogs/dialogue_popups.h"
 #include "shell/foundations/debugger.h"
-#include "store/offers/dynamic_offers.h"
 
 namespace {
 
@@ -50,12 +49,16 @@ void LoadingOnlineManager::StartLoading() {
   loadingTXT->SetLabel(*fetchingText);
   loadingBar->SetFillAmount(0);
   // The offers' art is packed with the game, so it is ready at once.
-  if (DynamicOffers::Instance) {
-    for (const std::string& name : DynamicOffers::Instance->GetBundleNames()) {
-      if (name.find("Offer") != std::string::npos) DynamicOffers::Instance->SelectOffer(name);
-    }
+  for (const std::string& name : OfferArtNames()) {
+    if (name.find("Offer") != std::string::npos) OnOfferArtReady.Raise(name);
   }
   LoadingCompleted();
+}
+
+std::vector<std::string> LoadingOnlineManager::OfferArtNames() const {
+  std::vector<std::string> names;
+  OnCollectOfferArt.Raise(names);
+  return names;
 }
 
 void LoadingOnlineManager::LoadingCompleted() {
@@ -93,8 +96,7 @@ std::string LoadingOnlineManager::GetDownloadError(const platform::ContentLoad& 
 }
 
 engine::Sequence LoadingOnlineManager::DownloadAddressableBundle() {
-  const std::vector<std::string> keys =
-      DynamicOffers::Instance ? DynamicOffers::Instance->GetBundleNames() : std::vector<std::string>();
+  const std::vector<std::string> keys = OfferArtNames();
   if (keys.empty()) {
     LoadingCompleted();
     co_return;
@@ -122,8 +124,7 @@ engine::Sequence LoadingOnlineManager::DownloadAddressableBundle() {
     Debugger::Log(fmt::format("[ Spawn Failed ] '{0}' invalid!", keyList));
   } else if (!load->result.empty()) {
     for (const platform::ContentAsset& asset : load->result) {
-      if (asset.name.find("Offer") != std::string::npos && DynamicOffers::Instance)
-        DynamicOffers::Instance->SelectOffer(asset.name);
+      if (asset.name.find("Offer") != std::string::npos) OnOfferArtReady.Raise(asset.name);
     }
     loadingBar->SetFillAmount(1);
   } else {

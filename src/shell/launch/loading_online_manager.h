@@ -59,8 +59,14 @@ class LoadingOnlineManager final : public engine::Component {
 
   std::vector<RequiredAssetBundle> bundlesToDownload;
 
+  /// The offers add the names that their art goes by.
+  engine::Event<std::vector<std::string>&> OnCollectOfferArt;
+  /// The art of the offer by that name is ready.
+  engine::Event<const std::string&> OnOfferArtReady;
+
  private:
   void Awake() override { Instance = this; }
+  std::vector<std::string> OfferArtNames() const;
 
   Field<ui::Image> loadingBar{this, "loadingBar"};
   Field<ui::Text> loadingTXT{this, "loadingTXT"};

@@ -140,9 +140,3 @@ LocalizationManager::TextTranslationsWrapper LocalizationManager::TextTranslatio
     wrapper.textTranslations.push_back({key, translations});
   return wrapper;
 }
-
-void LocalizationManager::SetTextTranslationsWrap(const TextTranslationsWrapper& wrapper) {
-  textTranslationsDic.clear();
-  for (const TextTranslation& entry : wrapper.textTranslations)
-    textTranslationsDic[entry.Key] = entry.Translations;
-}

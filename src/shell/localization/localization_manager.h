@@ -51,7 +51,6 @@ class LocalizationManager final : public engine::Component {
 
   /// The whole text table, for export and import.
   TextTranslationsWrapper TextTranslationsWrap() const;
-  void SetTextTranslationsWrap(const TextTranslationsWrapper& wrapper);
 
  private:
   using Table = std::map<std::string, std::vector<std::string>>;

@@ -5,7 +5,6 @@
 #include "backend/network_manager.h"
 #include "engine/system/services.h"
 #include "platform/social/social_network.h"
-#include "player/player_manager.h"
 #include "shell/foundations/reply.h"
 
 namespace {
@@ -66,7 +65,4 @@ engine::Sequence UnlinkAllLogins(engine::Callback<bool> callback) {
   callback(*unlinked);
 }
 
-void DropQueuedSaves() {
-  NetworkManager::Instance->DropPendingSaves();
-  PlayerManager::Instance->DropWaitingHOGSaves();
-}
+void DropQueuedSaves() { NetworkManager::Instance->DropPendingSaves(); }

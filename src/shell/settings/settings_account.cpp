@@ -5,7 +5,6 @@
 #include "engine/system/log.h"
 #include "engine/system/prefs.h"
 #include "engine/system/services.h"
-#include "events/events_manager.h"
 #include "platform/social/social_network.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/analytics/game_analytics_manager.h"
@@ -55,10 +54,7 @@ void SettingsManager::FinishReset(const Networking::INetworkResponse& response) 
     return;
   }
   // Only once the reset is done, so that a reset that fails takes no event's progress.
-  for (const Quorin::Event::Events& event : Quorin::Event::EventsManager::Instance->activeEventList) {
-    NetworkManager::Instance->RemoveEventData(
-        event.id, {this, [](const auto&) { engine::Log::Info("Event Data Removed!"); }});
-  }
+  OnProgressReset.Raise();
   DropQueuedSaves();
   engine::Prefs::DeleteAll();
   GameAnalyticsManager::Instance->RecordGA_DesignEvent(GA_DesignEventType::guiClick, "ClearData",

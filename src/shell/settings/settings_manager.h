@@ -19,6 +19,9 @@ class SettingsManager final : public engine::Component {
  public:
   static inline Ref<SettingsManager> Instance;
 
+  /// The server has wiped the player's progress; features drop what the server keeps of them elsewhere.
+  engine::Event<> OnProgressReset;
+
   void ToggleMusic();
   void ToggleSFX();
   void ToggleNotifications();

@@ -19,11 +19,6 @@ void ParseValue(std::string_view text, FlexibleGridLayout::FitType& fitType) {
       FlexibleGridLayout::FitType(engine::ParseChoice(text, "Uniform Width Height FixedRows FixedColumns"));
 }
 
-void FlexibleGridLayout::SetColumns(int columns) {
-  _columns = columns;
-  Node::NoteChange();
-}
-
 glm::ivec2 FlexibleGridLayout::Shape() const {
   using enum FitType;
   const int count = std::max(1, static_cast<int>(ActiveChildren().size()));

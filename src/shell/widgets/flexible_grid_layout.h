@@ -10,7 +10,6 @@ class FlexibleGridLayout final : public ui::Layout {
   enum class FitType { Uniform, Width, Height, FixedRows, FixedColumns };
 
   int Columns() const { return Shape().x; }
-  void SetColumns(int columns);
 
   void Arrange(engine::Vec2 size) override;
   engine::Vec2 ContentSize(engine::Vec2 room) const override;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <memory>
 
 #include "backend/network_manager.h"
@@ -27,6 +28,7 @@
 #include "shell/analytics/analytics_tags.h"
 #include "shell/dialogs/global_popup.h"
 #include "shell/dialogs/stackable_popups_manager.h"
+#include "shell/launch/loading_online_manager.h"
 #include "store/purchases/bought_currency.h"
 #include "store/purchases/conf.h"
 #include "store/purchases/iap_manager.h"
@@ -205,6 +207,11 @@ void DynamicOffers::Awake() {
 
 void DynamicOffers::Start() {
   PlayerManager::Instance->OnPlayerLogin.Subscribe(this, &DynamicOffers::OnPlayerLogin);
+  LoadingOnlineManager& loading = *LoadingOnlineManager::Instance;
+  loading.OnCollectOfferArt.Subscribe(this, [this](std::vector<std::string>& names) {
+    std::ranges::copy(bundleNames, std::back_inserter(names));
+  });
+  loading.OnOfferArtReady.Subscribe(this, &DynamicOffers::SelectOffer);
   engine::Application::OnFocus.Subscribe(this, &DynamicOffers::OnFocus);
   bannerHolder->SetActive(false);
   for (const Ref<LobbyOfferButton>& slot : lobbyBtnHolder) slot->buttonHolder->HideImmediate();

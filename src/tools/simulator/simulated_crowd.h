@@ -80,7 +80,6 @@ class TesterBingoPlayersAI final : public engine::Component {
   void InitAI();
 
   std::vector<AIPlayer>& Players() { return aiPlayers; }
-  int AIDaubs() const { return aiDaubs; }
 
  private:
   void Awake() override { Instance = this; }

@@ -1,4 +1,4 @@
-#include "meta/push/firebase_initializer.h"
+#include "shell/analytics/firebase_initializer.h"
 
 #include "engine/system/log.h"
 #include "engine/system/main_queue.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/documents/network_data.h"
-#include "store/receipts/google_purchase.h"
+#include "backend/receipts/google_purchase.h"
 
 namespace {
 

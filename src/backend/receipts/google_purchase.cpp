@@ -1,4 +1,4 @@
-#include "store/receipts/google_purchase.h"
+#include "backend/receipts/google_purchase.h"
 
 #include "backend/documents/network_data.h"
 #include "engine/system/log.h"

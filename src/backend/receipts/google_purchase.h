@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "store/receipts/receipt.h"
+#include "backend/receipts/receipt.h"
 
 /// What was bought, as the store signed it.
 struct JsonData {

@@ -1,4 +1,4 @@
-#include "store/receipts/receipt.h"
+#include "backend/receipts/receipt.h"
 
 #include "backend/documents/network_data.h"
 

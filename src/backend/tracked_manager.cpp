@@ -1,4 +1,4 @@
-#include "player/totals/tracked_manager.h"
+#include "backend/tracked_manager.h"
 
 #include "backend/network_manager.h"
 #include "shell/foundations/debugger.h"
