@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "protocol/json.h"
+
 namespace {
 
 using Json = nlohmann::json;
@@ -51,7 +53,7 @@ void WriteKey(std::string& out, const char* key) {
 }
 
 std::optional<Json> ParseObject(const std::string& text) {
-  Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  Json json = protocol::ParsePlainJson(text);
   if (!json.is_object()) return std::nullopt;
   return json;
 }

@@ -11,6 +11,7 @@
 #include "server/core/function_table.h"
 #include "server/core/secrets.h"
 #include "server/core/tickets.h"
+#include "server/features/events.h"
 #include "server/features/features.h"
 #include "server/features/inbox.h"
 
@@ -34,12 +35,17 @@ Options MakeReady(Options options) {
   return options;
 }
 
-/// Moves a damaged database, with its journal, out of the way; the message says where to.
+/// Moves a damaged database, with its journal, out of the way; the message says where to. Only where
+/// `setAsideDamaged` allows it: elsewhere a damaged or empty one stops the server, since a shared server's
+/// store holds every player's account, and only a folder without one begins a new store.
 std::optional<std::string> SetAsideDamagedStore(const Options& options) {
   const std::string path = options.dataDir + "/server.db";
-  if (!options.setAsideDamaged) return std::nullopt;
   const std::optional<std::string> damage = Database::Damage(path);
   if (!damage) return std::nullopt;
+  if (!options.setAsideDamaged) {
+    throw std::runtime_error(fmt::format(
+        "Cannot open {}: {}. Put back a good copy, or move it away to begin a new store.", path, *damage));
+  }
   const auto seconds = static_cast<std::time_t>(options.clock() / 1000);
   std::tm utc{};
   gmtime_r(&seconds, &utc);
@@ -81,7 +87,9 @@ class Server::Core {
         notice(SetAsideDamagedStore(options)),
         settings(options.defaultsDir, options.dataDir, options.log),
         db(options.dataDir + "/server.db", options.durable),
-        chance(options.seed) {}
+        chance(options.seed) {
+    CheckEventContents(settings);
+  }
 
   Time Now() const { return options.clock(); }
   const std::optional<std::string>& Notice() const { return notice; }

@@ -55,6 +55,8 @@ TEST_F(Startup, NamesTheMistakeInTheConfiguration) {
       {"[]", "config.json: the document must be of type object"},
       {R"({"backend": {"preveiw": true}})", "config.json: unknown key /backend/preveiw"},
       {R"({"backend": {"preview": "yes"}})", "config.json: /backend/preview must be of type boolean"},
+      {R"({"backend": )" + std::string(50000, '[') + std::string(50000, ']') + "}",
+       "config.json: it nests deeper than 32 levels"},
   };
   for (const auto& [text, reason] : cases) {
     engine::Files::Write(dataFolder + "/config.json", text);

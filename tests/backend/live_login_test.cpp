@@ -48,6 +48,50 @@ TEST_F(LiveLogin, ADamagedDeviceFileFallsBackOnTheRecord) {
   EXPECT_EQ(LogInAsGuest().ID, id);
 }
 
+TEST_F(LiveLogin, ADeviceIdWithAChangedByteStillOpensTheGuestsOwnAccount) {
+  const std::string id = LogInAsGuest().ID;
+  Backend().AddCurrency(250, "COINS");
+  const int coins = Coins();
+  const std::string device = GameUtilities::GetDeviceID();
+  const std::string record = engine::Prefs::GetString(kRecordKey);
+  const auto keep = [](const std::string& deviceId) {
+    Quorin::Utilities::Storage::SetValue("PlumvaleSettings", R"({"deviceId":")" + deviceId + "\"}");
+  };
+  const auto withByte = [&](std::size_t at, char byte) {
+    return std::string(device).replace(at, 1, 1, byte);
+  };
+  const std::string otherDigit = withByte(5, device[5] == '0' ? '1' : '0');
+  const std::pair<bool, std::string> cases[] = {
+      {true, otherDigit}, {true, withByte(0, 'G')}, {true, withByte(31, ' ')}, {false, otherDigit}};
+  for (const auto& [inTheDeviceFile, changed] : cases) {
+    const auto damage = [&] {
+      Launch();
+      if (inTheDeviceFile) {
+        keep(changed);
+      } else {
+        engine::Prefs::SetString(
+            kRecordKey, R"({"type":0,"id":")" + id + R"(","token":"","deviceID":")" + changed + "\"}");
+      }
+    };
+    // Until a login has worked, neither copy is written over.
+    damage();
+    faults.Fail("all");
+    EXPECT_TRUE(LogInAsGuest().HasErrors);
+    faults.Fail("none");
+    EXPECT_EQ(Quorin::Utilities::Storage::GetValue("PlumvaleSettings"),
+              R"({"deviceId":")" + (inTheDeviceFile ? changed : device) + "\"}");
+    EXPECT_NE(engine::Prefs::GetString(kRecordKey).find(inTheDeviceFile ? device : changed),
+              std::string::npos);
+
+    damage();
+    EXPECT_EQ(LogInAsGuest().ID, id) << changed;
+    EXPECT_EQ(Coins(), coins) << changed;
+    EXPECT_EQ(GameUtilities::GetDeviceID(), device) << changed;
+    EXPECT_EQ(engine::Prefs::GetString(kRecordKey), record) << changed;
+    EXPECT_EQ(LogText().find(changed), std::string::npos) << "the id is a credential";
+  }
+}
+
 TEST_F(LiveLogin, ARecordThatCannotBeUsedEndsTheRestore) {
   for (const char* record : {"", "{\"type\":", R"({"type":7})", R"({"type":"guest"})"}) {
     engine::Prefs::SetString(kRecordKey, record);

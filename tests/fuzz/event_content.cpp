@@ -2,11 +2,11 @@
 // holds, each inside the bytes read.
 #include <cstdlib>
 
-#include "events/content/event_content_pack.h"
+#include "protocol/event_content_pack.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
   const std::string_view bytes(data, size);
-  const std::optional<EventContentPack> pack = ReadEventContentPack(bytes);
+  const std::optional<protocol::EventContentPack> pack = protocol::ReadEventContentPack(bytes);
   if (!pack) return 0;
   std::size_t total = 0;
   for (const auto& [name, file] : pack->files) {

@@ -92,10 +92,14 @@ TEST_F(DesktopNotices, AScheduleOutlastsTheGameAndAFiredNoticeCountsAsDelivered)
   EXPECT_EQ(relaunched.StatusOf(second), Status::Unknown);
   EXPECT_GT(relaunched.Schedule({.fireTime = 9000}), second);
 
-  engine::Files::Write(engine::Files::Data("notices-test.json"), R"({"notices": 3})");
-  platform::DesktopNotifications damaged("notices-test.json", clock);
-  EXPECT_EQ(damaged.StatusOf(second), Status::Unknown);
-  EXPECT_GT(damaged.Schedule({.fireTime = 9000}), 0);
+  // Whatever the damage, nesting too deep among it, the notices are forgotten and new ones are kept.
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  for (const std::string& text : {std::string(R"({"notices": 3})"), R"({"notices": [)" + deep + "]}"}) {
+    engine::Files::Write(engine::Files::Data("notices-test.json"), text);
+    platform::DesktopNotifications damaged("notices-test.json", clock);
+    EXPECT_EQ(damaged.StatusOf(second), Status::Unknown);
+    EXPECT_GT(damaged.Schedule({.fireTime = 9000}), 0);
+  }
 }
 
 }  // namespace

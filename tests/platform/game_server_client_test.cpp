@@ -25,9 +25,9 @@ class GameServerClient : public GameTest {
     Launch({.serverUrl = serverUrl, .firstScene = ""});
     std::optional<std::string> player;
     engine::Services::Get<HostedBackend>().LoginWithDevice(
-        "laptop", {&owner, [&player](const protocol::Answer& answer) {
-                     player = nlohmann::json::parse(answer.body).value("PlayerId", "");
-                   }});
+        "laptop", true, {&owner, [&player](const protocol::Answer& answer) {
+                           player = nlohmann::json::parse(answer.body).value("PlayerId", "");
+                         }});
     playerId = Await(player);
   }
 

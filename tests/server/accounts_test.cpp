@@ -210,7 +210,9 @@ TEST_F(Accounts, ADamagedDatabaseIsKeptAsideAndAGamesServerStartsAnew) {
   for (const std::string& bytes : {std::string("SQLite format 3, or so it says"), std::string()}) {
     backend.reset();
     ReplacePrivateFile(path, bytes);
-    if (!bytes.empty()) EXPECT_THROW(Restart(), std::runtime_error);
+    // On a shared server, an empty store is as damaged as any: it stops rather than lose every account.
+    EXPECT_THROW(Restart(), std::runtime_error);
+    EXPECT_EQ(ReadFile(path), bytes);
 
     now += kHour;
     const Server server = openInAGame();

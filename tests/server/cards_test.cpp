@@ -1,3 +1,5 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <fstream>
 #include <map>
 #include <set>
@@ -66,6 +68,23 @@ TEST_F(Cards, FreeBundlesCostNothingInEitherCurrencyAndPricesAreTheServers) {
   EXPECT_EQ(session.Try("PurchaseItem", Pack("garden_rare_bundle", "CN", 40)), Error::WrongPrice);
   EXPECT_EQ(session.Try("PurchaseItem", Pack("garden_legend_bundle", "CN", 0)), Error::ItemNotFound);
   EXPECT_EQ(session.Try("PurchaseItem", Pack("garden_epic_bundle", "FL", 90)), Error::InsufficientFunds);
+}
+
+TEST_F(Cards, AFreeBundleTakesNoCurrencyThatTheCatalogueDoesNotKnow) {
+  const Session session = Guest();
+  SQLite::Database store(dataDir + "/server.db");
+  const auto rows = [&] {
+    SQLite::Statement count(store, "SELECT COUNT(*) FROM balances WHERE player = ?");
+    count.bind(1, session.id);
+    count.executeStep();
+    return count.getColumn(0).getInt();
+  };
+  const int before = rows();
+  for (const char* currency : {"XX", "cn", "COINS", ""}) {
+    EXPECT_EQ(session.Try("PurchaseItem", Pack("garden_common_bundle_free", currency, 0)), Error::BadRequest)
+        << currency;
+  }
+  EXPECT_EQ(rows(), before);
 }
 
 TEST_F(Cards, AnEpicPackEndsWithARareAndAnEpicCard) {

@@ -3,7 +3,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/play/card_player.h"
 #include "app/play/screen_reader.h"
+#include "engine/system/prefs.h"
 #include "soak/random_player.h"
 #include "support/server_account.h"
 
@@ -32,9 +34,13 @@ class Trouble {
     const float draw = outage > 0 ? 0 : random.Value();
     outage = std::max(0, outage - 1);
     const float longestDelay = random.Value() < 0.05F ? 20 : 4;
-    return {draw < 0.06F ? Kind::LoseCall : (draw < 0.1F ? Kind::LoseAnswer : Kind::None),
-            random.Value() < 0.2F ? random.Range(0.0F, longestDelay) : 0};
+    const Kind kind = draw < 0.06F ? Kind::LoseCall : (draw < 0.1F ? Kind::LoseAnswer : Kind::None);
+    if (kind != Kind::None) ++lost;
+    return {kind, random.Value() < 0.2F ? random.Range(0.0F, longestDelay) : 0};
   }
+
+  /// The calls and answers lost so far.
+  int lost = 0;
 
  private:
   engine::Random random;
@@ -42,25 +48,89 @@ class Trouble {
   int outage = 0;
 };
 
+/// The outbox's index in the preferences: the calls made and not yet answered.
+constexpr auto kOutboxKey = "backend.outbox";
+/// A header may still count up a reward that has flown into it.
+constexpr double kSecondsToCountUp = 3;
+
+/// At each arrival in a clear lobby with no call of the account waiting to reach the server, and nothing lost
+/// on the network since the launch fetched the account, nothing holds a reward back, so the header must show
+/// the server's account. (A claim whose answer was lost is paid by the server, and shown at the next fetch.)
+/// The check's own call is spared the faults.
+class LobbyAudit : public engine::Object {
+ public:
+  LobbyAudit(app::Driver& driver, std::shared_ptr<const Trouble> trouble) : trouble(std::move(trouble)) {
+    driver.OnLaunch.Subscribe(this, [this] { lostAtLaunch = this->trouble->lost; });
+  }
+
+  void Visit(app::Driver& driver, PlayRecord& record) {
+    const bool clear = !app::CardPlayer::RoundIsRunning() && RandomPlayer::InClearLobby();
+    const bool arrived = clear && !wasClear;
+    wasClear = clear;
+    if (!arrived || trouble->lost != lostAtLaunch || !engine::Prefs::GetString(kOutboxKey).empty()) return;
+    const platform::FaultSource chooser = std::exchange(driver.faults.chooser, nullptr);
+    record.Note("the header is held to the server");
+    for (double waited = 0;; waited += 0.5) {
+      try {
+        ServerAccount::Fetch(driver).ExpectInHeader();
+        break;
+      } catch (const PlayFailure&) {
+        if (waited >= kSecondsToCountUp) throw;
+      }
+      driver.Wait(0.5);
+      // Something came up while the header counted: this lobby is over.
+      if (!RandomPlayer::InClearLobby() || !engine::Prefs::GetString(kOutboxKey).empty()) {
+        driver.faults.chooser = chooser;
+        return;
+      }
+    }
+    driver.faults.chooser = chooser;
+    ++audits;
+  }
+
+  int audits = 0;
+
+ private:
+  std::shared_ptr<const Trouble> trouble;
+  int lostAtLaunch = 0;
+  bool wasClear = false;
+};
+
 /// Plays in spells. After each the faults stop, and the player must get back to a clear lobby.
 void Soak(app::Driver& driver, PlayRecord& record, std::uint64_t seed, const Plan& plan) {
   RandomPlayer player(driver, record, seed);
   const auto trouble = std::make_shared<Trouble>(~seed);
+  LobbyAudit audit(driver, trouble);
   while (record.secondsPlayed < plan.hours * 3600) {
     if (plan.faults)
       driver.faults.chooser = [trouble](const std::string& /*call*/) { return trouble->Next(); };
     const double end = record.secondsPlayed + kSecondsBetweenChecks;
     while (record.secondsPlayed <
-           std::min(end + (player.IsAbsorbed() ? kSecondsBetweenChecks : 0), plan.hours * 3600))
+           std::min(end + (player.IsAbsorbed() ? kSecondsBetweenChecks : 0), plan.hours * 3600)) {
       player.Act();
+      audit.Visit(driver, record);
+    }
     driver.faults.chooser = nullptr;
     record.Note("a spell ends");
     for (int visit = 0; visit < 2; ++visit) {  // Waiting may bring up one more popup.
       if (!player.ReturnToLobby()) throw PlayFailure("the lobby cannot be reached");
       driver.Wait(kSecondsToSettle);
     }
-    if (!plan.faults) ServerAccount::Fetch(driver).ExpectInHeader();
+    if (plan.faults) {
+      // A claim whose answer was lost shows at the next fetch of the account: a launch brings it, after the
+      // outbox has sent what waited.
+      driver.Relaunch(0);
+      if (!player.ReturnToLobby()) throw PlayFailure("the lobby cannot be reached after a relaunch");
+      driver.Wait(kSecondsToSettle);
+      if (!player.ReturnToLobby()) throw PlayFailure("the lobby cannot be reached after a relaunch");
+    }
+    if (engine::Prefs::GetString(kOutboxKey).empty()) {
+      ServerAccount::Fetch(driver).ExpectInHeader();
+      ++audit.audits;
+    }
   }
+  record.Note(fmt::format("{} lobbies agreed with the server", audit.audits));
+  fmt::print("{} lobbies agreed with the server\n", audit.audits);
   for (const std::string& screen : plan.mustSee) {
     if (!record.Saw(screen)) throw PlayFailure("the player never saw " + screen);
   }

@@ -26,7 +26,9 @@ constexpr int kLongestWarmUpSeconds = 60;
 
 bool OnScreen(const char* target) { return !ScreenReader::Find(target).empty(); }
 
-bool InClearLobby() {
+}  // namespace
+
+bool RandomPlayer::InClearLobby() {
   const auto& menus = ui::MenuManager::Instance;
   if (!menus || !menus->IsOpen("Lobby_MENU") || menus->CurrentPopup() || !menus->BackEnabled()) return false;
   const std::array overlays = {"#loadingUI", "#AdsUIEG", "#highlighterBGUIE", "#handUIE", "#touchBlocker"};
@@ -35,8 +37,6 @@ bool InClearLobby() {
            return ScreenReader::TouchPoint(id).has_value();
          });
 }
-
-}  // namespace
 
 RandomPlayer::RandomPlayer(app::Driver& driver, PlayRecord& record, std::uint64_t seed)
     : driver(driver), record(record), random(seed), thrifty(Chance(0.4F)) {}

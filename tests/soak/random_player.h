@@ -18,6 +18,8 @@ class RandomPlayer {
   /// Goes to a lobby with nothing over it, and tells whether that worked. It takes only the plain ways out:
   /// a random tap or a relaunch might clear away a blocker that was left behind.
   bool ReturnToLobby();
+  /// A lobby with no popup, overlay or tutorial over it, whose header buttons are within reach.
+  static bool InClearLobby();
 
  private:
   bool Chance(float share) { return random.Value() < share; }

@@ -92,6 +92,7 @@ TEST_F(ShopTest, APurchaseStaysPendingUntilTheBackendHasDecidedOrWhileItsProduct
   EXPECT_EQ(restoreFrom(pending.substr(0, pending.rfind(']')) + R"(,{"productId": 5}])"), 1);
   EXPECT_EQ(Read(kFile), pending);
   EXPECT_EQ(restoreFrom("[{"), 1);
+  EXPECT_EQ(restoreFrom(std::string(100000, '[') + std::string(100000, ']')), 1);
   Play("set /receipts/packageName \"game.plumvale\"\ninclude steps/come-back.play");
   Play("tap #addCoinsBTN\ntap #coin_pack_1/buyBTN\ntap #storeBuy\nexpect #coinsTXT \"6500\"");
   EXPECT_EQ(Read(kFile), "[]");

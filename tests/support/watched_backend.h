@@ -28,7 +28,9 @@ class WatchedBackend final : public platform::HostedBackend {
     if (!bodies.contains(call)) return real.Call(call, parameters, done);
     engine::MainQueue::Post([done, body = bodies[call]] { done({.body = body}); });
   }
-  void LoginWithDevice(const std::string& id, Done done) override { real.LoginWithDevice(id, done); }
+  void LoginWithDevice(const std::string& id, bool createAccount, Done done) override {
+    real.LoginWithDevice(id, createAccount, done);
+  }
   void LoginWithIdentity(const std::string& token, bool create, Done done) override {
     real.LoginWithIdentity(token, create, done);
   }

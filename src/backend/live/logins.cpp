@@ -22,11 +22,19 @@ Result Failed(const protocol::Answer& failure) {
   return result;
 }
 
+/// The device id of the last login; empty when there is none of the game's form.
+std::string RecordedDeviceId() {
+  std::string recorded = PlayerPrefsData::Load().value_or(PlayerPrefsData()).deviceID;
+  if (recorded.empty() || GameUtilities::IsDeviceID(recorded)) return recorded;
+  engine::Log::Error("The last login's device id is not of the game's form, so it is not used.");
+  return "";
+}
+
 }  // namespace
 
 std::string PlayFabNetwork::GetID() {
   std::string id = GameUtilities::GetDeviceID();
-  if (id.empty()) id = PlayerPrefsData::Load().value_or(PlayerPrefsData()).deviceID;
+  if (id.empty()) id = RecordedDeviceId();
   return id.empty() ? GameUtilities::SetRandomDeviceID() : id;
 }
 
@@ -37,17 +45,42 @@ void PlayFabNetwork::SavePlayerPrefs(AuthenticationType type, const std::string&
 
 bool PlayFabNetwork::IsConnected() const { return !engine::Prefs::GetString(PlayerPrefsData::kKey).empty(); }
 
+std::vector<std::pair<std::string, bool>> PlayFabNetwork::DeviceLogins() {
+  const std::string kept = GameUtilities::GetDeviceID();
+  const std::string recorded = RecordedDeviceId();
+  if (kept.empty() || recorded.empty() || kept == recorded) {
+    const std::string id = !kept.empty() ? kept : recorded;
+    return {{id.empty() ? GameUtilities::SetRandomDeviceID() : id, true}};
+  }
+  // The ids stay out of the log: each opens an account.
+  engine::Log::Warning("The device file and the last login hold two device ids; each is tried in turn.");
+  return {{kept, false}, {recorded, false}, {kept, true}};
+}
+
 void PlayFabNetwork::GuestAuthentication(AuthenticationCallback callback) {
-  const std::string deviceId = GetDeviceId();
   // The id is a guest's only credential, so it stays out of the log.
   engine::Log::Info("GetDeviceId.. ");
+  LogInWithDevice(DeviceLogins(), 0, callback);
+}
+
+void PlayFabNetwork::LogInWithDevice(std::vector<std::pair<std::string, bool>> logins, std::size_t next,
+                                     AuthenticationCallback callback) {
+  const auto [deviceId, mayCreate] = logins.at(next);
   const auto onAnswer = [=, this](const protocol::Answer& answer) {
+    if (answer.error == protocol::Error::AccountNotFound && next + 1 < logins.size()) {
+      if (logins[next + 1].second) {
+        engine::Log::Warning("Neither device id opens an account, so the device file's makes a new one.");
+      }
+      return LogInWithDevice(logins, next + 1, callback);
+    }
     if (!answer.Ok()) return callback(Failed<AuthenticationData>(answer));
     const FacebookAuthenticationData result = AcceptLogin(answer);
+    // Only a login tells which id is good: until one has worked, neither copy is written over.
+    if (GameUtilities::GetDeviceID() != deviceId) GameUtilities::SetDeviceID(deviceId);
     SavePlayerPrefs(Guest, result.ID, "", deviceId);
     CompleteLogin(result, Guest, {this, callback});
   };
-  Backend().LoginWithDevice(deviceId, {this, onAnswer});
+  Backend().LoginWithDevice(deviceId, mayCreate, {this, onAnswer});
 }
 
 void PlayFabNetwork::FacebookAuthentication(const std::string& token, bool, FacebookCallback callback) {

@@ -116,6 +116,13 @@ class PlayFabNetwork final : public Network {
   static std::string GetDeviceId() { return GetID(); }
   /// The device file's identifier, else the stored record's, else a new one.
   static std::string GetID();
+  /// The device ids to log in with, in turn, and whether each may make a new account. When the device file
+  /// and the stored record hold two good ids that differ, one of them has been changed: each is tried for an
+  /// account of its own before the device file's makes a new one.
+  static std::vector<std::pair<std::string, bool>> DeviceLogins();
+  /// Logs in with the device ids from `next` on, until one opens an account.
+  void LogInWithDevice(std::vector<std::pair<std::string, bool>> logins, std::size_t next,
+                       AuthenticationCallback callback);
   static void SavePlayerPrefs(AuthenticationType type, const std::string& id = {},
                               const std::string& token = {}, const std::string& deviceID = {});
   /// Asks for the profile every `REQUEST_INTERVAL` until it comes; `side` is none for the player's session.

@@ -8,6 +8,7 @@
 
 #include "engine/system/log.h"
 #include "engine/system/prefs.h"
+#include "protocol/json.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ std::string WriteOwedRound(const OwedRound& owed) {
 }
 
 std::optional<OwedRound> ReadOwedRound(std::string_view text) {
-  const nlohmann::json record = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const nlohmann::json record = protocol::ParsePlainJson(text);
   if (!record.is_object()) return std::nullopt;
   const auto integer = Integer;
   OwedRound owed;

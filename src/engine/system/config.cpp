@@ -28,6 +28,20 @@ void Override(Json& known, const Json& given, const std::string& key) {
   }
 }
 
+/// How deep the settings may nest. Copying a value recurses, so a deeper file is refused while it is read.
+constexpr int kMaxDepth = 32;
+
+Json Parse(const std::string& text) {
+  const auto held = [](int depth, Json::parse_event_t event, Json&) {
+    if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+        depth >= kMaxDepth) {
+      throw std::runtime_error(fmt::format("it nests deeper than {} levels", kMaxDepth));
+    }
+    return true;
+  };
+  return Json::parse(text, held);
+}
+
 const Json& At(const std::string& key) { return values.at(Json::json_pointer(key)); }
 
 }  // namespace
@@ -41,7 +55,7 @@ void Config::Load() {
   for (const std::string& path : {Files::Asset("data/config.json"), Files::Data("config.json")}) {
     try {
       if (const auto text = Files::Read(path)) {
-        Override(values, Json::parse(*text), "");
+        Override(values, Parse(*text), "");
       } else if (Files::Exists(path)) {
         throw std::runtime_error("the file cannot be read");
       }

@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <filesystem>
 #include <memory>
+
+#include "engine/system/log.h"
+#include "engine/system/time.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -46,6 +50,23 @@ std::string Files::DefaultDataFolder(const char* application) {
 }
 
 bool Files::Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+void Files::SetAside(const std::string& path, const std::string& why) {
+  const auto seconds = static_cast<std::time_t>(Time::UnixSeconds());
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  std::array<char, sizeof "20261229-071500"> stamp{};
+  std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &utc);
+  std::string aside = path + ".damaged-" + stamp.data();
+  for (int another = 2; Exists(aside); ++another)
+    aside = path + ".damaged-" + stamp.data() + "-" + std::to_string(another);
+  std::error_code failure;
+  fs::rename(path, aside, failure);
+  if (failure) {
+    return Log::Error(path + " is damaged (" + why + "), and could not be set aside: " + failure.message());
+  }
+  Log::Error(path + " is damaged (" + why + "); it was set aside as " + aside);
+}
 
 std::optional<std::string> Files::Read(const std::string& path) {
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);

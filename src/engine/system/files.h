@@ -24,6 +24,9 @@ class Files {
   static void Write(const std::string& path, std::string_view bytes);
   /// The names in a folder, sorted, without hidden ones.
   static std::vector<std::string> List(const std::string& folder);
+  /// Keeps a damaged file, for whoever can mend it, as "NAME.damaged-20261229-071500" (the time in UTC),
+  /// and logs that as an error with the reason.
+  static void SetAside(const std::string& path, const std::string& why);
 
  private:
   friend class Runtime;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/system/prefs.h"
+#include "protocol/json.h"
 
 namespace ClickerTools {
 namespace {
@@ -17,7 +18,7 @@ struct Purchase {
 
 /// A damaged record reads as nothing owed.
 std::vector<Purchase> Read() {
-  const nlohmann::json list = nlohmann::json::parse(engine::Prefs::GetString(kOwedKey), nullptr, false);
+  const nlohmann::json list = protocol::ParsePlainJson(engine::Prefs::GetString(kOwedKey));
   std::vector<Purchase> owed;
   if (!list.is_array()) return owed;
   for (const nlohmann::json& entry : list) {

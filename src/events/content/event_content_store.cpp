@@ -27,15 +27,11 @@ std::string MusicPath(const std::string& eventName, const std::string& digest) {
 /// The asset in `bytes`, when it passes every check; the music is written beside it if it is not there.
 std::shared_ptr<const EventContentAsset> Open(std::string_view bytes, const std::string& digest,
                                               const std::string& eventName, const std::string& kindType) {
+  if (const std::optional<std::string> damage = EventContentDamage(bytes, eventName, kindType)) {
+    engine::Log::Error("The content of " + eventName + " " + *damage + ".");
+    return nullptr;
+  }
   const std::optional<EventContentPack> pack = ReadEventContentPack(bytes);
-  if (!pack) {
-    engine::Log::Error("The content of " + eventName + " is damaged.");
-    return nullptr;
-  }
-  if (pack->eventName != eventName || pack->eventType != kindType) {
-    engine::Log::Error("The content of " + eventName + " names another event or kind.");
-    return nullptr;
-  }
   const std::string musicPath = MusicPath(eventName, digest);
   const std::string_view music = pack->files.at(pack->eventMusic);
   if (Files::Read(musicPath) != std::optional<std::string>(music)) Files::Write(musicPath, music);

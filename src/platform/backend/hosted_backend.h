@@ -17,7 +17,7 @@ class HostedBackend {
   virtual ~HostedBackend() = default;
 
   /// A login that works moves the session to that account; one that fails leaves it where it was.
-  virtual void LoginWithDevice(const std::string& deviceId, Done done) = 0;
+  virtual void LoginWithDevice(const std::string& deviceId, bool createAccount, Done done) = 0;
   virtual void LoginWithIdentity(const std::string& token, bool createAccount, Done done) = 0;
   /// `parameters` is the text of a JSON object.
   virtual void Call(const std::string& call, std::string parameters, Done done) = 0;

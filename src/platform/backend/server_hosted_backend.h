@@ -11,8 +11,8 @@ class ServerHostedBackend final : public HostedBackend {
   ServerHostedBackend(ServerConnection& connection, std::shared_ptr<Session> session)
       : connection(connection), session(std::move(session)) {}
 
-  void LoginWithDevice(const std::string& deviceId, Done done) override {
-    connection.Login(session, {Credential::Kind::Device, deviceId}, true, done);
+  void LoginWithDevice(const std::string& deviceId, bool createAccount, Done done) override {
+    connection.Login(session, {Credential::Kind::Device, deviceId}, createAccount, done);
   }
   void LoginWithIdentity(const std::string& token, bool createAccount, Done done) override {
     connection.Login(session, {Credential::Kind::Identity, token}, createAccount, done);

@@ -11,6 +11,7 @@
 #include "engine/system/log.h"
 #include "engine/system/main_queue.h"
 #include "protocol/content_file.h"
+#include "protocol/json.h"
 
 namespace platform {
 namespace {
@@ -76,7 +77,7 @@ struct Outcome {
 /// key. Throws a ContentException at a catalogue that is not one.
 std::optional<std::vector<std::string>> FilesOfKeys(const std::string& catalogue,
                                                     const std::vector<std::string>& keys) {
-  const nlohmann::json parsed = nlohmann::json::parse(catalogue, nullptr, false);
+  const nlohmann::json parsed = protocol::ParsePlainJson(catalogue);
   if (!parsed.is_object()) throw ContentException("The content catalogue is not a JSON object.");
   std::optional<std::vector<std::string>> files;
   for (const std::string& key : keys) {

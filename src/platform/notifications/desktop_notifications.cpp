@@ -5,6 +5,7 @@
 
 #include "engine/system/files.h"
 #include "engine/system/log.h"
+#include "protocol/json.h"
 
 namespace platform {
 
@@ -60,7 +61,7 @@ void DesktopNotifications::Load() const {
   const std::string path = Files::Data(fileName);
   const std::optional<std::string> text = Files::Read(path);
   if (!text) return;
-  const Json file = Json::parse(*text, nullptr, false);
+  const Json file = protocol::ParsePlainJson(*text);
   if (!file.is_object() || !file.value("notices", Json()).is_array()) {
     engine::Log::Error(path + " is damaged; the notices that it held are forgotten.");
     return;

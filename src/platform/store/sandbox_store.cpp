@@ -12,6 +12,7 @@
 #include "engine/system/main_queue.h"
 #include "engine/system/time.h"
 #include "platform/store/store_sheet.h"
+#include "protocol/json.h"
 
 namespace platform {
 
@@ -35,24 +36,6 @@ struct Stored {
   bool damaged = false;
 };
 
-/// Keeps a damaged file under its name and the time, "NAME.damaged-20261229-071500", for whoever can mend it.
-void SetAside(const std::string& path, const std::string& why) {
-  const auto seconds = static_cast<std::time_t>(engine::Time::UnixSeconds());
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  std::array<char, sizeof "20261229-071500"> stamp{};
-  std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &utc);
-  std::string aside = path + ".damaged-" + stamp.data();
-  for (int another = 2; Files::Exists(aside); ++another)
-    aside = fmt::format("{}.damaged-{}-{}", path, stamp.data(), another);
-  std::error_code failure;
-  std::filesystem::rename(path, aside, failure);
-  if (failure)
-    return engine::Log::Error(path + " is damaged (" + why +
-                              "), and could not be set aside: " + failure.message());
-  engine::Log::Error(path + " is damaged (" + why + "); it was set aside as " + aside);
-}
-
 /// The purchases that can be read. A damaged file is set aside, and what could be read of it is kept.
 Stored ReadPending() {
   const std::optional<std::string> text = Files::Read(PendingPath());
@@ -60,20 +43,21 @@ Stored ReadPending() {
   Stored stored;
   std::string why;
   try {
-    const Json list = Json::parse(*text);
+    const Json list = protocol::ReadPlainJson(*text);
+    static const Json::array_t kNone;
     if (!list.is_array()) why = "it holds no list";
-    for (const Json& entry : list.is_array() ? list : Json::array()) {
+    for (const Json& entry : list.is_array() ? list.get_ref<const Json::array_t&>() : kNone) {
       try {
         stored.purchases.push_back(entry.get<StorePurchase>());
       } catch (const Json::exception& error) {
         why = error.what();
       }
     }
-  } catch (const Json::exception& error) {
+  } catch (const protocol::JsonError& error) {
     why = error.what();
   }
   stored.damaged = !why.empty();
-  if (stored.damaged) SetAside(PendingPath(), why);
+  if (stored.damaged) Files::SetAside(PendingPath(), why);
   return stored;
 }
 
@@ -94,7 +78,7 @@ void SandboxStore::Initialize(const std::vector<ProductDefinition>& definitions,
   if (!signer.HasUsableKey()) {
     return MainQueue::Post([failed = listener.onInitializeFailed] { failed("PurchasingUnavailable"); });
   }
-  const Json catalogue = Json::parse(Files::Read(Files::Asset("data/store.json")).value());
+  const Json catalogue = protocol::ReadPlainJson(Files::Read(Files::Asset("data/store.json")).value());
   const Json& listed = catalogue.at("products");
   products.clear();
   for (const ProductDefinition& definition : definitions) {

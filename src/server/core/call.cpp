@@ -10,7 +10,7 @@ constexpr std::size_t kMaxDocumentBytes = protocol::kMaxBodyBytes;
 
 Json Call::Load(const std::string& name) const {
   const auto row = db.QueryOne("SELECT json FROM documents WHERE player = ? AND name = ?", {player, name});
-  return row ? Json::parse(row->Text(0)) : Json::object();
+  return row ? protocol::ReadJson(row->Text(0)) : Json::object();
 }
 
 void Call::Save(const std::string& name, const Json& document) {

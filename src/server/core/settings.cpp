@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -15,13 +16,16 @@ constexpr const char* kSettingsFile = "/settings.json";
 
 Json ReadObject(const std::string& path) {
   try {
-    Json value = Json::parse(ReadFile(path));
+    Json value = protocol::ReadJson(ReadFile(path));
     if (!value.is_object()) throw std::runtime_error(path + ": line 1: the document must be a JSON object");
     return value;
-  } catch (const Json::exception& error) {
+  } catch (const protocol::JsonError& error) {
     throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
   }
 }
+
+/// The keys that every game waits for at sign-in: without them, it asks for the settings again and again.
+constexpr std::array kNeededKeys = {"todayRewards", "dailyLoginRewards"};
 
 /// The JSON merge patch that turns `from` into `to`.
 Json MergePatchBetween(const Json& from, const Json& to) {
@@ -108,6 +112,12 @@ void Settings::Refresh() {
     std::vector<std::string> refused;
     RefuseOtherKinds(defaults, merged, "", refused);
     for (const std::string& key : refused) log(fmt::format("{}: {}; the default holds.", overridesPath, key));
+    // Removing one may be meant, to hold the games back, so it is only named.
+    for (const char* needed : kNeededKeys) {
+      if (merged.contains(needed)) continue;
+      log(fmt::format("{}: \"{}\" is missing, and every game waits for it at sign-in.", overridesPath,
+                      needed));
+    }
     document = std::move(merged);
   } catch (const std::runtime_error& error) {
     log(fmt::format("Keeping the last good settings. {}", error.what()));
@@ -118,8 +128,8 @@ void Settings::Set(std::string_view pointer, std::string_view value) {
   Refresh();
   Json changed = document;
   try {
-    changed[Json::json_pointer(std::string(pointer))] = Json::parse(value);
-  } catch (const Json::exception& error) {
+    changed[Json::json_pointer(std::string(pointer))] = protocol::ReadJson(value);
+  } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("Cannot set {}: {}", pointer, error.what()));
   }
   if (!changed.is_object()) throw std::runtime_error("The settings document must stay a JSON object.");

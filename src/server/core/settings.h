@@ -27,6 +27,9 @@ class Settings {
 
   const Json& Document() const { return document; }
 
+  /// Tells the operator of something to mend in the files that the server reads.
+  void Warn(const std::string& line) const { log(line); }
+
   /// The folder of the default documents, beside which the shipped content files lie.
   const std::string& DefaultsDir() const { return defaultsDir; }
   /// The operator's folder, whose content files come before the shipped ones.

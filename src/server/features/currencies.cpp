@@ -16,7 +16,7 @@ int SetBalance(Call& call, std::string_view currency, int amount) {
 
 std::string_view CurrencyParam(const Call& call) {
   const std::string& currency = call.params.Name("Currency");
-  if (currency != kCoins && currency != kFlowers) RejectField("Currency", "CN or FL");
+  if (!IsCurrency(currency)) RejectField("Currency", "CN or FL");
   return currency;
 }
 

@@ -1,5 +1,7 @@
 #include "server/features/events.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,6 +11,7 @@
 #include <sstream>
 
 #include "protocol/content_file.h"
+#include "protocol/event_content_pack.h"
 #include "server/features/features.h"
 
 namespace server {
@@ -245,11 +248,12 @@ Json RemoveEvent(Call& call) {
 }
 
 /// A content file's size and digest, read again only when the file changes, and the whole answer that sends
-/// it, encoded once and shared by every answer that sends it.
+/// it, encoded once and shared by every answer that sends it. A damaged one keeps none of them.
 struct ContentFile {
   std::filesystem::file_time_type stamp;
   std::string bytes, digest;
   std::shared_ptr<const std::string> whole;
+  bool damaged = false;
 };
 
 /// The shipped content lies beside the default documents. The folder of those may be a link, so its
@@ -269,10 +273,13 @@ std::shared_ptr<const std::string> WholeAnswer(const std::string& name, const Co
   return std::make_shared<const std::string>(protocol::WriteJson(answer));
 }
 
-std::shared_ptr<const ContentFile> ReadContent(const Settings& settings, const std::string& name) {
+/// The content of an event kind that the games can use, read again when its file changes. The operator's
+/// folder comes first, so that a newer content can be served without a new build; a damaged file there is
+/// named in the log, once, and passed over, since every game would refuse it and keep the one it had.
+std::shared_ptr<const ContentFile> ReadContent(const Settings& settings, const Kind& kind) {
   static std::mutex mutex;
   static std::map<std::string, std::shared_ptr<const ContentFile>> cache;
-  // The operator's folder first, so that a newer content can be served without a new build.
+  const std::string name = kind.name;
   for (const std::filesystem::path& path :
        {std::filesystem::path(settings.DataDir()) / "events" / (name + ".content"),
         ShippedContentDir(settings) / (name + ".content")}) {
@@ -287,11 +294,17 @@ std::shared_ptr<const ContentFile> ReadContent(const Settings& settings, const s
       bytes << file.rdbuf();
       if (!file) continue;
       ContentFile content{stamp, bytes.str(), {}};
-      content.digest = protocol::Sha256Hex(content.bytes);
-      content.whole = WholeAnswer(name, content);
+      if (const auto damage = protocol::EventContentDamage(content.bytes, kind.name, kind.type)) {
+        settings.Warn(fmt::format("{} {}, so it is not served.", path.string(), *damage));
+        content = {.stamp = stamp, .damaged = true};
+      } else {
+        content.digest = protocol::Sha256Hex(content.bytes);
+        content.whole = WholeAnswer(name, content);
+      }
       found = cache.insert_or_assign(path.string(), std::make_shared<const ContentFile>(std::move(content)))
                   .first;
     }
+    if (found->second->damaged) continue;
     return found->second;
   }
   return nullptr;
@@ -302,7 +315,7 @@ Json GetEventContent(Call& call) {
   const Kind* kind = KindNamed(call.params.Name("name"));
   // The name is a key among the kinds, never part of a path that the client chooses.
   if (!kind) throw Failure(protocol::Error::ItemNotFound, "No event has that content.");
-  const std::shared_ptr<const ContentFile> content = ReadContent(call.settings, kind->name);
+  const std::shared_ptr<const ContentFile> content = ReadContent(call.settings, *kind);
   if (!content) throw Failure(protocol::Error::ItemNotFound, "The event's content is missing on the server.");
   const std::string held = call.params.Has("digest") ? call.params.Text("digest", kMaxNameBytes) : "";
   if (held != content->digest) {
@@ -315,6 +328,13 @@ Json GetEventContent(Call& call) {
 }
 
 }  // namespace
+
+void CheckEventContents(const Settings& settings) {
+  for (const Kind& kind : kKinds) {
+    if (!ReadContent(settings, kind))
+      settings.Warn(fmt::format("No content of {} can be served.", kind.name));
+  }
+}
 
 bool ClickerIsPlaying(const Call& call) { return PlayingClickerId(call).has_value(); }
 

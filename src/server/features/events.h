@@ -14,6 +14,10 @@ inline constexpr const char* kCocktailEvent = "DiradUzar";
 /// Called by "GetEventData" for a cocktail id, before the document is answered; what it changes is saved.
 void TopUpCocktailTools(Call& call, const std::string& id, Json& document, bool fresh);
 
+/// Reads each event kind's content with the checks that the games make, and names in the log each file
+/// that fails them, and each kind left with nothing to serve. At start, so the operator hears of it at once.
+void CheckEventContents(const Settings& settings);
+
 /// Whether a paw hunt is playing now, whose progress bought tools can reach.
 bool ClickerIsPlaying(const Call& call);
 

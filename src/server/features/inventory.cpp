@@ -25,6 +25,8 @@ Offer FindOffer(Call& call) {
 Json PurchaseItem(Call& call) {
   const int price = call.params.Int("Price");
   const std::string& currency = call.params.Name("Currency");
+  // A free item takes either currency, but no other: its charge of nothing would keep a balance of it.
+  if (!IsCurrency(currency)) RejectField("Currency", "CN or FL");
   const Offer offer = FindOffer(call);
   if (price != offer.price || (currency != offer.currency && !offer.anyCurrency)) {
     throw Failure(Error::WrongPrice, "The item has another price.");

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/json.h"
+
 namespace Quorin::IO {
 
 /// Text and JSON files, by a plain path or by a "file://", "http://" or "https://" address.
@@ -22,8 +24,8 @@ class FileSystem {
   static std::optional<T> Load(const std::string& filePath) {
     const std::string text = ReadAllText(filePath);
     try {
-      return nlohmann::json::parse(text).get<T>();
-    } catch (const nlohmann::json::exception&) {
+      return protocol::ReadPlainJson(text).get<T>();
+    } catch (const std::exception&) {
       return std::nullopt;
     }
   }

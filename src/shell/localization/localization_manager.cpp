@@ -10,6 +10,7 @@
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 #include "engine/system/prefs.h"
+#include "protocol/json.h"
 #include "shell/localization/localized_widgets.h"
 
 namespace {
@@ -19,7 +20,7 @@ using engine::Files;
 const engine::Registration<LocalizationManager> kRegistration("LocalizationManager");
 
 nlohmann::json ReadJson(const std::string& name) {
-  return nlohmann::json::parse(Files::Read(Files::Asset("text/" + name)).value_or(""));
+  return protocol::ReadPlainJson(Files::Read(Files::Asset("text/" + name)).value_or(""));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "protocol/json.h"
+
 namespace {
 
 template <class T>
@@ -32,7 +34,7 @@ const nlohmann::json& Object(const nlohmann::json& record, const char* key) {
 bool GSPlayerAnalyzer::Start() {
   player = {};
   failure.clear();
-  const nlohmann::json record = nlohmann::json::parse(JsonString, nullptr, false);
+  const nlohmann::json record = protocol::ParsePlainJson(JsonString);
   if (!record.is_object()) {
     failure = record.is_discarded() ? "the text is not JSON" : "the text is not a JSON object";
     return false;

@@ -71,7 +71,7 @@ void PUNDemoTester::Connect() {
   // The rooms let in only a signed-in player: this device's guest account.
   std::string device = GameUtilities::GetDeviceID();
   if (device.empty()) device = GameUtilities::SetRandomDeviceID();
-  backend.LoginWithDevice(device,
+  backend.LoginWithDevice(device, true,
                           {this, [this](const protocol::Answer& answer) {
                              if (answer.Ok()) {
                                ConnectRooms();

@@ -9,6 +9,7 @@
 #include "bingo/powerups/powerup_types.h"
 #include "bingo/rooms/random_weighted.h"
 #include "engine/system/random.h"
+#include "protocol/json.h"
 #include "shell/foundations/z_helper.h"
 #include "tools/text_numbers.h"
 
@@ -58,7 +59,7 @@ bool BalanceSimulation::LoadRoomData(std::string_view text) {
   localCalls.clear();
   localRoomsMinMax.clear();
   roomTableRead = false;
-  const nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json table = protocol::ParsePlainJson(text);
   if (!table.is_array()) return false;
   const auto number = [](const nlohmann::json& record, const char* key) -> std::optional<float> {
     const auto found = record.find(key);

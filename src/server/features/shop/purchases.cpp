@@ -44,7 +44,7 @@ struct Grant {
     return Json{{"unsaved", unsaved}, {"powerups", powerups}, {"boosterTime", boosterTime}}.dump();
   }
   static Grant FromStored(const std::string& text) {
-    const Json stored = Json::parse(text);
+    const Json stored = protocol::ReadJson(text);
     return {stored.at("unsaved").get<decltype(unsaved)>(), stored.at("powerups").get<PowerupAmounts>(),
             stored.at("boosterTime").get<Time>()};
   }

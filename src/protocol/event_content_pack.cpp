@@ -1,9 +1,12 @@
-#include "events/content/event_content_pack.h"
+#include "protocol/event_content_pack.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "protocol/json.h"
+
+namespace protocol {
 namespace {
 
 constexpr std::string_view kMagic = "PVEVENT1";
@@ -39,7 +42,7 @@ std::optional<EventContentPack> ReadEventContentPack(std::string_view bytes) {
   }
   std::string_view rest = bytes.substr(kMagic.size() + kLengthBytes);
   if (length > rest.size()) return std::nullopt;
-  const nlohmann::json manifest = nlohmann::json::parse(rest.substr(0, length), nullptr, false);
+  const nlohmann::json manifest = ParsePlainJson(rest.substr(0, length));
   rest.remove_prefix(length);
   if (!manifest.is_object()) return std::nullopt;
 
@@ -99,3 +102,13 @@ std::optional<EventContentPack> ReadEventContentPack(std::string_view bytes) {
   }
   return pack;
 }
+
+std::optional<std::string> EventContentDamage(std::string_view bytes, std::string_view eventName,
+                                              std::string_view eventType) {
+  const std::optional<EventContentPack> pack = ReadEventContentPack(bytes);
+  if (!pack) return "is damaged";
+  if (pack->eventName != eventName || pack->eventType != eventType) return "names another event or kind";
+  return std::nullopt;
+}
+
+}  // namespace protocol
