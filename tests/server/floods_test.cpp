@@ -25,9 +25,12 @@ using server_support::ServerProcess;
 using server_support::WireClient;
 
 constexpr const char* kOtherMachine = "127.0.0.2";
-constexpr std::size_t kMostMegabytes = 200;
+/// The sanitizers' shadow memory, quarantine and checks make the server several times larger and slower;
+/// without its defences it takes gigabytes and keeps the others waiting seconds even in the plain build.
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+constexpr std::size_t kMostMegabytes = kSanitized ? 800 : 200;
 /// Loose, since other programs may share the machine: without the server's defences the others wait seconds.
-constexpr double kMostP99Ms = 500;
+constexpr double kMostP99Ms = kSanitized ? 2000 : 500;
 
 /// Floods need more sockets than the usual soft limit of 1024.
 void AllowManySockets() {
