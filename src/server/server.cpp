@@ -88,7 +88,10 @@ class Server::Core {
         settings(options.defaultsDir, options.dataDir, options.log),
         db(options.dataDir + "/server.db", options.durable),
         chance(options.seed) {
-    CheckEventContents(settings);
+    // A shared server names a damaged content as it starts. The one inside a game checks its contents when
+    // they are first asked for, so that the game's first frame does not wait for them; a damaged one is never
+    // served.
+    if (!options.setAsideDamaged) CheckEventContents(settings);
   }
 
   Time Now() const { return options.clock(); }

@@ -251,7 +251,9 @@ Json RemoveEvent(Call& call) {
 /// it, encoded once and shared by every answer that sends it. A damaged one keeps none of them.
 struct ContentFile {
   std::filesystem::file_time_type stamp;
-  std::string bytes, digest;
+  std::string digest;
+  /// The file's size; its bytes are kept only inside the whole answer.
+  std::int64_t size = 0;
   std::shared_ptr<const std::string> whole;
   bool damaged = false;
 };
@@ -265,11 +267,12 @@ std::filesystem::path ShippedContentDir(const Settings& settings) {
 }
 
 /// The answer that sends a content file, with its bytes in base64.
-std::shared_ptr<const std::string> WholeAnswer(const std::string& name, const ContentFile& content) {
+std::shared_ptr<const std::string> WholeAnswer(const std::string& name, const std::string& digest,
+                                               const std::string& bytes) {
   const Json answer = {{"name", name},
-                       {"digest", content.digest},
-                       {"size", static_cast<std::int64_t>(content.bytes.size())},
-                       {"content", protocol::Base64Encode(content.bytes)}};
+                       {"digest", digest},
+                       {"size", static_cast<std::int64_t>(bytes.size())},
+                       {"content", protocol::Base64Encode(bytes)}};
   return std::make_shared<const std::string>(protocol::WriteJson(answer));
 }
 
@@ -293,13 +296,15 @@ std::shared_ptr<const ContentFile> ReadContent(const Settings& settings, const K
       std::ostringstream bytes;
       bytes << file.rdbuf();
       if (!file) continue;
-      ContentFile content{stamp, bytes.str(), {}};
-      if (const auto damage = protocol::EventContentDamage(content.bytes, kind.name, kind.type)) {
+      const std::string read = bytes.str();
+      ContentFile content{.stamp = stamp};
+      if (const auto damage = protocol::EventContentDamage(read, kind.name, kind.type)) {
         settings.Warn(fmt::format("{} {}, so it is not served.", path.string(), *damage));
-        content = {.stamp = stamp, .damaged = true};
+        content.damaged = true;
       } else {
-        content.digest = protocol::Sha256Hex(content.bytes);
-        content.whole = WholeAnswer(name, content);
+        content.digest = protocol::Sha256Hex(read);
+        content.size = static_cast<std::int64_t>(read.size());
+        content.whole = WholeAnswer(name, content.digest, read);
       }
       found = cache.insert_or_assign(path.string(), std::make_shared<const ContentFile>(std::move(content)))
                   .first;
@@ -322,9 +327,7 @@ Json GetEventContent(Call& call) {
     call.sharedAnswer = content->whole;
     return {};
   }
-  return {{"name", kind->name},
-          {"digest", content->digest},
-          {"size", static_cast<std::int64_t>(content->bytes.size())}};
+  return {{"name", kind->name}, {"digest", content->digest}, {"size", content->size}};
 }
 
 }  // namespace
