@@ -276,7 +276,7 @@ engine::Sequence EventsManager::OpenEventScene(std::shared_ptr<const EventConten
   const std::shared_ptr<engine::SceneLoad> load =
       engine::Scenes::LoadAsync(scene, engine::Scenes::Mode::Additive);
   while (!load->done) co_await Wait(0);
-  activeScene = scene;
+  SceneOpened(scene);
   GlobalPopup::Instance->LoadingHide();
   if (BundleManager::Instance) BundleManager::Instance->InitBundle(*bundle);
 }

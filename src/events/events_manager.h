@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/documents/network_data.h"
@@ -56,9 +58,6 @@ class EventsManager final : public engine::Component {
   const std::string clickerEventType{kClickerKind.typeText};
   const std::string cocktailEventType{kCocktailKind.typeText};
 
-  /// The scene of the open event, or empty.
-  std::string activeScene;
-
   /// Raised when the events have been set up, with or without buttons.
   engine::Event<> EventsSetUp;
 
@@ -94,6 +93,11 @@ class EventsManager final : public engine::Component {
   /// unload has finished. A second call during the same leave does nothing.
   void LeaveEventScene(std::function<void()> done = {});
 
+  /// The scene of the open event, or empty.
+  const std::string& ActiveScene() const { return activeScene; }
+  /// Keeps `scene` as the open event's scene, the one that the next leave unloads.
+  void SceneOpened(std::string scene) { activeScene = std::move(scene); }
+
   static std::int64_t UnixTimeNow();
 
  private:
@@ -117,6 +121,7 @@ class EventsManager final : public engine::Component {
   Fields<ButtonImage> buttonImages{this, "buttonImages"};
 
   bool sentData = false;
+  std::string activeScene;
   std::vector<Events> activeEventList;
   std::vector<EventTimer> eventTimers;
   std::string clickerGameEventID, cocktailEventID;

@@ -11,7 +11,7 @@ class CocktailScene : public GameTest {};
 
 TEST_F(CocktailScene, OpenedForNoEventItGoesBackToTheLobby) {
   Play("include steps/to-lobby.play");
-  Quorin::Event::EventsManager::Instance->activeScene = "events/cocktail_game";
+  Quorin::Event::EventsManager::Instance->SceneOpened("events/cocktail_game");
   engine::Scenes::Load("events/cocktail_game", engine::Scenes::Mode::Additive);
   Step();
   ASSERT_TRUE(CocktailEventManager::Instance);
