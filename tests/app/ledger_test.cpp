@@ -25,6 +25,12 @@ namespace {
 
 using nlohmann::json;
 
+/// The tutorial's loot is the game's own: a coin worth 50 and a gift box of one power-up.
+constexpr int kTutorialCoins = 50, kTutorialPowerups = 1;
+/// Amber Orchard, the online room, is played alone with one card.
+constexpr int kOnlineCardCost = 3, kOnlineOpponents = 5;
+constexpr int kOfferCoins = 700, kOfferFlowers = 20, kOfferDoubleDaubs = 2;
+
 constexpr int kStartingCoins = 1000, kStartingFlowers = 500, kCardCost = 1;
 constexpr int kCalendarCoins = 30, kCalendarFlowers = 3, kWheelFlowers = 7;
 constexpr int kWelcomeCoins = 300, kWelcomeFlowers = 9;
@@ -80,12 +86,41 @@ json ServerSettings() {
             {"days", 30}}},
           {"levelRewards", nullptr},
 
+          // Merged by index: the second room keeps its own. The online room's opponents never call a bingo,
+          // so that the player's comes first; the level that its round brings opens the fourth room, so
+          // that the summary leads to the lobby rather than into the online room's next wait.
           {"rooms",
            {{{"correctCallsPercentageBasedOnCards", {{{"min", 0.75}, {"max", 0.75}}}},
              {"minNumberOfBingos", 60},
              {"maxNumberOfBingos", 60},
              {"cardCost", kCardCost},
-             {"daubXP", kDaubXP}}}}};
+             {"daubXP", kDaubXP}},
+            json::object(),
+            {{"cardCost", kOnlineCardCost},
+             {"minAIPlayers", kOnlineOpponents},
+             {"maxAIPlayers", kOnlineOpponents},
+             {"multiplayerMinAIDifficulty", 0},
+             {"multiplayerMaxAIDifficulty", 0}},
+            {{"requiredLevel", 4}}}},
+          // The online room's wait is short, but long enough for its simulated players to arrive, and the whole
+          // of it is still to run when the player comes.
+          {"multiplayerProperties",
+           {{"lobbyQueueDuration", 10}, {"createdRoomMinProgress", 0}, {"createdRoomMaxProgress", 0}}},
+          // One single offer, from the first login that is no new account's.
+          {"offersShop",
+           json::array({{{"storeName", "ledger"},
+                         {"assetBundle", "SingleOffer_Chest"},
+                         {"header", "Ledger Chest"},
+                         {"remainingTime", 86400},
+                         {"items",
+                          json::array({{{"offerID", "normal_offer_nonpaying_1"},
+                                        {"offerPercentageOff", "50%"},
+                                        {"offerItems",
+                                         {{"coins", kOfferCoins},
+                                          {"flowers", kOfferFlowers},
+                                          {"eventItem", 0},
+                                          {"powerups", json::array({{{"ID", "doubleDaub"},
+                                                                     {"Amount", kOfferDoubleDaubs}}})}}}}})}}})}};
 }
 
 /// What a player holds, as the header, the server or the ledger sees it.
@@ -232,11 +267,52 @@ Holdings WhereItMoved(const Holdings& before, const Holdings& after, int amount)
   return Plus(before, amount, 0, 0);
 }
 
+/// A new account's tutorial, from the mascot's invitation to the lobby where the hand points at the daily
+/// bonus, which the calendar's step opens. Its round is free and pays only its loot.
+Step Tutorial() {
+  return {"tutorial", Include("play-tutorial-round") + "expect #coinsTXT \"{coins}\" 10", "wait 1",
+          [](const Holdings& before, const std::string&) {
+            return Plus(before, kTutorialCoins, 0, kTutorialPowerups);
+          }};
+}
+
+/// A round of the online room with one card, played alone with simulated opponents once its wait has run out,
+/// and read at its summary like an ordinary round.
+Step OnlineRound(const std::string& name) {
+  Step round = Round(name);
+  round.play = "if #tulip_meadow tap #nextRoomBTN\nwait 1\ntap #amber_orchard\ntap #roomInfoPlayButton\n"
+               "until #CardSelection_MENU 30\nwait 0.5\nif #betUpgradeHintPUP tap #betUpgradeHintPUP/closeBTN\n" +
+               Include("close-quests") + "tap #fewerCardsBTN\nexpect #cardsCountTXT \"1 Cards\"\n" +
+               fmt::format("expect #priceTXT \"{}\"\ntap #playBTN", kOnlineCardCost);
+  // The simulated opponents and the player.
+  round.matched = {"menu #Gameplay_MENU",
+                   fmt::format("expect #playersCountTXT \"Players: {}\"\ndaub\nuntil #RoundSummary_MENU 400",
+                               kOnlineOpponents + 1)};
+  round.pays = [ordinary = round.pays](const Holdings& before, const std::string& printed) {
+    return Plus(ordinary(before, printed), 0, kCardCost - kOnlineCardCost, 0);
+  };
+  return round;
+}
+
+/// The single offer, bought from the lobby's offer button.
+Step Offer() {
+  return {"offer",
+          fmt::format("tap #offerSlotBTN\nuntil #singleOfferPUP\nexpect #osAmountTXT \"{}\"\n"
+                      "expect #osAmountTXT \"{}\"\nexpect #osAmountTXT \"{}\"\ntap #osBTN\ntap #storeBuy\n"
+                      "expect #coinsTXT \"{{coins}}\" 20",
+                      kOfferCoins, kOfferFlowers, kOfferDoubleDaubs),
+          "absent #singleOfferPUP 10\n" + ToClearLobby(),
+          [](const Holdings& before, const std::string&) {
+            return Plus(before, kOfferCoins, kOfferFlowers, kOfferDoubleDaubs);
+          }};
+}
+
 std::vector<Step> Steps() {
   const auto fixed = [](int coins, int flowers, int powerups) {
     return [=](const Holdings& before, const std::string&) { return Plus(before, coins, flowers, powerups); };
   };
   return {
+      Tutorial(),
       {"calendar", "tap #DailyBonusBTN\nexpect #coinsTXT \"{coins}\" 10",
        "wait 3\nback\nwait 1\n" + ToClearLobby(), fixed(kCalendarCoins, kCalendarFlowers, 0)},
       {"wheel", "tap #wheelBTN\ntap #spinButton\nwait 8", "back\nwait 1\n" + ToClearLobby(),
@@ -259,6 +335,7 @@ std::vector<Step> Steps() {
         std::to_string(kGiftCoins), "--flowers", std::to_string(kGiftFlowers), "--item", "DoubleDaub",
         "--item", "DoubleDaub", "--item", "SingleDaub"}},
       Round("second round"),
+      OnlineRound("online round"),
       Round("third round"),
       {"pack opening",
        "tap #CollectiblesBTN\nuntil #Collectibles_MENU 20\nwait 1\n" + Include("buy-common-pack"),
@@ -276,6 +353,7 @@ std::vector<Step> Steps() {
       {"paw hunt", "relaunch\n" + ToClearLobby() + kPawHuntRound,
        "tap #closeButton\nuntil #Lobby_MENU 10\n" + ToClearLobby(),
        fixed(kPawHuntCoins, kPawHuntFlowers, kPawHuntPowerups)},
+      Offer(),
   };
 }
 
@@ -286,7 +364,8 @@ class Ledger : public testing::TestWithParam<int> {
     engine::Files::Write(folder.Path() + "/server/settings.json", ServerSettings().dump());
     server.emplace(folder.Path() + "/server");
     Launch();
-    Play(Include("to-lobby") + ToClearLobby());
+    // A new account, whom the mascot invites to the tutorial.
+    Play(Include("meet-mascot"));
   }
 
   void TearDown() override {
