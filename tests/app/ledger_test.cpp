@@ -53,6 +53,35 @@ json ServerSettings() {
   json events = json::parse(
       engine::Files::Read(server_support::DefaultsDir() + "/settings.json").value())["eventSchedule"];
   events.at(0)["startingTools"] = kPawHuntTools;
+  const json firstRoom = {{"correctCallsPercentageBasedOnCards", {{{"min", 0.75}, {"max", 0.75}}}},
+                          {"minNumberOfBingos", 60},
+                          {"maxNumberOfBingos", 60},
+                          {"cardCost", kCardCost},
+                          {"daubXP", kDaubXP}};
+  // The rooms are merged by index, and the second keeps its own. The online room's opponents never call a
+  // bingo, so that the player's comes first; the level that its round brings opens the fourth room, so that
+  // the summary leads to the lobby rather than into the online room's next wait. That wait is short, but long
+  // enough for its simulated players to arrive, and the whole of it is still to run when the player comes.
+  const json onlineRoom = {{"cardCost", kOnlineCardCost},
+                           {"minAIPlayers", kOnlineOpponents},
+                           {"maxAIPlayers", kOnlineOpponents},
+                           {"multiplayerMinAIDifficulty", 0},
+                           {"multiplayerMaxAIDifficulty", 0}};
+  // One single offer, shown from the first login that is no new account's.
+  const json offer = {
+      {"storeName", "ledger"},
+      {"assetBundle", "SingleOffer_Chest"},
+      {"header", "Ledger Chest"},
+      {"remainingTime", 86400},
+      {"items",
+       json::array(
+           {{{"offerID", "normal_offer_nonpaying_1"},
+             {"offerPercentageOff", "50%"},
+             {"offerItems",
+              {{"coins", kOfferCoins},
+               {"flowers", kOfferFlowers},
+               {"eventItem", 0},
+               {"powerups", json::array({{{"ID", "doubleDaub"}, {"Amount", kOfferDoubleDaubs}}})}}}}})}};
   return {{"eventSchedule", events},
           {"newAccount",
            {{"coins", kStartingCoins},
@@ -86,41 +115,10 @@ json ServerSettings() {
             {"days", 30}}},
           {"levelRewards", nullptr},
 
-          // Merged by index: the second room keeps its own. The online room's opponents never call a bingo,
-          // so that the player's comes first; the level that its round brings opens the fourth room, so
-          // that the summary leads to the lobby rather than into the online room's next wait.
-          {"rooms",
-           {{{"correctCallsPercentageBasedOnCards", {{{"min", 0.75}, {"max", 0.75}}}},
-             {"minNumberOfBingos", 60},
-             {"maxNumberOfBingos", 60},
-             {"cardCost", kCardCost},
-             {"daubXP", kDaubXP}},
-            json::object(),
-            {{"cardCost", kOnlineCardCost},
-             {"minAIPlayers", kOnlineOpponents},
-             {"maxAIPlayers", kOnlineOpponents},
-             {"multiplayerMinAIDifficulty", 0},
-             {"multiplayerMaxAIDifficulty", 0}},
-            {{"requiredLevel", 4}}}},
-          // The online room's wait is short, but long enough for its simulated players to arrive, and the whole
-          // of it is still to run when the player comes.
+          {"rooms", {firstRoom, json::object(), onlineRoom, {{"requiredLevel", 4}}}},
           {"multiplayerProperties",
            {{"lobbyQueueDuration", 10}, {"createdRoomMinProgress", 0}, {"createdRoomMaxProgress", 0}}},
-          // One single offer, from the first login that is no new account's.
-          {"offersShop",
-           json::array({{{"storeName", "ledger"},
-                         {"assetBundle", "SingleOffer_Chest"},
-                         {"header", "Ledger Chest"},
-                         {"remainingTime", 86400},
-                         {"items",
-                          json::array({{{"offerID", "normal_offer_nonpaying_1"},
-                                        {"offerPercentageOff", "50%"},
-                                        {"offerItems",
-                                         {{"coins", kOfferCoins},
-                                          {"flowers", kOfferFlowers},
-                                          {"eventItem", 0},
-                                          {"powerups", json::array({{{"ID", "doubleDaub"},
-                                                                     {"Amount", kOfferDoubleDaubs}}})}}}}})}}})}};
+          {"offersShop", json::array({offer})}};
 }
 
 /// What a player holds, as the header, the server or the ledger sees it.
@@ -280,10 +278,11 @@ Step Tutorial() {
 /// and read at its summary like an ordinary round.
 Step OnlineRound(const std::string& name) {
   Step round = Round(name);
-  round.play = "if #tulip_meadow tap #nextRoomBTN\nwait 1\ntap #amber_orchard\ntap #roomInfoPlayButton\n"
-               "until #CardSelection_MENU 30\nwait 0.5\nif #betUpgradeHintPUP tap #betUpgradeHintPUP/closeBTN\n" +
-               Include("close-quests") + "tap #fewerCardsBTN\nexpect #cardsCountTXT \"1 Cards\"\n" +
-               fmt::format("expect #priceTXT \"{}\"\ntap #playBTN", kOnlineCardCost);
+  round.play =
+      "if #tulip_meadow tap #nextRoomBTN\nwait 1\ntap #amber_orchard\ntap #roomInfoPlayButton\n"
+      "until #CardSelection_MENU 30\nwait 0.5\nif #betUpgradeHintPUP tap #betUpgradeHintPUP/closeBTN\n" +
+      Include("close-quests") + "tap #fewerCardsBTN\nexpect #cardsCountTXT \"1 Cards\"\n" +
+      fmt::format("expect #priceTXT \"{}\"\ntap #playBTN", kOnlineCardCost);
   // The simulated opponents and the player.
   round.matched = {"menu #Gameplay_MENU",
                    fmt::format("expect #playersCountTXT \"Players: {}\"\ndaub\nuntil #RoundSummary_MENU 400",
@@ -301,8 +300,7 @@ Step Offer() {
                       "expect #osAmountTXT \"{}\"\nexpect #osAmountTXT \"{}\"\ntap #osBTN\ntap #storeBuy\n"
                       "expect #coinsTXT \"{{coins}}\" 20",
                       kOfferCoins, kOfferFlowers, kOfferDoubleDaubs),
-          "absent #singleOfferPUP 10\n" + ToClearLobby(),
-          [](const Holdings& before, const std::string&) {
+          "absent #singleOfferPUP 10\n" + ToClearLobby(), [](const Holdings& before, const std::string&) {
             return Plus(before, kOfferCoins, kOfferFlowers, kOfferDoubleDaubs);
           }};
 }
