@@ -283,9 +283,11 @@ Step OnlineRound(const std::string& name) {
       "until #CardSelection_MENU 30\nwait 0.5\nif #betUpgradeHintPUP tap #betUpgradeHintPUP/closeBTN\n" +
       Include("close-quests") + "tap #fewerCardsBTN\nexpect #cardsCountTXT \"1 Cards\"\n" +
       fmt::format("expect #priceTXT \"{}\"\ntap #playBTN", kOnlineCardCost);
-  // The simulated opponents and the player.
-  round.matched = {"menu #Gameplay_MENU",
-                   fmt::format("expect #playersCountTXT \"Players: {}\"\ndaub\nuntil #RoundSummary_MENU 400",
+  // The relay's answer makes the player ready; the rest of the wait runs in the game's own time. The round
+  // has the simulated opponents and the player.
+  round.matched = {"#notReadyBTN",
+                   fmt::format("until #Gameplay_MENU 60\nexpect #playersCountTXT \"Players: {}\"\n"
+                               "daub\nuntil #RoundSummary_MENU 400",
                                kOnlineOpponents + 1)};
   round.pays = [ordinary = round.pays](const Holdings& before, const std::string& printed) {
     return Plus(ordinary(before, printed), 0, kCardCost - kOnlineCardCost, 0);
