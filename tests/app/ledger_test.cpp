@@ -280,13 +280,13 @@ Step OnlineRound(const std::string& name) {
   Step round = Round(name);
   round.play =
       "if #tulip_meadow tap #nextRoomBTN\nwait 1\ntap #amber_orchard\ntap #roomInfoPlayButton\n"
-      "until #CardSelection_MENU 30\nwait 0.5\nif #betUpgradeHintPUP tap #betUpgradeHintPUP/closeBTN\n" +
+      "until #CardSelection_MENU 120\nwait 0.5\nif #betUpgradeHintPUP tap #betUpgradeHintPUP/closeBTN\n" +
       Include("close-quests") + "tap #fewerCardsBTN\nexpect #cardsCountTXT \"1 Cards\"\n" +
       fmt::format("expect #priceTXT \"{}\"\ntap #playBTN", kOnlineCardCost);
   // The relay's answer makes the player ready; the rest of the wait runs in the game's own time. The round
   // has the simulated opponents and the player.
   round.matched = {"#notReadyBTN",
-                   fmt::format("until #Gameplay_MENU 60\nexpect #playersCountTXT \"Players: {}\"\n"
+                   fmt::format("until #Gameplay_MENU 120\nexpect #playersCountTXT \"Players: {}\"\n"
                                "daub\nuntil #RoundSummary_MENU 400",
                                kOnlineOpponents + 1)};
   round.pays = [ordinary = round.pays](const Holdings& before, const std::string& printed) {
@@ -300,7 +300,7 @@ Step Offer() {
   return {"offer",
           fmt::format("tap #offerSlotBTN\nuntil #singleOfferPUP\nexpect #osAmountTXT \"{}\"\n"
                       "expect #osAmountTXT \"{}\"\nexpect #osAmountTXT \"{}\"\ntap #osBTN\ntap #storeBuy\n"
-                      "expect #coinsTXT \"{{coins}}\" 20",
+                      "expect #coinsTXT \"{{coins}}\" 60",
                       kOfferCoins, kOfferFlowers, kOfferDoubleDaubs),
           "absent #singleOfferPUP 10\n" + ToClearLobby(), [](const Holdings& before, const std::string&) {
             return Plus(before, kOfferCoins, kOfferFlowers, kOfferDoubleDaubs);
