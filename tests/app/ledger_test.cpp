@@ -44,6 +44,10 @@ constexpr int kDaubXP = 3000;
 constexpr int kCommonPackCoins = 800;
 /// The first round of the paw hunt's content: its tiles 0 to 2 and its chest.
 constexpr int kPawHuntTools = 6, kPawHuntCoins = 380, kPawHuntFlowers = 10, kPawHuntPowerups = 1;
+/// The mission's first milestone is the scene's, at 100 items; what it pays is the settings'. The mission's
+/// id and end are fixed, so that its progress can be laid out on the server and no last-day notice comes.
+constexpr int kFirstMileStone = 100, kMileStoneCoins = 600, kMileStoneFlowers = 12, kMileStoneDoubleDaubs = 2;
+constexpr auto kMissionId = "ledger-harvest";
 
 /// Every amount is fixed: no chance on the wheel, no flower refill, no level prizes, and the first room calls
 /// every number of one card with bingos to spare.
@@ -118,7 +122,21 @@ json ServerSettings() {
           {"rooms", {firstRoom, json::object(), onlineRoom, {{"requiredLevel", 4}}}},
           {"multiplayerProperties",
            {{"lobbyQueueDuration", 10}, {"createdRoomMinProgress", 0}, {"createdRoomMaxProgress", 0}}},
-          {"offersShop", json::array({offer})}};
+          {"offersShop", json::array({offer})},
+          // The other milestones keep the defaults' rewards.
+          {"mission",
+           {{"missionID", kMissionId},
+            {"periodDays", nullptr},
+            {"missionEndDate", "31/12/2099 23:00:00"},
+            {"missionMileStones", [] {
+               json mileStones =
+                   json::parse(engine::Files::Read(server_support::DefaultsDir() + "/settings.json")
+                                   .value())["mission"]["missionMileStones"];
+               mileStones.at(0)["rewards"] = {{{"name", "Coins"}, {"count", kMileStoneCoins}},
+                                              {{"name", "Flowers"}, {"count", kMileStoneFlowers}},
+                                              {{"name", "doubleDaub"}, {"count", kMileStoneDoubleDaubs}}};
+               return mileStones;
+             }()}}}};
 }
 
 /// What a player holds, as the header, the server or the ledger sees it.
@@ -158,6 +176,9 @@ struct Step {
   std::vector<std::string> beforehand;
   /// The quests' slot shows the claim's figure but not its currency.
   bool claimsAQuest = false;
+  /// Lays out a state of the account in the server's store before the step, while the game is stopped; the
+  /// game launches on it.
+  std::function<void(SQLite::Database& store, const std::string& player)> seeds = {};
 };
 
 std::string Include(const std::string& step) {
@@ -307,6 +328,60 @@ Step Offer() {
           }};
 }
 
+/// A player who has collected 97 items, three short of the first milestone, spread over the mission's twelve,
+/// and claimed no milestone: the mission's progress as the server keeps it from the game's last save.
+void SeedMissionProgress(SQLite::Database& store, const std::string& player) {
+  constexpr int kItems = 12, kMileStones = 5, kShort = 3;
+  std::vector<int> collected(kItems, (kFirstMileStone - kShort) / kItems);
+  for (int item = 0; item < (kFirstMileStone - kShort) % kItems; ++item) ++collected[item];
+  const json progress = {{"missionID", kMissionId},
+                         {"progress",
+                          {{"itemsCollectedCount", collected},
+                           {"rewardClaimed", false},
+                           {"mileStonesCollected", std::vector<int>(kMileStones, 0)}}}};
+  SQLite::Statement save(store, "INSERT OR REPLACE INTO documents VALUES (?, 'missionProgress', ?)");
+  save.bind(1, player);
+  save.bind(2, progress.dump());
+  save.exec();
+}
+
+/// A round of the first room on that progress, whose items reach the first milestone. The mission's popup
+/// that counts them in then offers the milestone's claim, which the player leaves for later.
+Step MissionRound() {
+  Step round = Round("mission round");
+  round.seeds = SeedMissionProgress;
+  // It comes after the popups of the level, the quests and the leaderboard, each of which comes only after
+  // the one before has gone.
+  const std::string others =
+      "if #questsPUP tap #questsPUP/closeBTN\nwait 1\n"
+      "if #leaderboardPUP back\nwait 1\n"
+      "if #RateUs_PUP back\nwait 1\n";
+  round.close = "wait 40\nif #collectBTN tap #collectBTN\nwait 2\n" + others + others +
+                "until #mileStone/claimButton 20\ntap #missionCloseBTN\nabsent #missionsPUP 5\n" +
+                round.close;
+  return round;
+}
+
+/// The first milestone, claimed in the mission's popup from the lobby.
+Step MileStoneClaim() {
+  return {"mission milestone",
+          "tap #MissionsBTN\nuntil #missionsPUP\ntap #mileStone/claimButton\nexpect #coinsTXT \"{coins}\" 10",
+          "absent #missionsPUP 5\n" + ToClearLobby(), [](const Holdings& before, const std::string&) {
+            return Plus(before, kMileStoneCoins, kMileStoneFlowers, kMileStoneDoubleDaubs);
+          }};
+}
+
+/// The claimed milestone after a launch, which a player who tries it again finds paid: a claim that the
+/// server had not kept would pay once more.
+Step MileStoneAgain() {
+  return {"mission milestone again",
+          "relaunch\n" + ToClearLobby() +
+              "tap #MissionsBTN\nuntil #missionsPUP\nwait 1\n"
+              "if #mileStone/claimButton tap #mileStone/claimButton\nwait 3",
+          "if #missionsPUP back\nwait 1\n" + ToClearLobby(),
+          [](const Holdings& before, const std::string&) { return before; }};
+}
+
 std::vector<Step> Steps() {
   const auto fixed = [](int coins, int flowers, int powerups) {
     return [=](const Holdings& before, const std::string&) { return Plus(before, coins, flowers, powerups); };
@@ -354,6 +429,9 @@ std::vector<Step> Steps() {
        "tap #closeButton\nuntil #Lobby_MENU 10\n" + ToClearLobby(),
        fixed(kPawHuntCoins, kPawHuntFlowers, kPawHuntPowerups)},
       Offer(),
+      MissionRound(),
+      MileStoneClaim(),
+      MileStoneAgain(),
   };
 }
 
@@ -376,6 +454,21 @@ class Ledger : public testing::TestWithParam<int> {
     game.emplace(std::vector<std::string>{"plumvale-play", "--server", server->Url(), "--data-dir",
                                           folder.Path() + "/game", "--seed",
                                           std::to_string(GetParam() * 100 + launches++)});
+  }
+
+  /// Stops the game before a step that lays out a state on the server, so that nothing that the game still
+  /// owes the server lands on it, and launches the game again on it.
+  void Seed(const Step& step) {
+    if (!step.seeds) return;
+    ASSERT_EQ(game->Finish(), 0) << game->Output();
+    {
+      // The server's own wait for a busy store.
+      constexpr int kBusyMs = 5000;
+      SQLite::Database store(folder.Path() + "/server/server.db", SQLite::OPEN_READWRITE, kBusyMs);
+      step.seeds(store, store.execAndGet("SELECT id FROM players").getString());
+    }
+    Launch();
+    Play(ToClearLobby() + "wait 3");
   }
 
   /// Plays the lines, and returns what they printed.
@@ -483,6 +576,7 @@ TEST_P(Ledger, EveryFeaturePaysWhatItsSettingsSayOnceAlsoWhenKilled) {
       command.insert(command.end(), step.beforehand.begin(), step.beforehand.end());
       ASSERT_EQ(server_support::ChildProcess(command).Finish(), 0) << step.name;
     }
+    ASSERT_NO_FATAL_FAILURE(Seed(step)) << step.name;
     std::string printed = Play(play);
     if (const auto& [awaited, then] = step.matched; !awaited.empty()) {
       Await(awaited);
