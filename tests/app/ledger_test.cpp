@@ -345,11 +345,22 @@ void SeedMissionProgress(SQLite::Database& store, const std::string& player) {
   save.exec();
 }
 
-/// A round of the first room on that progress, whose items reach the first milestone. The mission's popup
-/// that counts them in then offers the milestone's claim, which the player leaves for later.
+/// A round of the first room on that progress, whose items reach the first milestone. It has four cards: each
+/// card is done at its first bingo, and one card's items may come to fewer than the milestone lacks; the card
+/// selection keeps the four for a later round. The mission's popup that counts the items in then offers the
+/// milestone's claim, which the player leaves for later.
 Step MissionRound() {
+  constexpr int kCards = 4;
   Step round = Round("mission round");
   round.seeds = SeedMissionProgress;
+  const std::string oneCard = "tap #fewerCardsBTN\nexpect #cardsCountTXT \"1 Cards\"\n";
+  round.play.replace(round.play.find(oneCard), oneCard.size(),
+                     fmt::format("tap #moreCardsBTN\ntap #moreCardsBTN\ntap #moreCardsBTN\n"
+                                 "expect #cardsCountTXT \"{} Cards\"\nexpect #priceTXT \"{}\"\n",
+                                 kCards, kCards * kCardCost));
+  round.pays = [ordinary = round.pays](const Holdings& before, const std::string& printed) {
+    return Plus(ordinary(before, printed), 0, -(kCards - 1) * kCardCost, 0);
+  };
   // It comes after the popups of the level, the quests and the leaderboard, each of which comes only after
   // the one before has gone.
   const std::string others =
