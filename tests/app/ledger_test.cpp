@@ -633,8 +633,8 @@ class Ledger : public testing::TestWithParam<int> {
     bool paid = false;
   };
 
-  /// What the step may have left when killed after printing `printed`: not begun, its own middle states,
-  /// paid as its print says, and paid at the next launch for the round that it left owed.
+  /// What the step may have left when killed after printing `printed`: not begun, its own middle states, or
+  /// paid as its print says; or, for a round that it left ended and unpaid, paid at the next launch.
   static std::vector<Left> LegalStates(const Step& step, const Holdings& before, const std::string& printed,
                                        const std::optional<OwedRound>& owed, const Holdings& stored) {
     std::vector<Left> states = {{"not begun", before}};
@@ -649,6 +649,8 @@ class Ledger : public testing::TestWithParam<int> {
     }
     for (const Holdings& middle : middles) states.push_back({"left in the middle", middle});
     if (owed && step.earnsExperience) {
+      // A round that ended unpaid is neither lost nor begun again: the next launch pays it.
+      states.clear();
       const Payout payout = RoundPayout(owed->tally, SumOf(owed->giftboxes));
       for (const Holdings& charged : middles) {
         states.push_back(
@@ -660,6 +662,7 @@ class Ledger : public testing::TestWithParam<int> {
       const bool earned = std::pair(stored.level, stored.xp) > std::pair(before.level, before.xp);
       std::erase_if(states, [&](const Left& state) { return state.paid != earned; });
       for (Left& state : states) {
+        if (!state.paid) continue;
         state.held.level = stored.level;
         state.held.xp = stored.xp;
       }
