@@ -25,6 +25,7 @@
 #include "bingo/summary/owed_round.h"
 #include "bingo/summary/payout.h"
 #include "engine/system/files.h"
+#include "events/clicker/clicker_rules.h"
 #include "server_support/child_process.h"
 #include "server_support/server_process.h"
 #include "server_support/temp_folder.h"
@@ -437,6 +438,7 @@ class Ledger : public testing::TestWithParam<int> {
   Holdings InGame(const Holdings& expected) {
     Holdings shown = Header();
     const auto tools = ShownTools();
+    eventsOpen = tools.has_value();
     shown.pawTools = tools ? tools->first : expected.pawTools;
     shown.cocktailTools = tools ? tools->second : expected.cocktailTools;
     return shown;
@@ -484,6 +486,13 @@ class Ledger : public testing::TestWithParam<int> {
     SQLite::Statement owed(prefs, "SELECT value FROM prefs WHERE key = 'OWED_ROUND'");
     if (!owed.executeStep()) return std::nullopt;
     return ReadOwedRound(owed.getColumn(0).getString());
+  }
+
+  /// How full the summary's paw hunt bar stands, as the game keeps it.
+  float PawHuntBar() const {
+    const SQLite::Database prefs(folder.Path() + "/game/prefs.db", SQLite::OPEN_READONLY);
+    SQLite::Statement fill(prefs, "SELECT value FROM prefs WHERE key = 'CLICKERGAME_PROGRESSBAR'");
+    return fill.executeStep() ? static_cast<float>(fill.getColumn(0).getDouble()) : 0;
   }
 
   /// Lets the game run in short steps until the server has brought `text` to the screen.
@@ -635,8 +644,10 @@ class Ledger : public testing::TestWithParam<int> {
 
   /// What the step may have left when killed after printing `printed`: not begun, its own middle states, or
   /// paid as its print says; or, for a round that it left ended and unpaid, paid at the next launch.
+  /// `pawHunt` is the fill of the paw hunt's bar before the step, while the paw hunt plays.
   static std::vector<Left> LegalStates(const Step& step, const Holdings& before, const std::string& printed,
-                                       const std::optional<OwedRound>& owed, const Holdings& stored) {
+                                       const std::optional<OwedRound>& owed, std::optional<float> pawHunt,
+                                       const Holdings& stored) {
     std::vector<Left> states = {{"not begun", before}};
     std::vector<Holdings> middles;
     try {
@@ -649,12 +660,16 @@ class Ledger : public testing::TestWithParam<int> {
     }
     for (const Holdings& middle : middles) states.push_back({"left in the middle", middle});
     if (owed && step.earnsExperience) {
-      // A round that ended unpaid is neither lost nor begun again: the next launch pays it.
+      // A round that ended unpaid is neither lost nor begun again: the next launch pays it, and sends the
+      // paw hunt's tools that its bingos brought, one card of the first room at the level it was played.
       states.clear();
       const Payout payout = RoundPayout(owed->tally, SumOf(owed->giftboxes));
+      const int tools =
+          pawHunt ? FillBar(*pawHunt, RoundExp(before.level, kCardCost, 1, owed->bingos)).tools : 0;
       for (const Holdings& charged : middles) {
-        states.push_back(
-            {"paid at the next launch", Plus(charged, payout.coins, payout.flowers, payout.powerups), true});
+        states.push_back({"paid at the next launch",
+                          PlusTools(Plus(charged, payout.coins, payout.flowers, payout.powerups), tools, 0),
+                          true});
       }
     }
     // A round that is paid moves the experience by the server's word, and only such a round moves it.
@@ -681,6 +696,7 @@ class Ledger : public testing::TestWithParam<int> {
     const std::string& line = stretches.lines[point.stretch][point.line];
     RecordProperty("killed", fmt::format("{}, {} us after line {} of {}: {}", step.name, delay, index + 1,
                                          points.size(), line));
+    const std::optional<float> pawHunt = eventsOpen ? std::optional(PawHuntBar()) : std::nullopt;
     const std::string printed = PlayStep(step, before, point, delay);
     const std::optional<OwedRound> owed = LeftOwed();
     Launch();
@@ -693,7 +709,7 @@ class Ledger : public testing::TestWithParam<int> {
     for (int attempt = 0; attempt < 20 && !left; ++attempt) {
       if (attempt > 0) Play("wait 1");
       stored = Stored();
-      states = LegalStates(step, before, printed, owed, stored);
+      states = LegalStates(step, before, printed, owed, pawHunt, stored);
       const auto found =
           std::ranges::find_if(states, [&](const Left& state) { return state.held == stored; });
       if (found != states.end()) left = &*found;
@@ -724,6 +740,8 @@ class Ledger : public testing::TestWithParam<int> {
   int launches = 0;
   /// What the last step printed, for a failure's report.
   std::string lastPrinted;
+  /// The lobby showed the events' buttons when last looked at.
+  bool eventsOpen = false;
 };
 
 TEST_P(Ledger, EveryFeaturePaysWhatItsSettingsSayOnceAlsoWhenKilled) {
