@@ -35,6 +35,12 @@ namespace {
 
 using nlohmann::json;
 
+/// The tutorial's loot is the game's own: a coin worth 50 and a gift box of one power-up.
+constexpr int kTutorialCoins = 50, kTutorialPowerups = 1;
+/// Amber Orchard, the online room, is played alone with one card.
+constexpr int kOnlineCardCost = 3, kOnlineOpponents = 5;
+constexpr int kOfferCoins = 700, kOfferFlowers = 20, kOfferDoubleDaubs = 2;
+
 /// A card costs enough that each bingo at level 5 fills the paw hunt's bar once.
 constexpr int kStartingCoins = 1000, kStartingFlowers = 500, kCardCost = 3;
 constexpr int kCalendarCoins = 30, kCalendarFlowers = 3, kWheelFlowers = 7;
@@ -75,6 +81,35 @@ json ServerSettings() {
          {"cocktailRewards",
           {cocktail(kFirstCocktailCoins, kFirstCocktailFlowers), cocktail(80, 5), cocktail(90, 6)}}}}},
       {"finalRewards", {{{"id", "Coin"}, {"amount", 500}}, {{"id", "Flowers"}, {"amount", 20}}}}};
+  const json firstRoom = {{"correctCallsPercentageBasedOnCards", {{{"min", 0.75}, {"max", 0.75}}}},
+                          {"minNumberOfBingos", 60},
+                          {"maxNumberOfBingos", 60},
+                          {"cardCost", kCardCost},
+                          {"daubXP", kDaubXP}};
+  // The rooms are merged by index, and the second keeps its own. The online room's opponents never call a
+  // bingo, so that the player's comes first; the level that its round brings opens the fourth room, so that
+  // the summary leads to the lobby rather than into the online room's next wait. That wait is short, but long
+  // enough for its simulated players to arrive, and the whole of it is still to run when the player comes.
+  const json onlineRoom = {{"cardCost", kOnlineCardCost},
+                           {"minAIPlayers", kOnlineOpponents},
+                           {"maxAIPlayers", kOnlineOpponents},
+                           {"multiplayerMinAIDifficulty", 0},
+                           {"multiplayerMaxAIDifficulty", 0}};
+  // One single offer, shown from the first login that is no new account's.
+  const json offer = {
+      {"storeName", "ledger"},
+      {"assetBundle", "SingleOffer_Chest"},
+      {"header", "Ledger Chest"},
+      {"remainingTime", 86400},
+      {"items",
+       json::array(
+           {{{"offerID", "normal_offer_nonpaying_1"},
+             {"offerPercentageOff", "50%"},
+             {"offerItems",
+              {{"coins", kOfferCoins},
+               {"flowers", kOfferFlowers},
+               {"eventItem", 0},
+               {"powerups", json::array({{{"ID", "doubleDaub"}, {"Amount", kOfferDoubleDaubs}}})}}}}})}};
   return {{"eventSchedule", events},
           {"newAccount",
            {{"coins", kStartingCoins},
@@ -108,12 +143,10 @@ json ServerSettings() {
             {"days", 30}}},
           {"levelRewards", nullptr},
 
-          {"rooms",
-           {{{"correctCallsPercentageBasedOnCards", {{{"min", 0.75}, {"max", 0.75}}}},
-             {"minNumberOfBingos", 60},
-             {"maxNumberOfBingos", 60},
-             {"cardCost", kCardCost},
-             {"daubXP", kDaubXP}}}}};
+          {"rooms", {firstRoom, json::object(), onlineRoom, {{"requiredLevel", 4}}}},
+          {"multiplayerProperties",
+           {{"lobbyQueueDuration", 10}, {"createdRoomMinProgress", 0}, {"createdRoomMaxProgress", 0}}},
+          {"offersShop", json::array({offer})}};
 }
 
 /// What a player holds, as the header, the server or the ledger sees it.
@@ -296,11 +329,57 @@ Holdings WhereItMoved(const Holdings& before, const Holdings& after, int amount)
   return Plus(before, amount, 0, 0);
 }
 
+/// A new account's tutorial, from the mascot's invitation to the lobby where the hand points at the daily
+/// bonus, which the calendar's step opens. Its round is free and pays only its loot.
+Step Tutorial() {
+  return {"tutorial", Include("play-tutorial-round") + "expect #coinsTXT \"{coins}\" 10", "wait 1",
+          [](const Holdings& before, const std::string&) {
+            return Plus(before, kTutorialCoins, 0, kTutorialPowerups);
+          }};
+}
+
+/// A round of the online room with one card, played alone with simulated opponents once its wait has run out,
+/// and read at its summary like an ordinary round.
+Step OnlineRound(const std::string& name) {
+  Step round = Round(name);
+  round.play =
+      "if #tulip_meadow tap #nextRoomBTN\nwait 1\ntap #amber_orchard\ntap #roomInfoPlayButton\n"
+      "until #CardSelection_MENU 120\nwait 0.5\nif #betUpgradeHintPUP tap #betUpgradeHintPUP/closeBTN\n" +
+      Include("close-quests") + "tap #fewerCardsBTN\nexpect #cardsCountTXT \"1 Cards\"\n" +
+      fmt::format("expect #priceTXT \"{}\"\ntap #playBTN", kOnlineCardCost);
+  // The relay's answer makes the player ready; the rest of the wait runs in the game's own time. The round
+  // has the simulated opponents and the player.
+  round.matched = {"#notReadyBTN",
+                   fmt::format("until #Gameplay_MENU 120\nexpect #playersCountTXT \"Players: {}\"\n"
+                               "daub\nuntil #RoundSummary_MENU 400",
+                               kOnlineOpponents + 1)};
+  round.pays = [ordinary = round.pays](const Holdings& before, const std::string& printed) {
+    return Plus(ordinary(before, printed), 0, kCardCost - kOnlineCardCost, 0);
+  };
+  round.middles = [](const Holdings& before, const std::string&) {
+    return Charged(before, 0, kOnlineCardCost);
+  };
+  return round;
+}
+
+/// The single offer, bought from the lobby's offer button.
+Step Offer() {
+  return {"offer",
+          fmt::format("tap #offerSlotBTN\nuntil #singleOfferPUP\nexpect #osAmountTXT \"{}\"\n"
+                      "expect #osAmountTXT \"{}\"\nexpect #osAmountTXT \"{}\"\ntap #osBTN\ntap #storeBuy\n"
+                      "expect #coinsTXT \"{{coins}}\" 60",
+                      kOfferCoins, kOfferFlowers, kOfferDoubleDaubs),
+          "absent #singleOfferPUP 10\n" + ToClearLobby(), [](const Holdings& before, const std::string&) {
+            return Plus(before, kOfferCoins, kOfferFlowers, kOfferDoubleDaubs);
+          }};
+}
+
 std::vector<Step> Steps() {
   const auto fixed = [](int coins, int flowers, int powerups) {
     return [=](const Holdings& before, const std::string&) { return Plus(before, coins, flowers, powerups); };
   };
   return {
+      Tutorial(),
       {"calendar", "tap #DailyBonusBTN\nexpect #coinsTXT \"{coins}\" 10",
        "wait 3\nback\nwait 1\n" + ToClearLobby(), fixed(kCalendarCoins, kCalendarFlowers, 0)},
       {"wheel", "tap #wheelBTN\ntap #spinButton\nwait 8", "back\nwait 1\n" + ToClearLobby(),
@@ -332,6 +411,7 @@ std::vector<Step> Steps() {
         std::to_string(kGiftCoins), "--flowers", std::to_string(kGiftFlowers), "--item", "DoubleDaub",
         "--item", "DoubleDaub", "--item", "SingleDaub"}},
       Round("second round"),
+      OnlineRound("online round"),
       Round("third round"),
       {"pack opening",
        "tap #CollectiblesBTN\nuntil #Collectibles_MENU 20\nwait 1\n" + Include("buy-common-pack"),
@@ -373,6 +453,7 @@ std::vector<Step> Steps() {
        [](const Holdings& before, const std::string&) {
          return PlusTools(Plus(before, kFirstCocktailCoins, kFirstCocktailFlowers, 0), 0, -kFirstCocktail);
        }},
+      Offer(),
   };
 }
 
@@ -383,7 +464,8 @@ class Ledger : public testing::TestWithParam<int> {
     engine::Files::Write(folder.Path() + "/server/settings.json", ServerSettings().dump());
     server.emplace(folder.Path() + "/server");
     Launch();
-    Play(Include("to-lobby") + ToClearLobby());
+    // A new account, whom the mascot invites to the tutorial.
+    Play(Include("meet-mascot"));
   }
 
   void TearDown() override {

@@ -61,6 +61,7 @@ TEST_F(Grants, EachKindPaysItsOwnerOnceAndAnUnknownOneIsRefusedByName) {
       {{"DoubleDaub", 1}, {.powerups = 1}, true},
       {{"Giftbox", 4}, {.powerups = 4}, true},
       {{"Powerups", 5}, {.powerups = 5}, true},
+      {{"Super", 2}, {.powerups = 2}, true},
       {{"standardCardPack", 3}, {.commonPacks = 1}, true},
       {{"AutoDaubRounds", 2}, {.autoDaubs = 2}, true},
       {{"Key", 1}, {}, true},
@@ -133,14 +134,23 @@ TEST_F(Grants, AClaimedMessagePaysOnlyThePowerupsAmongItsItemsAndNamesTheUnknown
   EXPECT_NE(refusals[0].find("laser x1"), std::string::npos) << refusals[0];
 }
 
-TEST_F(Grants, RandomPowerupsFollowTheSpreadThatIsAskedFor) {
+TEST_F(Grants, RandomPowerupsFollowTheSpreadThatIsAskedForOrTheRarityThatTheirKindNames) {
   PowerupStorage& storage = *PowerupStorage::Instance;
+  const auto byRarity = [&] {
+    std::array<int, 4> counts{};
+    for (const auto& [id, count] : storage.GetPlayerPowerups())
+      counts.at(storage.GetPowerupRarity(id)) += count;
+    return counts;
+  };
   EXPECT_TRUE(PayReward({"Powerups", 4}, {.spread = [](int amount) { return PowerupDraw{.epic = amount}; }}));
   PayReward({"Powerups", 3}, {});
-  std::array<int, 4> byRarity{};
-  for (const auto& [id, count] : storage.GetPlayerPowerups())
-    byRarity.at(storage.GetPowerupRarity(id)) += count;
-  EXPECT_EQ(byRarity, (std::array{3, 0, 4, 0}));
+  EXPECT_EQ(byRarity(), (std::array{3, 0, 4, 0}));
+
+  EXPECT_TRUE(PayRewards({{"Ultimate", 1}, {"Common", 1}, {"Super", 2}, {"Common", 1}}, {}));
+  EXPECT_EQ(byRarity(), (std::array{5, 2, 4, 1}));
+  // The backend draws none.
+  EXPECT_FALSE(PayRewards({{"Epic", 1}}, {.flight = Flight{}, .backing = Backing::Granted}));
+  EXPECT_EQ(byRarity(), (std::array{5, 2, 4, 1}));
 }
 
 }  // namespace

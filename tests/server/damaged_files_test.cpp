@@ -1,6 +1,7 @@
 // A real server meets damaged files in its folder: it names each, goes on with what it can, and stops only
 // where going on would lose accounts.
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -100,6 +101,22 @@ TEST_F(DamagedFiles, AnEmptyOrDamagedStoreStopsTheServerWhileNoneBeginsOne) {
   }
   ServerProcess again(folder.Path());
   EXPECT_FALSE(GuestOf(again).LogInAsGuest("device-2")) << "and keeps it";
+}
+
+TEST_F(DamagedFiles, AServerKilledWhileItBeginsItsFirstStoreBeginsItAgain) {
+  // The moments spread over the first start, from before the store is made to after it serves.
+  constexpr int kKills = 24, kLatestKillMicroseconds = 40000;
+  for (int kill = 0; kill < kKills; ++kill) {
+    SCOPED_TRACE(kill);
+    const server_support::TempFolder data;
+    {
+      ChildProcess first({"plumvale-server", "--listen", "127.0.0.1:0", "--data-dir", data.Path()});
+      usleep(kill * kLatestKillMicroseconds / kKills);
+      first.End(SIGKILL);
+    }
+    ServerProcess next(data.Path());
+    EXPECT_TRUE(GuestOf(next).LogInAsGuest("device-2")) << next.Output();
+  }
 }
 
 TEST_F(DamagedFiles, ADamagedEventContentIsNamedAtStartAndNotServed) {

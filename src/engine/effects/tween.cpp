@@ -41,11 +41,6 @@ SequenceHandle Tween::Move(Node& node, Vec2 to, float seconds, Curve curve, Call
                [&node](Vec2 value) { node.SetPosition(value); });
 }
 
-SequenceHandle Tween::MoveLocal(Node& node, Vec2 to, float seconds, Curve curve, Callback<> onComplete) {
-  return Start(node, kPosition, node.LocalPosition(), to, seconds, std::move(curve), std::move(onComplete),
-               [&node](Vec2 value) { node.SetLocalPosition(value); });
-}
-
 SequenceHandle Tween::Scale(Node& node, float to, float seconds, Curve curve, Callback<> onComplete) {
   return Start(node, kScale, node.Scale(), Vec2(to), seconds, std::move(curve), std::move(onComplete),
                [&node](Vec2 value) { node.SetScale(value); });

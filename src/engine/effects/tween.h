@@ -18,9 +18,6 @@ class Tween {
   /// To a place on the canvas.
   static SequenceHandle Move(Node& node, Vec2 to, float seconds, Curve curve = {},
                              Callback<> onComplete = {});
-  /// To a place in the parent's space.
-  static SequenceHandle MoveLocal(Node& node, Vec2 to, float seconds, Curve curve = {},
-                                  Callback<> onComplete = {});
   static SequenceHandle Scale(Node& node, float to, float seconds, Curve curve = {},
                               Callback<> onComplete = {});
   static SequenceHandle Rotate(Node& node, Vec3 to, float seconds, Curve curve = {},

@@ -19,7 +19,7 @@ struct State {
   Touch touch;
   Ref<Node> pressed, dragged;
   std::vector<Ref<Node>> hovered;
-  bool down = false, dragging = false, wentDown = false, wentUp = false;
+  bool down = false, dragging = false;
 };
 State state;
 
@@ -67,7 +67,7 @@ void Down(Vec2 position) {
   Input::CancelTouch();
   Node* hit = MoveTo(position);
   state.touch = {position, position};
-  state.down = state.wentDown = true;
+  state.down = true;
   state.pressed = FirstThat(&TouchHandler::TakesTaps, hit);
   state.dragged = FirstThat(&TouchHandler::TakesDrags, hit);
   Notify(state.dragged, &TouchHandler::OnPossibleDrag, state.touch);
@@ -124,7 +124,7 @@ void Input::Wheel(float notches) {
 }
 
 void Input::CancelTouch() {
-  if (std::exchange(state.down, false)) state.wentUp = true;
+  state.down = false;
   Notify(std::exchange(state.pressed, nullptr), &TouchHandler::OnRelease);
   const Ref<Node> dragged = std::exchange(state.dragged, nullptr);
   if (std::exchange(state.dragging, false)) Notify(dragged, &TouchHandler::OnEndDrag, state.touch);
@@ -132,13 +132,10 @@ void Input::CancelTouch() {
 
 Vec2 Input::Position() { return state.touch.position; }
 bool Input::IsDown() { return state.down; }
-bool Input::WentDown() { return state.wentDown; }
-bool Input::WentUp() { return state.wentUp; }
 
 void Input::Reset() { state = {}; }
 
 void Input::Dispatch() {
-  state.wentDown = state.wentUp = false;
   for (const auto& report : std::exchange(state.reports, {})) report();
 }
 

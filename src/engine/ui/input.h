@@ -63,9 +63,6 @@ class Input {
 
   static engine::Vec2 Position();
   static bool IsDown();
-  /// Whether that happened in this frame.
-  static bool WentDown();
-  static bool WentUp();
 
   static inline engine::Event<Key> OnKey;
   static inline engine::Event<const std::string&> OnText;

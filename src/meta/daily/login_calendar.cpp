@@ -1,11 +1,11 @@
 #include <algorithm>
+#include <vector>
 
-#include "bingo/powerups/powerup_storage.h"
 #include "engine/loading/registration.h"
 #include "engine/menus/menu_manager.h"
 #include "meta/daily/daily_rewards.h"
 #include "meta/daily/login_reward.h"
-#include "player/wallet/currency_manager.h"
+#include "meta/rewards/reward_grants.h"
 #include "shell/analytics/analytics_tracker.h"
 #include "shell/audio/sfx_storage.h"
 
@@ -17,7 +17,6 @@ constexpr float kSecondsBeforeClaim = 1;
 constexpr float kSecondsBeforeCheckMark = 0.3F;
 constexpr float kSecondsBeforeChest = 1;
 constexpr float kSecondsBeforeChestFlies = 0.5F;
-constexpr std::array<std::string_view, 4> kRarities = {"Common", "Super", "Epic", "Ultimate"};
 
 /// The nodes that each kind of reward flies from.
 struct Origins {
@@ -26,22 +25,14 @@ struct Origins {
 
 void Pay(const DayPrize& prize, const Origins& from, float startAfter, Reason reason) {
   const Source source{.reason = reason, .place = Place::reward, .item = Item::DailyLoginReward};
-  CurrencyManager& wallet = *CurrencyManager::Instance;
-  if (prize.flowers > 0) wallet.AddFlowersWithAnimation(prize.flowers, {from.flowers, startAfter}, source);
-  if (prize.coins > 0) wallet.AddCoinsWithAnimation(prize.coins, {from.coins, startAfter}, source);
-
-  PowerupStorage& storage = *PowerupStorage::Instance;
-  std::array<int, kRarities.size()> draws{};
-  for (const std::string& entry : prize.powerups) {
-    if (const auto* rarity = std::ranges::find(kRarities, entry); rarity != kRarities.end()) {
-      ++draws.at(rarity - kRarities.begin());
-    } else {
-      storage.AddSpecificPowerupsWithAnimation(entry, 1, {from.powerups, startAfter}, source);
-    }
-  }
-  const auto [common, super, epic, ultimate] = draws;
-  storage.AddRandomPowerupsWithAnimation({common, super, epic, ultimate}, {from.powerups, startAfter},
-                                         source);
+  if (prize.flowers > 0)
+    PayReward({"Flowers", prize.flowers}, {.source = source, .flight = Flight{from.flowers, startAfter}});
+  if (prize.coins > 0)
+    PayReward({"Coins", prize.coins}, {.source = source, .flight = Flight{from.coins, startAfter}});
+  // A day names each power-up by its id, or by the rarity group that it is drawn from.
+  std::vector<Reward> powerups;
+  for (const std::string& entry : prize.powerups) powerups.push_back({entry, 1});
+  PayRewards(powerups, {.source = source, .flight = Flight{from.powerups, startAfter}});
 }
 
 /// The seven days of the daily popup. Today's reward is claimed by itself a moment after the popup opens, and

@@ -17,12 +17,17 @@
 namespace {
 
 /// The reward kinds by name. A new kind of an existing payout is one line here.
-constexpr std::array<std::pair<std::string_view, Payout>, 7> kKinds = {{
+constexpr std::array<std::pair<std::string_view, Payout>, 11> kKinds = {{
     {"Coins", Payout::Coins},
     // The events' documents spell their coins so.
     {"Coin", Payout::Coins},
     {"Flowers", Payout::Flowers},
     {"Powerups", Payout::RandomPowerups},
+    // The calendar's days name the rarity group of each power-up they draw.
+    {"Common", Payout::RarityPowerups},
+    {"Super", Payout::RarityPowerups},
+    {"Epic", Payout::RarityPowerups},
+    {"Ultimate", Payout::RarityPowerups},
     {"AutoDaubRounds", Payout::AutoDaubRounds},
     {"standardCardPack", Payout::CommonCardPack},
     {"Key", Payout::Nothing},
@@ -39,6 +44,28 @@ bool RefuseUnknown(const Reward& reward) { return Refuse(reward, "the game knows
 
 PowerupDraw DrawOf(int amount, const Grant& how) {
   return how.spread ? how.spread(amount) : PowerupDraw{.common = amount};
+}
+
+/// Adds the reward, whose kind names a rarity group, to the draw.
+void AddToDraw(PowerupDraw& draw, const Reward& reward) {
+  if (reward.kind == "Super") {
+    draw.super += reward.amount;
+  } else if (reward.kind == "Epic") {
+    draw.epic += reward.amount;
+  } else if (reward.kind == "Ultimate") {
+    draw.ultimate += reward.amount;
+  } else {
+    draw.common += reward.amount;
+  }
+}
+
+bool PayDraw(const PowerupDraw& draw, const Grant& how) {
+  if (how.flight) {
+    PowerupStorage::Instance->AddRandomPowerupsWithAnimation(draw, *how.flight, how.source);
+  } else {
+    PowerupStorage::Instance->AddRandomPowerups(draw, how.source);
+  }
+  return true;
 }
 
 bool PayPowerups(const PowerupCounts& powerups, const Grant& how) {
@@ -77,13 +104,12 @@ bool Pay(const Reward& reward, Payout payout, const Grant& how) {
     case Payout::Powerup:
       return PayPowerups({{reward.kind, reward.amount}}, how);
     case Payout::RandomPowerups:
-      if (how.flight) {
-        PowerupStorage::Instance->AddRandomPowerupsWithAnimation(DrawOf(reward.amount, how), *how.flight,
-                                                                 how.source);
-      } else {
-        PowerupStorage::Instance->AddRandomPowerups(DrawOf(reward.amount, how), how.source);
-      }
-      return true;
+      return PayDraw(DrawOf(reward.amount, how), how);
+    case Payout::RarityPowerups: {
+      PowerupDraw draw;
+      AddToDraw(draw, reward);
+      return PayDraw(draw, how);
+    }
     case Payout::CommonCardPack:
       CollectiblesManager::Instance->AddCardPack(kCommonCardPack);
       return true;
@@ -111,8 +137,11 @@ bool PayReward(const Reward& reward, const Grant& how) {
 
 bool PayRewards(const std::vector<Reward>& rewards, const Grant& how) {
   PowerupCounts powerups;
+  PowerupDraw draw;
   for (const Reward& reward : rewards) {
-    if (PayoutOf(reward.kind) != Payout::Powerup) continue;
+    const std::optional<Payout> payout = PayoutOf(reward.kind);
+    if (payout == Payout::RarityPowerups) AddToDraw(draw, reward);
+    if (payout != Payout::Powerup) continue;
     const auto same = std::ranges::find(powerups, reward.kind, &PowerupCounts::value_type::first);
     if (same == powerups.end()) {
       powerups.emplace_back(reward.kind, reward.amount);
@@ -121,15 +150,17 @@ bool PayRewards(const std::vector<Reward>& rewards, const Grant& how) {
     }
   }
   bool paid = true;
-  bool powerupsPaid = false;
+  bool powerupsPaid = false, drawPaid = false;
   for (const Reward& reward : rewards) {
     const std::optional<Payout> payout = PayoutOf(reward.kind);
     if (!payout) {
       paid = RefuseUnknown(reward) && paid;
-    } else if (*payout != Payout::Powerup) {
+    } else if (*payout == Payout::Powerup) {
+      if (!std::exchange(powerupsPaid, true)) paid = PayPowerups(powerups, how) && paid;
+    } else if (*payout == Payout::RarityPowerups && how.backing == Backing::Mirror) {
+      if (!std::exchange(drawPaid, true)) paid = PayDraw(draw, how) && paid;
+    } else {
       paid = Pay(reward, *payout, how) && paid;
-    } else if (!std::exchange(powerupsPaid, true)) {
-      paid = PayPowerups(powerups, how) && paid;
     }
   }
   return paid;

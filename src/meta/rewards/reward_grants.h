@@ -24,6 +24,8 @@ enum class Payout {
   Powerup,
   /// Power-ups drawn from the rarity groups.
   RandomPowerups,
+  /// Power-ups drawn from the one rarity group that the kind names ("Common", "Super", "Epic", "Ultimate").
+  RarityPowerups,
   /// One common card pack, whatever the amount.
   CommonCardPack,
   /// Rounds with a free auto-daub.
@@ -64,7 +66,8 @@ struct Grant {
 bool PayReward(const Reward& reward, const Grant& how);
 
 /// Pays the rewards in their order, the power-ups of an id together in one grant of the inventory at the
-/// place of the first of them, so that the backend and analytics hear of them once. Answers whether every
+/// place of the first of them, and those drawn by rarity together in one draw at the place of the first of
+/// them, so that the backend and analytics hear of them once. Answers whether every
 /// one of them was paid; those that cannot be are logged by name and skipped.
 bool PayRewards(const std::vector<Reward>& rewards, const Grant& how);
 

@@ -72,10 +72,29 @@ struct Database::Connection {
   std::unordered_map<const char*, SQLite::Statement> statements;
 };
 
+namespace {
+
+/// Writes a new store's tables under a draft name and then gives it the store's name, so that a server
+/// stopped while it starts its first store leaves no half-made store to refuse at the next start.
+void CreateStore(const std::string& path, bool durable) {
+  const std::string draft = path + ".new";
+  for (const char* leftover : {"", "-journal"}) std::filesystem::remove(draft + leftover);
+  CreatePrivateFile(draft);
+  {
+    SQLite::Database sqlite(draft, SQLite::OPEN_READWRITE, kBusyTimeoutMs);
+    sqlite.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    Migrate(sqlite);
+  }
+  std::filesystem::rename(draft, path);
+}
+
+}  // namespace
+
 Database::Database(const std::string& path, bool durable) {
-  // SQLite gives its journal files the permissions of the database.
-  CreatePrivateFile(path);
   try {
+    if (!std::filesystem::exists(path)) CreateStore(path, durable);
+    // SQLite gives its journal files the permissions of the database.
+    CreatePrivateFile(path);
     connection = std::make_unique<Connection>(path);
     SQLite::Database& sqlite = connection->sqlite;
     sqlite.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
