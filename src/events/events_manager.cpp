@@ -1,5 +1,6 @@
 #include "events/events_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "backend/network_manager.h"
@@ -11,9 +12,11 @@
 #include "engine/system/log.h"
 #include "engine/system/prefs.h"
 #include "engine/system/time.h"
+#include "events/clicker/clicker_tools.h"
 #include "events/content/bundle_manager.h"
 #include "events/content/event_content_store.h"
 #include "events/lobby/event_button.h"
+#include "events/progress/send_event_data.h"
 #include "events/round_tables.h"
 #include "player/player_manager.h"
 #include "shell/dialogs/dialogue_popups.h"
@@ -116,7 +119,16 @@ void EventsManager::CheckActiveEvents() {
     SetUpRecord(record, i);
   }
   InitEventButtons();
+  DeliverOwedClickerTools();
   EventsSetUp.Raise();
+}
+
+void EventsManager::DeliverOwedClickerTools() {
+  const bool playing = std::ranges::any_of(activeEventList, [&](const Events& event) {
+    return event.name == clickerEventName && event.eventState == State::PLAYING;
+  });
+  if (!playing || clickerGameEventID.empty() || ClickerTools::Owed() <= 0 || !SendEventData::Instance) return;
+  SendEventData::Instance->GetAndSendClickerEventData(clickerGameEventID, [](bool /*delivered*/) {});
 }
 
 void EventsManager::SetUpRecord(const NetworkData& record, int i) {

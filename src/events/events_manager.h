@@ -77,6 +77,9 @@ class EventsManager final : public engine::Component {
 
   /// Sets up the events from the kept list, then binds the buttons.
   void CheckActiveEvents();
+  /// Tools that an earlier run owed the running clicker event, a round's among them, reach the server as
+  /// soon as the event is set up, without waiting for the scene or the next summary.
+  void DeliverOwedClickerTools();
   void InitEventButtons();
   /// A lobby button's press: the welcome popup of a waiting event, else the event's scene.
   void LoadEvent(std::string eventName, int index, std::string id);

@@ -212,6 +212,39 @@ TEST_F(Interruption, AGameKilledAfterAnOfferWithEventToolsPaysThemOnce) {
   EXPECT_EQ(paid, kKills);
 }
 
+// The paw hunt's tools that a round's bingos bring are owed from the frame in which the round ends: a kill
+// before its summary opens leaves them to the relaunch, which sends them as the events are set up.
+TEST_F(Interruption, ARoundKilledBeforeItsSummaryBringsThePawHuntItsToolsAllTheSame) {
+  constexpr int kStartingTools = 5;
+  // The same seed plays the same round: once to its summary, and once killed when it has ended.
+  std::optional<std::pair<ServerAccount, int>> atTheSummary;
+  for (const bool toTheSummary : {true, false}) {
+    SCOPED_TRACE(toTheSummary ? "to the summary" : "killed before the summary");
+    const TempFolder folder;
+    ChildProcess game({"plumvale-play", "--data-dir", folder.Path(), "--seed", "3"});
+    game.Write(fmt::format("include {}/steps/reach-event-level.play\nenter-round\ndaub\n{}say now\n",
+                           PlayFolder(), toTheSummary ? "until #RoundSummary_MENU 20\nwait 10\n" : ""));
+    game.ReadUntil("now");
+    // The game waits for its next line; the round's end reaches the disk a moment after its frame.
+    usleep(50000);
+    ASSERT_EQ(game.End(SIGKILL), -1) << game.Output();
+
+    Launch({.dataFolder = folder.Path()});
+    Play("until #Lobby_MENU 30\nwait 3\ninclude steps/close-event-popups.play");
+    const ServerAccount account = ServerAccount::Fetch(*driver);
+    const int tools = ClickerProgress(*driver, "tool");
+    driver->Quit();
+    driver.reset();
+    if (atTheSummary) {
+      EXPECT_EQ(account.Describe(), atTheSummary->first.Describe());
+      EXPECT_EQ(tools, atTheSummary->second);
+    } else {
+      EXPECT_GT(tools, kStartingTools);
+      atTheSummary = std::pair(account, tools);
+    }
+  }
+}
+
 TEST_F(Interruption, ClosingAtTheSummaryKeepsAsMuchAsWaitingDoes) {
   const auto keptAfter = [this](std::string_view trouble, std::string_view ending) {
     const TempFolder folder;

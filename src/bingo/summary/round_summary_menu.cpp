@@ -8,6 +8,7 @@
 #include "engine/menus/menu_manager.h"
 #include "engine/system/log.h"
 #include "engine/ui/image.h"
+#include "events/clicker/clicker_progress_bar.h"
 #include "events/events_manager.h"
 #include "meta/daily/daily_rewards.h"
 #include "player/player_manager.h"
@@ -42,7 +43,7 @@ void RoundSummaryMenu::Start() {
     fastForwardUIE->Hide();
     StackablePopupsManager::Instance->Unfreeze();
   });
-  BingoManager::Instance->SessionCompleted.Subscribe(this, [this](auto... /*counts*/) {
+  BingoManager::Instance->SessionCompleted.Subscribe(this, [this](int /*calls*/, int bingos, int /*cards*/) {
     // A round owed from before goes first, since the record holds one round.
     if (payingOwedRound.IsRunning()) {
       payingOwedRound.Stop();
@@ -50,6 +51,8 @@ void RoundSummaryMenu::Start() {
     }
     roundIsUnpaid = true;
     KeepOwed();
+    // The event tools that the round brings are owed from the same frame as its payout.
+    if (auto* bar = eventProgressBar->Get<ClickerGameEventProgressBar>()) bar->CountRound(bingos);
   });
   // Loot still on its way when the round ends lands in the tally afterwards.
   BingoManager::Instance->RewardRecorded.Subscribe(this, [this](SessionRewardTypes /*type*/) {

@@ -1,5 +1,8 @@
 #include "events/clicker/clicker_progress_bar.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "bingo/round/bingo_manager.h"
 #include "engine/loading/registration.h"
 #include "engine/system/log.h"
@@ -9,6 +12,7 @@
 #include "events/clicker/clicker_tools.h"
 #include "events/events_manager.h"
 #include "events/progress/send_event_data.h"
+#include "platform/backend/outbox.h"
 #include "player/player_manager.h"
 #include "player/player_prefs_keys.h"
 #include "player/wallet/currency_manager.h"
@@ -19,6 +23,32 @@ const engine::Registration<ClickerGameEventProgressBar> kRegistration("ClickerGa
 constexpr float kFullBar = 0.97F;
 constexpr float kBarsAtOnce = 3;
 }  // namespace
+
+void ClickerGameEventProgressBar::CountRound(int bingos) {
+  const auto& events = *Quorin::Event::EventsManager::Instance;
+  const std::string& eventID = events.ClickerGameEventID();
+  const bool playing = std::ranges::any_of(events.ActiveEvents(), [&](const Quorin::Event::Events& event) {
+    return event.name == events.clickerEventName &&
+           event.eventState == Quorin::Event::Events::EventState::PLAYING;
+  });
+  roundCounted = false;
+  if (eventID.empty() || !playing) return;
+  const int level = PlayerManager::Instance->Level();
+  const int flowerCost = CurrencyManager::Instance->flowerCost;
+  const int cards = BingoManager::Instance->GetPlayerCardsCount();
+  if (engine::Prefs::GetString(PlayerPrefsKeys::ClickerGameEventID) != eventID) {
+    engine::Prefs::DeleteKey(PlayerPrefsKeys::ClickerGameProgressBar);
+    engine::Prefs::SetString(PlayerPrefsKeys::ClickerGameEventID, eventID);
+  }
+  startFill = engine::Prefs::GetFloat(PlayerPrefsKeys::ClickerGameProgressBar, 0);
+  roundExp = RoundExp(level, flowerCost, cards, bingos);
+  const BarFill result = FillBar(startFill, roundExp);
+  // The tools and the fill are kept in the frame of the round's end, so that a kill keeps both or neither.
+  ClickerTools::Owe(result.tools, std::string(ClickerTools::kRoundOrderPrefix) + platform::NewCallId());
+  engine::Prefs::SetFloat(PlayerPrefsKeys::ClickerGameProgressBar, result.fill);
+  finalFill = result.fill;
+  roundCounted = true;
+}
 
 void ClickerGameEventProgressBar::OnEnable() {
   counted = false;
@@ -33,48 +63,39 @@ void ClickerGameEventProgressBar::OnDisable() {
 }
 
 engine::Sequence ClickerGameEventProgressBar::CalculateExp() {
-  const int level = PlayerManager::Instance->Level();
-  const int flowerCost = CurrencyManager::Instance->flowerCost;
-  const int bingos = BingoManager::Instance->playerBingosForClickerGame;
-  const int cards = BingoManager::Instance->GetPlayerCardsCount();
   const std::string eventID = Quorin::Event::EventsManager::Instance->ClickerGameEventID();
   if (eventID.empty()) co_return;
-  const float exp = RoundExp(level, flowerCost, cards, bingos);
+  // A summary shows the round that ended last, once.
+  const bool shown = std::exchange(roundCounted, false);
+  const float fromFill =
+      shown ? startFill : engine::Prefs::GetFloat(PlayerPrefsKeys::ClickerGameProgressBar, 0);
+  const float exp = shown ? roundExp : 0;
+  if (!shown) finalFill = fromFill;
   // Counted and saved in the fetch's answer, even when the summary has moved on by then.
-  FetchEventProgress(eventID, this, [this, eventID, exp](std::optional<Networking::NetworkData> answer) {
+  FetchEventProgress(eventID, this, [this, eventID](std::optional<Networking::NetworkData> answer) {
     const std::optional<ClickerUserData> fetched =
         answer ? ClickerUserData::FromDocument(*answer) : std::nullopt;
-    // A failed fetch gives no tools this time.
+    // A failed fetch leaves the tools owed for a later save.
     if (!fetched) return;
-    Count(*fetched, eventID, exp);
+    Count(*fetched, eventID);
   });
   while (!counted) co_await Wait(0);
-  co_await Fill(startFill, exp, toolsBefore);
+  toolCountText->SetNumber(toolsBefore);
+  progressBar->SetFillAmount(fromFill);
+  co_await Fill(fromFill, exp, toolsBefore);
 }
 
-void ClickerGameEventProgressBar::Count(ClickerUserData fetched, const std::string& eventID, float exp) {
+void ClickerGameEventProgressBar::Count(ClickerUserData fetched, const std::string& eventID) {
   userProgressData = std::move(fetched);
   toolsBefore = userProgressData.tool;
-  if (engine::Prefs::GetString(PlayerPrefsKeys::ClickerGameEventID) != eventID) {
-    engine::Prefs::DeleteKey(PlayerPrefsKeys::ClickerGameProgressBar);
-    engine::Prefs::SetString(PlayerPrefsKeys::ClickerGameEventID, eventID);
-  }
-  startFill = engine::Prefs::GetFloat(PlayerPrefsKeys::ClickerGameProgressBar, 0);
-  const BarFill result = FillBar(startFill, exp);
-  userProgressData.tool += result.tools;
   const std::vector<std::string> carried = ClickerTools::ApplyOwed(userProgressData);
   finalTools = userProgressData.tool;
-  finalFill = result.fill;
   counted = true;
-  // The tools and the fill are kept in the same frame, so that a kill keeps both or neither.
-  engine::Prefs::SetFloat(PlayerPrefsKeys::ClickerGameProgressBar, result.fill);
   SendEventData::Instance->SendDataToServer(
       userProgressData.ToDocument(), eventID,
       {Quorin::Event::EventsManager::Instance, [carried](const Networking::INetworkResponse& saved) {
          if (!saved.HasErrors) ClickerTools::Delivered(carried);
        }});
-  toolCountText->SetNumber(toolsBefore);
-  progressBar->SetFillAmount(startFill);
 }
 
 engine::Sequence ClickerGameEventProgressBar::Fill(float startFill, float exp, int toolsBefore) {

@@ -58,9 +58,15 @@ int Owed() {
 
 std::vector<std::string> ApplyOwed(ClickerUserData& progress) {
   std::vector<std::string> carried;
-  // The list is never cut here: the server names its own grants in it too, and gives back the tools of any
-  // that a save lacks. It keeps the list short itself.
-  for (const Purchase& purchase : Read()) {
+  const std::vector<Purchase> owed = Read();
+  // A round's tools are named only while they are owed; once a save has delivered them, the progress that
+  // it stored holds them. Purchases stay named: the server names its own grants there too, gives back the
+  // tools of any that a save lacks, and keeps that list short itself.
+  std::erase_if(progress.orders, [&](const std::string& order) {
+    return order.starts_with(kRoundOrderPrefix) &&
+           std::ranges::none_of(owed, [&](const Purchase& purchase) { return purchase.order == order; });
+  });
+  for (const Purchase& purchase : owed) {
     if (std::ranges::find(progress.orders, purchase.order) == progress.orders.end()) {
       progress.tool += purchase.tools;
       progress.orders.push_back(purchase.order);
