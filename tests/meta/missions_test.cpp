@@ -73,6 +73,21 @@ TEST_F(Mission, ARoundsItemsAreCountedAfterItAndAMilestonePaysOnceAlsoAfterARela
   EXPECT_EQ(Missions().GetTotalCollectedItems(), 0);
 }
 
+TEST_F(Mission, ARoundThatEndsBeforeItsSummaryAddsItsItemsAtTheNextLaunchOnce) {
+  SignIn(kMission);
+  StartRound({.bingos = 1});
+  for (int item = 0; item < 100; ++item) Manager().RecordMissionItem(item % 2);
+  Manager().RecordBingo({.LocalPlayer = true});
+  Manager().ForceEndCountdown();
+  // The game closes before the summary opens, and the next launch pays the round.
+  for (int launch = 0; launch < 2; ++launch) {
+    Play("relaunch\nuntil #Lobby_MENU 30\nwait 5");
+    EXPECT_EQ(Missions().GetTotalCollectedItems(), 100) << launch;
+    EXPECT_EQ(Missions().GetMissionItems()[1].CurrentAmount, 50) << launch;
+  }
+  EXPECT_TRUE(Missions().CheckAnyClaimableReward());
+}
+
 TEST_F(Mission, AnEndedOrUnreadableEndDateDisablesIt) {
   for (const char* date : {"01/01/2001 00:00:00", "2099-01-01"}) {
     SignIn(std::string(kMission) + "set /mission/missionEndDate \"" + date + "\"");

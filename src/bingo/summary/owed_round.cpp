@@ -61,8 +61,10 @@ std::string WriteOwedRound(const OwedRound& owed) {
     nlohmann::json& written = boxes.emplace_back(nlohmann::json{{"kind", static_cast<int>(box.outputItems)}});
     for (const auto& [name, field] : kBoxFields) written[name] = box.*field;
   }
-  return nlohmann::json{{"tally", tally},         {"giftboxes", boxes},          {"bingos", owed.bingos},
-                        {"room", owed.roomIndex}, {"special", owed.specialRoom}, {"userId", owed.userId}}
+  return nlohmann::json{{"tally", tally},         {"giftboxes", boxes},
+                        {"bingos", owed.bingos},  {"missionItems", owed.missionItems},
+                        {"room", owed.roomIndex}, {"special", owed.specialRoom},
+                        {"userId", owed.userId}}
       .dump();
 }
 
@@ -98,6 +100,16 @@ std::optional<OwedRound> ReadOwedRound(std::string_view text) {
   if (!bingos || !room || special == record.end() || !special->is_boolean() || userId == record.end() ||
       !userId->is_string())
     return std::nullopt;
+  // A record kept by an earlier version has no mission items.
+  if (const auto items = record.find("missionItems"); items != record.end()) {
+    if (!items->is_array()) return std::nullopt;
+    for (const nlohmann::json& item : *items) {
+      if (!item.is_number_integer() || item.get<std::int64_t>() < 0 ||
+          item.get<std::int64_t>() > std::numeric_limits<int>::max())
+        return std::nullopt;
+      owed.missionItems.push_back(item.get<int>());
+    }
+  }
   owed.bingos = *bingos;
   owed.roomIndex = *room;
   owed.specialRoom = special->get<bool>();

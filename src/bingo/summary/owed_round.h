@@ -14,6 +14,9 @@ struct OwedRound {
   /// The tally's gift boxes, opened when the round ended, so that a later payment pays the same.
   std::vector<GiftboxContent> giftboxes;
   int bingos = 0;
+  /// The mission items that its cards gave, one entry per item by the item's place, which the mission counts
+  /// when the round is paid.
+  std::vector<int> missionItems;
   /// In the ordinary or the special rooms' table.
   int roomIndex = 0;
   bool specialRoom = false;

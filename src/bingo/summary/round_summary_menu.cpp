@@ -11,6 +11,7 @@
 #include "events/clicker/clicker_progress_bar.h"
 #include "events/events_manager.h"
 #include "meta/daily/daily_rewards.h"
+#include "meta/missions/missions_manager.h"
 #include "player/player_manager.h"
 #include "shell/dialogs/stackable_popups_manager.h"
 
@@ -74,6 +75,7 @@ void RoundSummaryMenu::KeepOwed() {
       owed.giftboxes.push_back(box);
   }
   owed.bingos = round.GetPlayerBingosCount();
+  owed.missionItems = round.GetCurrentSessionMissionItems();
   owed.userId = PlayerManager::Instance->UserID();
 
   const GameManager& rooms = *GameManager::Instance;
@@ -110,6 +112,7 @@ void RoundSummaryMenu::PayOwedRound() {
   const bool currentIsSpecial = rooms.IsCurrRoomSpecial();
   rooms.SetCurrentRoom(table[stored->roomIndex], stored->specialRoom);
   PayRound(stored->tally, stored->bingos, stored->giftboxes);
+  MissionsManager::Instance->AddCollectedItems(stored->missionItems);
   OwedRound::Forget();
   rooms.SetCurrentRoom(current, currentIsSpecial);
 }

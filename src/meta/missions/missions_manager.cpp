@@ -104,6 +104,8 @@ double MissionsManager::Now() const { return engine::Time::UnixSeconds(); }
 // Login and set-up.
 
 void MissionsManager::OnPlayerLogin(const Networking::IAccountDetailsData& details, bool explicitLinking) {
+  // Without a mission set up by this login they count for nothing, as after a summary.
+  const std::vector<int> paidBefore = std::exchange(waitingItems, {});
   const Networking::NetworkData data = details.ScriptData ? *details.ScriptData : Networking::NetworkData();
   const std::string userId = data.GetString("userId").value_or("");
   if (!lastUserId.empty() && userId != lastUserId) {
@@ -154,6 +156,7 @@ void MissionsManager::OnPlayerLogin(const Networking::IAccountDetailsData& detai
   if (!_missionEndDate) return;
   ApplyLoadedProgress(items);
   InitializeMissions(items, missionName, missionEndDate, GSMissionMileStones);
+  AddCollectedItems(paidBefore);
 }
 
 void MissionsManager::ApplyLoadedProgress(std::vector<MissionItem>& loaded) {
@@ -253,8 +256,17 @@ bool MissionsManager::CheckAnyClaimableReward() const {
 }
 
 void MissionsManager::IncreaseMissionProgress() {
-  if (!initialized || !b_CollectedAnyItemsInSession()) return;
-  for (const auto& [index, count] : CountCollected(BingoManager::Instance->GetCurrentSessionMissionItems())) {
+  if (initialized) AddCollectedItems(BingoManager::Instance->GetCurrentSessionMissionItems());
+}
+
+void MissionsManager::AddCollectedItems(const std::vector<int>& collected) {
+  if (collected.empty()) return;
+  if (!initialized) {
+    // A round paid at a login may come before the mission that the login sets up.
+    waitingItems.insert(waitingItems.end(), collected.begin(), collected.end());
+    return;
+  }
+  for (const auto& [index, count] : CountCollected(collected)) {
     if (index >= 0 && index < std::ssize(missionItems)) missionItems[index].IncreaseProgress(count);
   }
   UpdateTotalCollectedItems();

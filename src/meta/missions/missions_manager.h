@@ -52,6 +52,9 @@ class MissionsManager final : public engine::Component {
 
   // After a round.
   void IncreaseMissionProgress();
+  /// Counts a round's collected items, as the summary does, and saves the progress; also for a round that
+  /// ended before its summary and is paid at the next launch.
+  void AddCollectedItems(const std::vector<int>& collected);
   void InitiateMissionProgress();
   bool b_CollectedAnyItemsInSession() const;
   bool b_MissionCompleted() const;
@@ -150,6 +153,8 @@ class MissionsManager final : public engine::Component {
   /// The popup is to be queued once the others have been shown.
   bool popupWaits = false;
   int missionItemAnimCounter = 0, uniqueCollectedItems = 0;
+  /// The items of a round paid at this login before the mission was set up.
+  std::vector<int> waitingItems;
   /// The draws' own stream, which leaves the game's alone.
   mutable engine::Random random{0};
   SequenceHandle updatingTimer, collectedAnimation, missionDone;
