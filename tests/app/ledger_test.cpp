@@ -850,7 +850,9 @@ class Ledger : public testing::TestWithParam<int> {
     for (const Holdings& middle : middles) states.push_back({"left in the middle", middle});
     if (owed && step.earnsExperience) {
       // A round that ended unpaid is neither lost nor begun again: the next launch pays it, and sends the
-      // paw hunt's tools that its bingos brought, one card of the first room at the level it was played.
+      // paw hunt's tools that its bingos brought at the level it was played. The bar counts a card's price,
+      // and every room of the ledger charges the first room's for a card.
+      static_assert(kOnlineCardCost == kCardCost);
       states.clear();
       const Payout payout = RoundPayout(owed->tally, SumOf(owed->giftboxes));
       const int tools =
