@@ -838,15 +838,19 @@ class Ledger : public testing::TestWithParam<int> {
                                        const std::optional<OwedRound>& owed, std::optional<float> pawHunt,
                                        const Holdings& stored) {
     std::vector<Left> states = {{"not begun", before}};
-    std::vector<Holdings> middles;
-    try {
-      if (step.middles) middles = step.middles(before, printed);
-      Holdings after = step.pays(before, printed);
-      if (step.claimsAQuest) after = WhereItMoved(before, stored, QuestReward(printed));
-      states.push_back({"paid", after, true});
-    } catch (const std::exception&) {
-      // Its print does not say what it pays: it was killed before it paid.
-    }
+    const std::vector<Holdings> middles =
+        step.middles ? step.middles(before, printed) : std::vector<Holdings>{};
+    // None when its print does not say what it pays: it was killed before it paid.
+    const auto paid = [&]() -> std::optional<Holdings> {
+      try {
+        Holdings after = step.pays(before, printed);
+        if (step.claimsAQuest) after = WhereItMoved(before, stored, QuestReward(printed));
+        return after;
+      } catch (const std::exception&) {
+        return std::nullopt;
+      }
+    }();
+    if (paid) states.push_back({"paid", *paid, true});
     for (const Holdings& middle : middles) states.push_back({"left in the middle", middle});
     if (owed && step.earnsExperience) {
       // A round that ended unpaid is neither lost nor begun again: the next launch pays it, and sends the
