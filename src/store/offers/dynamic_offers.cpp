@@ -35,7 +35,6 @@
 
 using engine::Log;
 using Networking::NetworkData;
-using Networking::NetworkRequestData;
 
 namespace {
 
